@@ -1,0 +1,20 @@
+#pragma once
+
+// The help viewer: one window over the program's help file, reused and
+// brought to the front by every request.
+
+#include <QString>
+
+class QWidget;
+
+namespace zorbly {
+
+inline constexpr int kHelpContext = 1;   // show the topic of a context number
+inline constexpr int kHelpContents = 3;  // show the contents topic
+
+// file is a path; its letter case is not significant, so "zorbly.HLP" and
+// "zorbly.hlp" name the same file. A missing or unreadable file is told in the
+// viewer itself.
+void ShowHelp(QWidget* owner, const QString& file, int command, int context);
+
+}  // namespace zorbly

@@ -1,0 +1,34 @@
+#pragma once
+
+// Pacing without timers in the games: a turn, with the computer's reply and
+// every animation step, runs as one handler from start to end, and Delay
+// pauses inside it.
+//
+// A pause waits without using the CPU and keeps painting, so what was drawn
+// before it shows and the desktop never takes the window for hung. No handler
+// may start inside a pause: mouse and key input is held by the window system
+// until the running handler has ended, and every handler the user can start
+// goes through runHandler, which holds a handler that asks to run while
+// another one is running and runs it afterwards, in order.
+
+#include <functional>
+
+class QObject;
+
+namespace zorbly {
+
+// Returns when at least that many seconds (times the pace factor) have passed.
+void Delay(double seconds);
+
+// Scales every pause; tests set 0 so that games run at full speed.
+void setPaceFactor(double factor);
+double paceFactor();
+
+// True while a Delay is waiting.
+bool inPause();
+
+// Runs handler now, or, when another handler is running, after that one has
+// ended. A held handler is dropped when context has been destroyed meanwhile.
+void runHandler(QObject* context, std::function<void()> handler);
+
+}  // namespace zorbly

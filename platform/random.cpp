@@ -1,0 +1,44 @@
+#include "platform/random.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <numeric>
+#include <utility>
+
+namespace zorbly {
+
+ClockRandom::ClockRandom()
+    : engine_(static_cast<std::uint64_t>(
+          std::chrono::system_clock::now().time_since_epoch().count())) {}
+
+double ClockRandom::Rnd() {
+    // 53 random bits give every double in [0, 1) that has a fixed spacing.
+    return std::generate_canonical<double, 53>(engine_);
+}
+
+double ScriptedRandom::Rnd() {
+    if (next_ >= values_.size()) {
+        std::fprintf(stderr, "ScriptedRandom: draw %zu asked for, only %zu scripted\n", next_ + 1,
+                     values_.size());
+        std::abort();
+    }
+    return values_[next_++];
+}
+
+int Int(double value) { return static_cast<int>(std::floor(value)); }
+
+int roundHalfEven(double value) { return static_cast<int>(std::nearbyint(value)); }
+
+std::vector<int> Shuffle(int n, Random& random) {
+    std::vector<int> a(static_cast<std::size_t>(n > 0 ? n : 0));
+    std::iota(a.begin(), a.end(), 1);
+    for (int i = n; i >= 2; --i) {
+        const int j = Int(random.Rnd() * i) + 1;
+        std::swap(a[static_cast<std::size_t>(i - 1)], a[static_cast<std::size_t>(j - 1)]);
+    }
+    return a;
+}
+
+}  // namespace zorbly

@@ -1,0 +1,63 @@
+#pragma once
+
+// Randomness for the games. The rules never call a generator directly: they
+// draw through Random, so a test can script the exact numbers a game sees and
+// the window can hand in a clock-seeded generator.
+
+#include <cstdint>
+#include <initializer_list>
+#include <random>
+#include <vector>
+
+namespace zorbly {
+
+class Random {
+public:
+    virtual ~Random() = default;
+    // A uniform value 0 <= r < 1.
+    virtual double Rnd() = 0;
+};
+
+// Seeded from the clock when it is made, as each game window does at load.
+class ClockRandom final : public Random {
+public:
+    ClockRandom();
+    explicit ClockRandom(std::uint64_t seed) : engine_(seed) {}
+    double Rnd() override;
+
+private:
+    std::mt19937_64 engine_;
+};
+
+// Hands out a fixed list of numbers in order. Drawing more numbers than were
+// scripted is a fault in the test or in the rules, so it aborts the test run
+// with a message rather than inventing a value.
+class ScriptedRandom final : public Random {
+public:
+    ScriptedRandom() = default;
+    ScriptedRandom(std::initializer_list<double> values) : values_(values) {}
+    explicit ScriptedRandom(std::vector<double> values) : values_(std::move(values)) {}
+
+    double Rnd() override;
+    void push(double value) { values_.push_back(value); }
+    std::size_t drawn() const { return next_; }
+    std::size_t remaining() const { return values_.size() - next_; }
+
+private:
+    std::vector<double> values_;
+    std::size_t next_ = 0;
+};
+
+// Rounds down, as the games' Int does (also for negative values).
+int Int(double value);
+
+// Conversion from floating point to an integer: to the nearest integer, an
+// exact half to the even neighbour.
+int roundHalfEven(double value);
+
+// A random permutation of 1..n: element k - 1 holds a(k). For i = n down to 2,
+// j = Int(Rnd x i) + 1 and a(i) is swapped with a(j), so the draws are exactly
+// n - 1, in that order.
+std::vector<int> Shuffle(int n, Random& random);
+
+}  // namespace zorbly

@@ -1,0 +1,95 @@
+#pragma once
+
+// The wave player. A window reads its wave files whole when it loads and plays
+// them from memory; playing stops whatever sound is still going first.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zorbly {
+
+// The whole contents of one wave file; bytes are empty when it could not be
+// read. The name is kept for the test recorder and for diagnostics.
+struct WaveData {
+    std::string name;
+    std::string bytes;
+    bool empty() const { return bytes.empty(); }
+};
+
+// Reads BasePath + name; empty bytes when the file cannot be read.
+WaveData LoadSound(const std::string& name);
+
+inline constexpr int kSoundWait = 0;
+inline constexpr int kSoundAsync = 1;
+
+// flags kSoundWait plays and waits (pacing like Delay) until the end;
+// kSoundAsync returns at once. Empty or undecodable data beeps and pauses one
+// second instead.
+void PlaySound(const WaveData& data, int flags);
+
+// Stops the sound that is playing, if any.
+void StopSound();
+
+// 16-bit samples decoded from a wave image, interleaved by channel.
+struct Pcm {
+    int sampleRate = 0;
+    int channels = 0;
+    std::vector<std::int16_t> samples;
+    double seconds() const {
+        return sampleRate > 0 && channels > 0
+                   ? static_cast<double>(samples.size()) / channels / sampleRate
+                   : 0.0;
+    }
+};
+
+// Decodes the bytes in memory; nothing when they are not a readable sound.
+std::optional<Pcm> decodeWave(const std::string& bytes);
+
+// Where decoded sounds go. The default is the Qt Multimedia output, made on
+// the first play so that start-up never touches the audio stack.
+class AudioOutput {
+public:
+    virtual ~AudioOutput() = default;
+    // Starts the sound and returns at once; waiting is PlaySound's business.
+    virtual void start(const WaveData& data, const Pcm& pcm, int flags) = 0;
+    virtual void stop() = 0;
+    virtual void beep() = 0;
+};
+
+// Replaces the output (tests install a recorder); returns the old one.
+std::unique_ptr<AudioOutput> setAudioOutput(std::unique_ptr<AudioOutput> output);
+
+// Writes down what was played, for window tests.
+class RecordingAudioOutput final : public AudioOutput {
+public:
+    struct Event {
+        enum Kind { Play, Stop, Beep } kind;
+        std::string name;  // the file name for Play
+        int flags = 0;
+    };
+
+    void start(const WaveData& data, const Pcm& pcm, int flags) override;
+    void stop() override;
+    void beep() override;
+
+    const std::vector<Event>& events() const { return events_; }
+    // Only the plays and beeps, as file names ("beep" for a beep).
+    std::vector<std::string> sounds() const;
+    // An asynchronous sound that a later stop or play cut off, by name, in order.
+    const std::vector<std::string>& cutOff() const { return cutOff_; }
+    void clear() {
+        events_.clear();
+        cutOff_.clear();
+        playing_.reset();
+    }
+
+private:
+    std::vector<Event> events_;
+    std::vector<std::string> cutOff_;
+    std::optional<std::string> playing_;
+};
+
+}  // namespace zorbly

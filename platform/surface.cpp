@@ -1,0 +1,160 @@
+#include "platform/surface.h"
+
+#include <QPainter>
+#include <QPaintEvent>
+#include <QSvgRenderer>
+#include <QWindow>
+
+namespace zorbly {
+
+Surface::Surface(QWidget* parent, QColor background, Unit unit)
+    : QWidget(parent), background_(background), unit_(unit) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Surface::setBackground(QColor colour) {
+    background_ = colour;
+    clear();
+}
+
+void Surface::ensureImage() {
+    const qreal dpr = devicePixelRatioF();
+    const QSize wanted = size() * dpr;
+    if (!image_.isNull() && image_.size() == wanted && image_.devicePixelRatio() == dpr) return;
+    QImage next(wanted.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    next.setDevicePixelRatio(dpr);
+    next.fill(background_);
+    if (!image_.isNull()) {
+        QPainter painter(&next);
+        painter.drawImage(QPointF(0, 0), image_);
+    }
+    image_ = std::move(next);
+}
+
+void Surface::resizeEvent(QResizeEvent*) { ensureImage(); }
+
+void Surface::clear() {
+    ensureImage();
+    image_.fill(background_);
+    update();
+}
+
+void Surface::drawPicture(const QRectF& rect, const QString& file) {
+    ensureImage();
+    QPainter painter(&image_);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF target = toPx(rect);
+    if (file.endsWith(".svg", Qt::CaseInsensitive)) {
+        QSvgRenderer renderer(file);
+        renderer.render(&painter, target);
+    } else {
+        painter.drawImage(target, QImage(file));
+    }
+    update();
+}
+
+void Surface::drawImage(const QRectF& rect, const QImage& picture) {
+    ensureImage();
+    QPainter painter(&image_);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(toPx(rect), picture);
+    update();
+}
+
+void Surface::fillBox(QPointF corner1, QPointF corner2, QColor fill) {
+    ensureImage();
+    QPainter painter(&image_);
+    painter.fillRect(QRectF(toPx(corner1), toPx(corner2)).normalized(), fill);
+    update();
+}
+
+void Surface::line(QPointF from, QPointF to, QColor colour, double width) {
+    ensureImage();
+    QPainter painter(&image_);
+    painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(toPx(from), toPx(to));
+    update();
+}
+
+void Surface::circle(QPointF centre, double radius, QColor fill, QColor outline) {
+    ellipse(centre, radius, radius, fill, outline);
+}
+
+void Surface::ellipse(QPointF centre, double radiusX, double radiusY, QColor fill,
+                      QColor outline) {
+    ensureImage();
+    QPainter painter(&image_);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(outline, 1));
+    painter.setBrush(fill);
+    painter.drawEllipse(toPx(centre), toPx(radiusX), toPx(radiusY));
+    update();
+}
+
+void Surface::polygon(const QPolygonF& points, QColor fill, QColor outline) {
+    ensureImage();
+    QPolygonF mapped;
+    mapped.reserve(points.size());
+    for (const QPointF& p : points) mapped << toPx(p);
+    QPainter painter(&image_);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(outline, 1));
+    painter.setBrush(fill);
+    painter.drawPolygon(mapped);
+    update();
+}
+
+void Surface::text(QPointF topLeft, const QString& string, const QFont& font, QColor colour) {
+    ensureImage();
+    QPainter painter(&image_);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setFont(font);
+    painter.setPen(colour);
+    const QPointF at = toPx(topLeft);
+    painter.drawText(QRectF(at, QSizeF(width() - at.x(), height() - at.y())),
+                     Qt::AlignLeft | Qt::AlignTop, string);
+    update();
+}
+
+void Surface::blockCopy(const QRect& source, QPoint destination) {
+    ensureImage();
+    const qreal dpr = image_.devicePixelRatio();
+    const QRect from(QPointF(source.topLeft()).toPoint() * dpr, source.size() * dpr);
+    const QImage block = image_.copy(from);
+    QPainter painter(&image_);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(QPointF(destination), block);
+    update(source.united(QRect(destination, source.size())));
+}
+
+void Surface::addOverlayLine(QLineF overlayLine, QColor colour, double width) {
+    overlay_.push_back({overlayLine, colour, width});
+    update();
+}
+
+void Surface::paintOverlay(QPainter& painter) const {
+    for (const OverlayLine& l : overlay_) {
+        painter.setPen(QPen(l.colour, l.width, Qt::SolidLine, Qt::SquareCap));
+        painter.drawLine(QLineF(toPx(l.line.p1()), toPx(l.line.p2())));
+    }
+}
+
+void Surface::paintEvent(QPaintEvent* event) {
+    ensureImage();
+    QPainter painter(this);
+    painter.drawImage(event->rect(), image_,
+                      QRectF(QPointF(event->rect().topLeft()) * image_.devicePixelRatio(),
+                             QSizeF(event->rect().size()) * image_.devicePixelRatio()));
+    paintOverlay(painter);
+}
+
+QImage Surface::snapshot() const {
+    QImage out(size(), QImage::Format_RGB32);
+    QPainter painter(&out);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(QRectF(QPointF(0, 0), QSizeF(size())), image_);
+    paintOverlay(painter);
+    return out;
+}
+
+}  // namespace zorbly

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Lays out the folder the program runs in: the program, its wave files, its
+# help file, and the first-start settings file. A settings file that is
+# already there belongs to the user and is never overwritten.
+set -euo pipefail
+program=$1
+dir=$2
+root=$(cd "$(dirname "$0")/.." && pwd)
+
+mkdir -p "$dir"
+cp -f "$program" "$dir/zorbly"
+cp -f "$root"/assets/sounds/*.wav "$dir/" 2>/dev/null || true
+[ -f "$root/assets/zorbly.hlp" ] && cp -f "$root/assets/zorbly.hlp" "$dir/"
+if [ ! -e "$dir/zorbly.ini" ] && [ -f "$root/assets/zorbly.ini" ]; then
+  cp "$root/assets/zorbly.ini" "$dir/zorbly.ini"
+fi

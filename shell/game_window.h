@@ -1,0 +1,128 @@
+#pragma once
+
+// The common frame of every game window: the four buttons in fraChoice, the
+// message label, the Idle and Playing states, the load sequence and the one
+// end-of-game path through cmdExit_Click. A game overrides only its own steps.
+//
+// Every handler that the child can start (a button, a key, a click on the
+// board) runs through runHandler, so none can start inside the pause of
+// another; connect game controls with connectHandler.
+
+#include <QPointer>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "platform/random.h"
+#include "platform/sound.h"
+#include "shell/window_designs.h"
+
+class QAbstractButton;
+class QDialog;
+class QFrame;
+class QLabel;
+class QPushButton;
+
+namespace zorbly {
+
+class Surface;
+
+class GameWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit GameWindow(GameId id, QWidget* parent = nullptr);
+    ~GameWindow() override;
+
+    // Form_Load: seeds the random generator, loads the options dialog hidden,
+    // reads the wave files, sets Idle, centres the window and lets the game
+    // prepare. The launcher calls it once before showing the window.
+    void load();
+
+    const WindowDesign& design() const { return design_; }
+
+    // The frame handlers, as a click on their buttons runs them.
+    void cmdNew_Click();
+    void cmdOptions_Click();
+    void cmdHelp_Click();
+    void cmdExit_Click();
+
+    // The message as set, lines joined by '\r'.
+    const QString& message() const { return message_; }
+
+    // The options dialog while it is loaded (null once closed from its menu).
+    QDialog* optionsDialog() const { return optionsDialog_; }
+
+    // Replaces the window's generator (tests script the draws with it).
+    void setRandom(std::unique_ptr<Random> random) { random_ = std::move(random); }
+    Random& random() { return *random_; }
+
+    int GameRunning = 0;
+
+    QFrame* fraChoice = nullptr;
+    QPushButton* cmdNew = nullptr;
+    QPushButton* cmdOptions = nullptr;
+    QPushButton* cmdHelp = nullptr;
+    QPushButton* cmdExit = nullptr;
+    QLabel* lblMessage = nullptr;
+    // The player labels of the two-sided board games; null elsewhere.
+    std::array<QLabel*, 2> lblPlayer{};
+
+signals:
+    // The child left the window with Exit: the launcher unloads it and shows
+    // itself again.
+    void left();
+
+protected:
+    // Step 6 of the load sequence: board geometry, player labels and so on.
+    virtual void prepare() {}
+    // The game's own set-up, after the common first steps of New Game.
+    virtual void startGame() {}
+    // The game's end, after GameRunning = 0 and the buttons are back: the
+    // message with its result line and sound. The default shows only
+    // CR "Game Over" CR.
+    virtual void finishGame();
+    // The options dialog loaded with the window; the default is the standard
+    // dialog for the games that have one.
+    virtual QDialog* createOptionsDialog();
+    // Keys reach the game before its controls (digit keys and the like).
+    // Return true when the key was taken.
+    virtual bool gameKeyPress(const QString& text, int key) {
+        (void)text;
+        (void)key;
+        return false;
+    }
+
+    // Sets lblMessage ('\r' between lines) and repaints it at once, so that it
+    // shows during a pause that follows.
+    void setMessage(const QString& text);
+
+    // The wave data of design().sounds[index], read at load.
+    const WaveData& sound(std::size_t index) const { return sounds_.at(index); }
+
+    // Runs handler through runHandler when the button is clicked.
+    void connectHandler(QAbstractButton* button, std::function<void()> handler);
+    // Runs a handler of this window (mouse presses on the board and the like).
+    void handle(std::function<void()> handler);
+
+    // Creates lblPlayer(0) and (1) at their twips rectangles, Arial 14.25 pt.
+    void createPlayerLabels(QRect first, QRect second, QColor text, QColor background);
+    // "You" and "Computer" with one player, "Player 1" and "Player 2" with two.
+    void setPlayerLabels(int players);
+
+    // The window's own drawing, below its controls, made on first use.
+    Surface* formSurface();
+
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    const WindowDesign& design_;
+    std::unique_ptr<Random> random_;
+    std::vector<WaveData> sounds_;
+    QPointer<QDialog> optionsDialog_;
+    QString message_;
+    Surface* formSurface_ = nullptr;
+};
+
+}  // namespace zorbly

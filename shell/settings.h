@@ -1,0 +1,53 @@
+#pragma once
+
+// Every option of the ten games and the all-time best scores of Simon Says,
+// program-wide: the option dialogs write them, the games read them at New
+// Game, and the launcher reads them from the settings file at start-up and
+// writes them back when the program ends.
+
+#include <array>
+#include <string>
+
+namespace zorbly {
+
+struct Settings {
+    int ConcPlayers = 1;
+    int ConcCards = 20;
+    int SimonItemType = 0;
+    int SimonItemCount = 4;
+    // Indexed 2 to 9 by the number of items; 0 and 1 are unused.
+    std::array<int, 10> AllTimeBestScore{};
+    std::array<std::string, 10> AllTimeBestName{};
+    std::array<int, 10> BestScore{};
+    std::array<std::string, 10> BestName{};
+    int CodePositions = 4;
+    int CodeColors = 6;
+    int CodeRepeat = 0;
+    int WallPlayers = 1, WallDifficulty = 2, WallFirst = 0;
+    int BeansPlayers = 1, BeansDifficulty = 2, BeansFirst = 0;
+    int AwariPlayers = 1, AwariDifficulty = 2, AwariFirst = 0;
+    int FourPlayers = 1, FourDifficulty = 2, FourFirst = 0;
+    int FivePlayers = 1, FiveDifficulty = 2, FiveFirst = 0;
+    int ReversePlayers = 1, ReverseDifficulty = 2, ReverseFirst = 0;
+    int CheckersDifficulty = 2, CheckersFirst = 0;
+
+    bool operator==(const Settings&) const = default;
+};
+
+// The one set of option variables of the running program.
+Settings& options();
+
+// Why reading or writing failed, in words for a message box; empty on success.
+struct SettingsResult {
+    std::string error;
+    bool ok() const { return error.empty(); }
+};
+
+// Reads the 18 records of the file at path into settings. On failure settings
+// is left unchanged and the file is not touched.
+SettingsResult ReadSettings(const std::string& path, Settings& settings);
+
+// Writes the 18 records; a failure leaves the old file whole.
+SettingsResult WriteSettings(const std::string& path, const Settings& settings);
+
+}  // namespace zorbly
