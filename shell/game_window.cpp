@@ -1,1 +1,213 @@
-// placeholder: being written
+#include "shell/game_window.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+
+#include "platform/base_path.h"
+#include "platform/fonts.h"
+#include "platform/help.h"
+#include "platform/pacing.h"
+#include "platform/surface.h"
+#include "platform/twips.h"
+#include "shell/options_dialog.h"
+
+namespace zorbly {
+namespace {
+
+QPushButton* makeFrameButton(QWidget* parent, const QString& caption, QRect geometry) {
+    auto* button = new QPushButton(caption, parent);
+    button->setGeometry(geometry);
+    button->setFont(designFont(FontFace::MsSansSerif, 8.25, true));
+    return button;
+}
+
+QString shownText(QString text) { return text.replace(QChar('\r'), QChar('\n')); }
+
+}  // namespace
+
+GameWindow::GameWindow(GameId id, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      design_(windowDesign(id)),
+      random_(std::make_unique<ClockRandom>()) {
+    setObjectName(design_.objectName);
+    setWindowTitle(design_.caption);
+    setFixedSize(px(design_.width), px(design_.height));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, design_.background);
+    setPalette(pal);
+
+    fraChoice = new QFrame(this);
+    fraChoice->setObjectName("fraChoice");
+    fraChoice->setFrameShape(QFrame::NoFrame);
+    fraChoice->setGeometry(twipsRect(design_.choiceLeft, design_.choiceTop, 2652, 1452));
+    cmdNew = makeFrameButton(fraChoice, "&New Game", twipsRect(120, 240, 1092, 492));
+    cmdOptions = makeFrameButton(fraChoice, "&Options", twipsRect(1440, 240, 1092, 492));
+    cmdHelp = makeFrameButton(fraChoice, "&Help", twipsRect(120, 840, 1092, 492));
+    cmdExit = makeFrameButton(fraChoice, "E&xit", twipsRect(1440, 840, 1092, 492));
+    cmdNew->setObjectName("cmdNew");
+    cmdOptions->setObjectName("cmdOptions");
+    cmdHelp->setObjectName("cmdHelp");
+    cmdExit->setObjectName("cmdExit");
+    connectHandler(cmdNew, [this] { cmdNew_Click(); });
+    connectHandler(cmdOptions, [this] { cmdOptions_Click(); });
+    connectHandler(cmdHelp, [this] { cmdHelp_Click(); });
+    connectHandler(cmdExit, [this] { cmdExit_Click(); });
+
+    lblMessage = new QLabel(this);
+    lblMessage->setObjectName("lblMessage");
+    lblMessage->setGeometry(twipsRect(design_.messageLeft, design_.messageTop,
+                                      design_.messageWidth, design_.messageHeight));
+    lblMessage->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblMessage->setWordWrap(true);
+    lblMessage->setAutoFillBackground(true);
+    QPalette labelPalette = lblMessage->palette();
+    labelPalette.setColor(QPalette::Window, design_.messageBack);
+    labelPalette.setColor(QPalette::WindowText, design_.messageText);
+    lblMessage->setPalette(labelPalette);
+    if (design_.plainMessage) {
+        lblMessage->setFont(designFont(FontFace::Arial, 12));
+    } else {
+        lblMessage->setFont(designFont(FontFace::ArialNarrow, 14.25, true));
+        lblMessage->setFrameShape(QFrame::Box);
+        lblMessage->setLineWidth(1);
+    }
+
+    // Esc is the Cancel button's key: it presses Exit (or Stop).
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, cmdExit, &QPushButton::click);
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(f1, &QShortcut::activated, this, [this] { handle([this] { cmdHelp_Click(); }); });
+}
+
+GameWindow::~GameWindow() = default;
+
+void GameWindow::load() {
+    random_ = std::make_unique<ClockRandom>();
+    optionsDialog_ = createOptionsDialog();
+    sounds_.clear();
+    for (const std::string& name : design_.sounds) sounds_.push_back(LoadSound(name));
+    GameRunning = 0;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        move(area.x() + static_cast<int>((area.width() - width()) * 0.5),
+             area.y() + static_cast<int>((area.height() - height()) * 0.5));
+    }
+    prepare();
+}
+
+QDialog* GameWindow::createOptionsDialog() {
+    if (!OptionsDialog::hasDialog(design_.id)) return nullptr;
+    return new OptionsDialog(design_.id, this);
+}
+
+void GameWindow::cmdNew_Click() {
+    GameRunning = 1;
+    cmdNew->setEnabled(false);
+    cmdOptions->setEnabled(false);
+    cmdExit->setText("&Stop");
+    startGame();
+}
+
+void GameWindow::cmdOptions_Click() {
+    // Closing a dialog from its window menu unloads it; the next Options
+    // loads it again, which shows the stored values afresh.
+    if (optionsDialog_.isNull()) optionsDialog_ = createOptionsDialog();
+    if (!optionsDialog_.isNull()) optionsDialog_->exec();
+}
+
+void GameWindow::cmdHelp_Click() {
+    ShowHelp(this, QString::fromStdString(BasePath) + "zorbly.hlp", kHelpContext,
+             design_.helpContext());
+}
+
+void GameWindow::cmdExit_Click() {
+    if (GameRunning == 0) {
+        delete optionsDialog_.data();
+        emit left();
+        return;
+    }
+    GameRunning = 0;
+    cmdNew->setEnabled(true);
+    cmdOptions->setEnabled(true);
+    cmdExit->setText("E&xit");
+    finishGame();
+}
+
+void GameWindow::finishGame() { setMessage("\rGame Over\r"); }
+
+void GameWindow::setMessage(const QString& text) {
+    message_ = text;
+    lblMessage->setText(shownText(text));
+    lblMessage->repaint();
+}
+
+void GameWindow::connectHandler(QAbstractButton* button, std::function<void()> handler) {
+    connect(button, &QAbstractButton::clicked, this,
+            [this, handler = std::move(handler)] { runHandler(this, handler); });
+}
+
+void GameWindow::handle(std::function<void()> handler) { runHandler(this, std::move(handler)); }
+
+void GameWindow::createPlayerLabels(QRect first, QRect second, QColor text, QColor background) {
+    const QRect rects[2] = {first, second};
+    for (int i = 0; i < 2; ++i) {
+        auto* label = new QLabel(this);
+        label->setObjectName(QString("lblPlayer%1").arg(i));
+        label->setGeometry(twipsRect(rects[i].x(), rects[i].y(), rects[i].width(),
+                                     rects[i].height()));
+        label->setFont(designFont(FontFace::Arial, 14.25));
+        label->setAlignment(Qt::AlignCenter);
+        label->setAutoFillBackground(true);
+        QPalette pal = label->palette();
+        pal.setColor(QPalette::Window, background);
+        pal.setColor(QPalette::WindowText, text);
+        label->setPalette(pal);
+        lblPlayer[static_cast<std::size_t>(i)] = label;
+    }
+}
+
+void GameWindow::setPlayerLabels(int players) {
+    if (lblPlayer[0] == nullptr) return;
+    lblPlayer[0]->setText(players == 2 ? "Player 1" : "You");
+    lblPlayer[1]->setText(players == 2 ? "Player 2" : "Computer");
+}
+
+Surface* GameWindow::formSurface() {
+    if (formSurface_ == nullptr) {
+        formSurface_ = new Surface(this, design_.background, Surface::Unit::Pixels);
+        formSurface_->setGeometry(rect());
+        formSurface_->lower();
+        formSurface_->show();
+    }
+    return formSurface_;
+}
+
+void GameWindow::closeEvent(QCloseEvent* event) {
+    // Game windows are left only through Exit: a close request from the
+    // desktop is refused while a game runs and acts as Exit otherwise.
+    event->ignore();
+    if (GameRunning == 0) handle([this] { cmdExit_Click(); });
+}
+
+void GameWindow::keyPressEvent(QKeyEvent* event) {
+    const QString text = event->text();
+    const int key = event->key();
+    if (text.isEmpty()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    handle([this, text, key] { gameKeyPress(text, key); });
+}
+
+}  // namespace zorbly

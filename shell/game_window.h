@@ -19,7 +19,7 @@
 #include "shell/window_designs.h"
 
 class QAbstractButton;
-class QDialog;
+#include <QDialog>
 class QFrame;
 class QLabel;
 class QPushButton;

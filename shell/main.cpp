@@ -1,10 +1,29 @@
 #include <QApplication>
-#include <QWidget>
+#include <QDir>
+#include <QMessageBox>
+
+#include "platform/base_path.h"
+#include "shell/launcher.h"
+#include "shell/settings.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowTitle("Zorbly");
-    window.show();
+    QApplication::setApplicationName("Zorbly");
+    // The game windows are hidden or shown, never the last one closed; the
+    // program ends only through the launcher.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    zorbly::BasePath = QDir::currentPath().toStdString() + "/";
+    const zorbly::SettingsResult read =
+        zorbly::ReadSettings(zorbly::BasePath + "zorbly.ini", zorbly::options());
+    if (!read.ok()) {
+        QMessageBox::critical(nullptr, "Zorbly", QString::fromStdString(read.error));
+        return 1;
+    }
+
+    zorbly::Launcher launcher;
+    QObject::connect(&launcher, &zorbly::Launcher::finished, &app,
+                     [](int status) { QCoreApplication::exit(status); });
+    launcher.show();
     return app.exec();
 }

@@ -1,1 +1,210 @@
-// placeholder: being written
+#include "shell/options_dialog.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QShortcut>
+
+#include "platform/base_path.h"
+#include "platform/fonts.h"
+#include "platform/help.h"
+#include "platform/twips.h"
+#include "shell/settings.h"
+
+namespace zorbly {
+namespace {
+
+struct DialogRow {
+    GameId id;
+    const char* objectName;
+    const char* caption;
+    bool systemMenu;
+    int Settings::*players;  // null for the Checkers variant
+    int Settings::*difficulty;
+    int Settings::*first;
+};
+
+constexpr DialogRow kDialogs[] = {
+    {GameId::DropFour, "optFour", "Drop Four Options", false, &Settings::FourPlayers,
+     &Settings::FourDifficulty, &Settings::FourFirst},
+    {GameId::RowOfFive, "optFive", "Row of Five Options", true, &Settings::FivePlayers,
+     &Settings::FiveDifficulty, &Settings::FiveFirst},
+    {GameId::Reverse, "optRev", "Reverse Options", true, &Settings::ReversePlayers,
+     &Settings::ReverseDifficulty, &Settings::ReverseFirst},
+    {GameId::Awari, "optAwari", "Awari Options", true, &Settings::AwariPlayers,
+     &Settings::AwariDifficulty, &Settings::AwariFirst},
+    {GameId::JellyBeans, "optBeans", "Jelly Beans Options", true, &Settings::BeansPlayers,
+     &Settings::BeansDifficulty, &Settings::BeansFirst},
+    {GameId::BuildAWall, "optWall", "Build a Wall Options", true, &Settings::WallPlayers,
+     &Settings::WallDifficulty, &Settings::WallFirst},
+    {GameId::Checkers, "optCheck", "Checkers Options", true, nullptr,
+     &Settings::CheckersDifficulty, &Settings::CheckersFirst},
+};
+
+const DialogRow* rowFor(GameId id) {
+    for (const DialogRow& row : kDialogs)
+        if (row.id == id) return &row;
+    return nullptr;
+}
+
+QGroupBox* makeFrame(QWidget* parent, const QString& caption, QRect geometry) {
+    auto* frame = new QGroupBox(caption, parent);
+    frame->setGeometry(geometry);
+    frame->setFont(designFont(FontFace::MsSansSerif, 9.75, true));
+    return frame;
+}
+
+QRadioButton* makeOption(QWidget* frame, const QString& caption, QRect geometry) {
+    auto* option = new QRadioButton(caption, frame);
+    option->setGeometry(geometry);
+    option->setFont(designFont(FontFace::MsSansSerif, 9.75));
+    return option;
+}
+
+}  // namespace
+
+bool OptionsDialog::hasDialog(GameId id) { return rowFor(id) != nullptr; }
+
+OptionsDialog::OptionsDialog(GameId id, QWidget* parent) : QDialog(parent), id_(id) {
+    const DialogRow& row = *rowFor(id);
+    Settings& values = options();
+    const bool checkers = row.players == nullptr;
+    if (!checkers) players_ = &(values.*row.players);
+    difficulty_ = &(values.*row.difficulty);
+    first_ = &(values.*row.first);
+
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::MSWindowsFixedSizeDialogHint;
+    if (row.systemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    setWindowFlags(flags);
+    setObjectName(row.objectName);
+    setWindowTitle(row.caption);
+    setFixedSize(twipsSize(4485, checkers ? 2100 : 2700));
+    if (QFile::exists(":/pictures/options_icon.svg"))
+        setWindowIcon(QIcon(":/pictures/options_icon.svg"));
+
+    if (!checkers) {
+        Frame2 = makeFrame(this, "Number of Players", twipsRect(120, 120, 2175, 1095));
+        optPlayer[0] = makeOption(Frame2, "One Player", twipsRect(240, 240, 1455, 375));
+        optPlayer[1] = makeOption(Frame2, "Two Players", twipsRect(240, 600, 1455, 375));
+    }
+    Frame3 = makeFrame(this, "Who Goes First?",
+                       checkers ? twipsRect(2160, 120, 2175, 1095) : twipsRect(120, 1440, 2175, 1095));
+    optFirst[0] = makeOption(Frame3, "You ", twipsRect(240, 240, 1695, 375));
+    optFirst[1] = makeOption(Frame3, "Computer", twipsRect(240, 600, 1335, 375));
+    Frame1 = makeFrame(this, "Difficulty",
+                       checkers ? twipsRect(120, 120, 1935, 1815) : twipsRect(2400, 120, 1935, 1815));
+    static const char* const kLevels[4] = {"Easiest", "Simple", "Hard", "Difficult"};
+    static const int kLevelWidths[4] = {1092, 1212, 1092, 1092};
+    for (int i = 0; i < 4; ++i)
+        optDiff[static_cast<std::size_t>(i)] =
+            makeOption(Frame1, kLevels[i], twipsRect(240, 240 + 360 * i, kLevelWidths[i], 372));
+
+    cmdOK = new QPushButton("&OK", this);
+    cmdOK->setGeometry(checkers ? twipsRect(2760, 1440, 972, 492) : twipsRect(2880, 2040, 972, 492));
+    cmdOK->setFont(designFont(FontFace::MsSansSerif, 8.25, true));
+    cmdOK->setDefault(true);
+    cmdOK->setAutoDefault(true);
+    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+
+    // A selection made from code raises the same handler as a click, so the
+    // handlers follow toggled rather than clicked.
+    for (int i = 0; i < 2 && !checkers; ++i)
+        connect(optPlayer[static_cast<std::size_t>(i)], &QRadioButton::toggled, this,
+                [this, i](bool on) {
+                    if (on) optPlayer_Click(i);
+                });
+    for (int i = 0; i < 4; ++i)
+        connect(optDiff[static_cast<std::size_t>(i)], &QRadioButton::toggled, this,
+                [this, i](bool on) {
+                    if (on) optDiff_Click(i);
+                });
+    for (int i = 0; i < 2; ++i)
+        connect(optFirst[static_cast<std::size_t>(i)], &QRadioButton::toggled, this,
+                [this, i](bool on) {
+                    if (on) optFirst_Click(i);
+                });
+
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(f1, &QShortcut::activated, this, [this] {
+        ShowHelp(this, QString::fromStdString(BasePath) + "zorbly.hlp", kHelpContext,
+                 static_cast<int>(id_));
+    });
+
+    Form_Load();
+}
+
+void OptionsDialog::Form_Load() {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        move(area.x() + static_cast<int>((area.width() - width()) * 0.5),
+             area.y() + static_cast<int>((area.height() - height()) * 0.5));
+    }
+    // The stored values are in range (the settings reader sees to that), but a
+    // dialog must never index out of its buttons whatever it is given.
+    auto clampIndex = [](int value, int low, int high) {
+        return value < low ? low : (value > high ? high : value);
+    };
+    if (players_ != nullptr) select(optPlayer[static_cast<std::size_t>(clampIndex(*players_ - 1, 0, 1))]);
+    select(optDiff[static_cast<std::size_t>(clampIndex(*difficulty_ - 1, 0, 3))]);
+    select(optFirst[static_cast<std::size_t>(clampIndex(*first_, 0, 1))]);
+    if (players_ != nullptr && *players_ == 2) SetChoicesEnabled(false);
+}
+
+void OptionsDialog::select(QRadioButton* button) { button->setChecked(true); }
+
+void OptionsDialog::SetChoicesEnabled(bool flag) {
+    for (QRadioButton* button : optFirst) button->setEnabled(flag);
+    for (QRadioButton* button : optDiff) button->setEnabled(flag);
+    if (flag) {
+        select(optPlayer[static_cast<std::size_t>(*players_ - 1)]);
+        select(optDiff[static_cast<std::size_t>(*difficulty_ - 1)]);
+        select(optFirst[static_cast<std::size_t>(*first_)]);
+        return;
+    }
+    // Exclusive buttons cannot be cleared while they are exclusive; the
+    // difficulty and first player keep their values meanwhile.
+    for (auto* group : {&optFirst[0], &optFirst[1], &optDiff[0], &optDiff[1], &optDiff[2], &optDiff[3]}) {
+        QRadioButton* button = *group;
+        button->setAutoExclusive(false);
+        button->setChecked(false);
+        button->setAutoExclusive(true);
+    }
+}
+
+void OptionsDialog::optPlayer_Click(int index) {
+    *players_ = index + 1;
+    SetChoicesEnabled(*players_ == 1);
+}
+
+void OptionsDialog::optDiff_Click(int index) { *difficulty_ = index + 1; }
+
+void OptionsDialog::optFirst_Click(int index) { *first_ = index; }
+
+void OptionsDialog::cmdOK_Click() { done(QDialog::Accepted); }
+
+void OptionsDialog::closeEvent(QCloseEvent* event) {
+    // Closing from the window menu keeps every choice and unloads the dialog.
+    cmdOK_Click();
+    event->accept();
+    deleteLater();
+}
+
+void OptionsDialog::keyPressEvent(QKeyEvent* event) {
+    // There is no Cancel: Esc does nothing here.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void OptionsDialog::reject() {}
+
+}  // namespace zorbly

@@ -10,7 +10,7 @@
 
 #include "shell/window_designs.h"
 
-class QFrame;
+class QGroupBox;
 class QPushButton;
 class QRadioButton;
 
@@ -31,9 +31,9 @@ public:
     void optFirst_Click(int index);
     void cmdOK_Click();
 
-    QFrame* Frame1 = nullptr;  // Difficulty
-    QFrame* Frame2 = nullptr;  // Number of Players; null in the Checkers variant
-    QFrame* Frame3 = nullptr;  // Who Goes First?
+    QGroupBox* Frame1 = nullptr;  // Difficulty
+    QGroupBox* Frame2 = nullptr;  // Number of Players; null in the Checkers variant
+    QGroupBox* Frame3 = nullptr;  // Who Goes First?
     std::array<QRadioButton*, 2> optPlayer{};
     std::array<QRadioButton*, 4> optDiff{};
     std::array<QRadioButton*, 2> optFirst{};

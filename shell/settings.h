@@ -4,9 +4,15 @@
 // program-wide: the option dialogs write them, the games read them at New
 // Game, and the launcher reads them from the settings file at start-up and
 // writes them back when the program ends.
+//
+// The file is 18 comma-delimited lines ending in CR LF. Integers are plain
+// decimals, names are quoted; a double quote inside a name is doubled, so a
+// name without one reads exactly as in files written before that was allowed.
 
 #include <array>
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace zorbly {
 
@@ -37,17 +43,35 @@ struct Settings {
 // The one set of option variables of the running program.
 Settings& options();
 
+// A settings file is a few hundred bytes; anything beyond this is not one.
+inline constexpr std::size_t kMaxSettingsFileSize = 64 * 1024;
+
+// Names longer than this (in bytes) are cut when read and when written, so
+// that every file the program writes stays far below kMaxSettingsFileSize
+// and can be read at the next start.
+inline constexpr std::size_t kMaxNameLength = 1024;
+
 // Why reading or writing failed, in words for a message box; empty on success.
 struct SettingsResult {
     std::string error;
     bool ok() const { return error.empty(); }
 };
 
-// Reads the 18 records of the file at path into settings. On failure settings
-// is left unchanged and the file is not touched.
+// Reads the 18 records of the file at path into settings, brings every value
+// into its range and clears the best scores of the current run. On failure
+// settings is left unchanged and the file is not touched.
 SettingsResult ReadSettings(const std::string& path, Settings& settings);
 
 // Writes the 18 records; a failure leaves the old file whole.
 SettingsResult WriteSettings(const std::string& path, const Settings& settings);
+
+// The parser and printer behind the two above, over text in memory. The
+// error of ParseSettings is only the reason (for example "it ends after
+// line 7"); ReadSettings puts the file name in front of it.
+SettingsResult ParseSettings(std::string_view text, Settings& settings);
+std::string FormatSettings(const Settings& settings);
+
+// Every value brought into the range the dialogs and games rely on.
+Settings normalizedSettings(Settings settings);
 
 }  // namespace zorbly

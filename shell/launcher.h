@@ -1,0 +1,46 @@
+#pragma once
+
+// frmMenu, the first and main window: one big button per game, Help and Exit.
+// Choosing a game hides the launcher until the child leaves that game; the
+// program ends only here, and the settings file is written as it ends.
+
+#include <QPointer>
+#include <QWidget>
+#include <array>
+
+#include "shell/game_window.h"
+
+class QPushButton;
+
+namespace zorbly {
+
+class Launcher : public QWidget {
+    Q_OBJECT
+public:
+    explicit Launcher(QWidget* parent = nullptr);
+
+    void cmdChoice_Click(int index);
+    void cmdHelp_Click();
+    void cmdExit_Click();
+
+    // The game window that is open, if any.
+    GameWindow* gameWindow() const { return game_; }
+
+    std::array<QPushButton*, 11> cmdChoice{};  // 1 to 10
+    QPushButton* cmdExit = nullptr;
+    QPushButton* cmdHelp = nullptr;
+
+signals:
+    // The program is to end with this status (non-zero when the settings
+    // could not be written).
+    void finished(int status);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QPointer<GameWindow> game_;
+    bool ending_ = false;
+};
+
+}  // namespace zorbly
