@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
+#include <cstdio>
 
 #include "platform/base_path.h"
 #include "shell/launcher.h"
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     const zorbly::SettingsResult read =
         zorbly::ReadSettings(zorbly::BasePath + "zorbly.ini", zorbly::options());
     if (!read.ok()) {
+        std::fprintf(stderr, "zorbly: %s\n", read.error.c_str());
         QMessageBox::critical(nullptr, "Zorbly", QString::fromStdString(read.error));
         return 1;
     }

@@ -60,8 +60,18 @@ QGroupBox* makeFrame(QWidget* parent, const QString& caption, QRect geometry) {
     return frame;
 }
 
+// The whole box of an option button takes the click, not only its circle and
+// the letters of its caption.
+class OptionButton : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
 QRadioButton* makeOption(QWidget* frame, const QString& caption, QRect geometry) {
-    auto* option = new QRadioButton(caption, frame);
+    auto* option = new OptionButton(caption, frame);
     option->setGeometry(geometry);
     option->setFont(designFont(FontFace::MsSansSerif, 9.75));
     return option;

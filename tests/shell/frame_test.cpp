@@ -1,0 +1,123 @@
+// The common frame, on a window whose game does nothing but play a sound.
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "platform/base_path.h"
+#include "shell/game_window.h"
+#include "tests/support/window_test.h"
+
+using namespace zorbly;
+
+namespace {
+
+class ChimingWindow : public GameWindow {
+public:
+    ChimingWindow() : GameWindow(GameId::BuildAWall) {}
+    int prepared = 0;
+
+protected:
+    void prepare() override { ++prepared; }
+    void startGame() override { PlaySound(sound(1), kSoundWait); }
+};
+
+}  // namespace
+
+class FrameTest : public QObject {
+    Q_OBJECT
+private slots:
+    void loadsIdleWithTheDesign() {
+        testing::WindowTestEnvironment env;
+        ChimingWindow window;
+        window.load();
+        QCOMPARE(window.windowTitle(), QString("Build a Wall"));
+        QCOMPARE(window.size(), QSize(468, 317));
+        QCOMPARE(window.prepared, 1);
+        QCOMPARE(window.GameRunning, 0);
+        QVERIFY(window.cmdNew->isEnabled() && window.cmdOptions->isEnabled());
+        QCOMPARE(window.cmdExit->text(), QString("E&xit"));
+        QVERIFY(window.optionsDialog() != nullptr);
+        QVERIFY(!(window.windowFlags() & Qt::WindowCloseButtonHint));
+        QCOMPARE(window.lblMessage->geometry(), QRect(8, 224, 129, 89));
+    }
+
+    void newGameAndStopAndExit() {
+        testing::WindowTestEnvironment env;
+        ChimingWindow window;
+        window.load();
+        window.show();
+        QSignalSpy left(&window, &GameWindow::left);
+
+        QTest::mouseClick(window.cmdNew, Qt::LeftButton);
+        QCOMPARE(window.GameRunning, 1);
+        QVERIFY(!window.cmdNew->isEnabled());
+        QVERIFY(!window.cmdOptions->isEnabled());
+        QVERIFY(window.cmdHelp->isEnabled());
+        QCOMPARE(window.cmdExit->text(), QString("&Stop"));
+        QCOMPARE(env.audio().sounds(), std::vector<std::string>{"chimes.wav"});
+
+        // Esc is Stop during a game, then Exit.
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QCOMPARE(window.GameRunning, 0);
+        QCOMPARE(window.message(), QString("\rGame Over\r"));
+        QCOMPARE(window.lblMessage->text(), QString("\nGame Over\n"));
+        QVERIFY(window.cmdNew->isEnabled() && window.cmdOptions->isEnabled());
+        QCOMPARE(window.cmdExit->text(), QString("E&xit"));
+        QCOMPARE(left.count(), 0);
+
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QCOMPARE(left.count(), 1);
+    }
+
+    void accessKeysPressTheFrameButtons() {
+        testing::WindowTestEnvironment env;
+        ChimingWindow window;
+        window.load();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        // An access key presses its button the way a click does, a moment later.
+        QTest::keyClick(&window, Qt::Key_N, Qt::AltModifier);
+        QTRY_COMPARE(window.GameRunning, 1);
+        QTest::keyClick(&window, Qt::Key_S, Qt::AltModifier);
+        QTRY_COMPARE(window.GameRunning, 0);
+    }
+
+    void closeRequestIsRefusedDuringAGameAndIsExitWhenIdle() {
+        testing::WindowTestEnvironment env;
+        ChimingWindow window;
+        window.load();
+        window.show();
+        QSignalSpy left(&window, &GameWindow::left);
+        window.cmdNew_Click();
+        QVERIFY(!window.close());
+        QCOMPARE(window.GameRunning, 1);
+        QCOMPARE(left.count(), 0);
+        window.cmdExit_Click();
+        window.close();
+        QCOMPARE(left.count(), 1);
+    }
+
+    void missingWaveFileBeepsAndNothingElse() {
+        testing::WindowTestEnvironment env;
+        QTemporaryDir dir;
+        for (const QString& name : QDir(ZORBLY_TEST_BASE).entryList(QDir::Files))
+            if (name != "chimes.wav") QFile::copy(QString(ZORBLY_TEST_BASE) + name, dir.filePath(name));
+        BasePath = dir.path().toStdString() + "/";
+
+        ChimingWindow window;
+        window.load();
+        window.cmdNew_Click();
+        QCOMPARE(env.audio().sounds(), std::vector<std::string>{"beep"});
+        QCOMPARE(window.GameRunning, 1);
+        window.cmdExit_Click();
+        QCOMPARE(window.message(), QString("\rGame Over\r"));
+    }
+};
+
+QTEST_MAIN(FrameTest)
+#include "frame_test.moc"

@@ -1,0 +1,160 @@
+// The launcher: one window at a time, and the settings written on the way out.
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "platform/base_path.h"
+#include "shell/game_window.h"
+#include "shell/launcher.h"
+#include "shell/options_dialog.h"
+#include "shell/settings.h"
+#include "tests/support/window_test.h"
+
+using namespace zorbly;
+
+namespace {
+
+// A base folder of our own, so that writing the settings touches nothing else.
+struct Base {
+    testing::WindowTestEnvironment env;
+    QTemporaryDir dir;
+    Base() {
+        for (const QString& name : QDir(ZORBLY_TEST_BASE).entryList(QDir::Files))
+            QFile::copy(QString(ZORBLY_TEST_BASE) + name, dir.filePath(name));
+        BasePath = dir.path().toStdString() + "/";
+        options() = Settings{};
+    }
+    QString ini() const { return dir.filePath("zorbly.ini"); }
+};
+
+}  // namespace
+
+class LauncherTest : public QObject {
+    Q_OBJECT
+private slots:
+    void eachButtonOpensItsWindowAndTheLauncherComesBackInPlace_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("window");
+        const char* rows[][2] = {{"Concentration", "frmConc"}, {"Simon Says", "frmSimon"},
+                                 {"Codebreaker", "frmCode"},   {"Build a Wall", "frmWall"},
+                                 {"Jelly Beans", "frmBeans"},  {"Awari", "frmAwari"},
+                                 {"Drop Four", "frmFour"},     {"Row of Five", "frmFive"},
+                                 {"Reverse", "frmRev"},        {"Checkers", "frmCheck"}};
+        for (int i = 0; i < 10; ++i)
+            QTest::newRow(rows[i][1]) << i + 1 << QString(rows[i][0]) << QString(rows[i][1]);
+    }
+    void eachButtonOpensItsWindowAndTheLauncherComesBackInPlace() {
+        QFETCH(int, index);
+        QFETCH(QString, caption);
+        QFETCH(QString, window);
+        Base base;
+        Launcher launcher;
+        launcher.show();
+        launcher.move(37, 41);
+        const QPoint where = launcher.pos();
+        QCOMPARE(launcher.cmdChoice[index]->text(), caption);
+
+        QTest::mouseClick(launcher.cmdChoice[index], Qt::LeftButton);
+        QPointer<GameWindow> game = launcher.gameWindow();
+        QVERIFY(game);
+        QCOMPARE(game->objectName(), window);
+        QCOMPARE(game->windowTitle(), caption);
+        QVERIFY(game->isVisible());
+        QVERIFY(!launcher.isVisible());
+
+        QTest::mouseClick(game->cmdExit, Qt::LeftButton);
+        QVERIFY(launcher.isVisible());
+        QCOMPARE(launcher.pos(), where);
+        QTRY_VERIFY(game.isNull());
+    }
+
+    void reopenedWindowStartsIdleWithTheOptionsKept() {
+        Base base;
+        Launcher launcher;
+        launcher.show();
+        launcher.cmdChoice_Click(9);
+        auto* dialog = qobject_cast<OptionsDialog*>(launcher.gameWindow()->optionsDialog());
+        QTest::mouseClick(dialog->optDiff[0], Qt::LeftButton);
+        launcher.gameWindow()->cmdNew_Click();
+        launcher.gameWindow()->cmdExit_Click();
+        launcher.gameWindow()->cmdExit_Click();
+        QTRY_VERIFY(launcher.gameWindow() == nullptr);
+
+        launcher.cmdChoice_Click(9);
+        GameWindow* again = launcher.gameWindow();
+        QCOMPARE(again->GameRunning, 0);
+        QCOMPARE(again->cmdExit->text(), QString("E&xit"));
+        QVERIFY(again->message().isEmpty());
+        dialog = qobject_cast<OptionsDialog*>(again->optionsDialog());
+        QVERIFY(dialog->optDiff[0]->isChecked());
+    }
+
+    void exitEscAndCloseEachWriteTheSettingsAndEnd_data() {
+        QTest::addColumn<int>("way");
+        QTest::newRow("Exit") << 0;
+        QTest::newRow("Esc") << 1;
+        QTest::newRow("close") << 2;
+    }
+    void exitEscAndCloseEachWriteTheSettingsAndEnd() {
+        QFETCH(int, way);
+        Base base;
+        QFile::remove(base.ini());
+        Launcher launcher;
+        launcher.show();
+        QVERIFY(QTest::qWaitForWindowActive(&launcher));
+        QSignalSpy finished(&launcher, &Launcher::finished);
+        if (way == 0) QTest::mouseClick(launcher.cmdExit, Qt::LeftButton);
+        if (way == 1) QTest::keyClick(&launcher, Qt::Key_Escape);
+        if (way == 2) launcher.close();
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(finished.at(0).at(0).toInt(), 0);
+        QVERIFY(QFile::exists(base.ini()));
+    }
+
+    void choiceStoredThroughExitIsSelectedAfterARestart() {
+        Base base;
+        {
+            Launcher launcher;
+            launcher.cmdChoice_Click(7);
+            auto* dialog = qobject_cast<OptionsDialog*>(launcher.gameWindow()->optionsDialog());
+            QTest::mouseClick(dialog->optFirst[1], Qt::LeftButton);
+            QTest::mouseClick(dialog->optDiff[3], Qt::LeftButton);
+            launcher.gameWindow()->cmdExit_Click();
+            QTRY_VERIFY(launcher.gameWindow() == nullptr);
+            launcher.cmdExit_Click();
+        }
+        options() = Settings{};
+        QVERIFY(ReadSettings(base.ini().toStdString(), options()).ok());
+        OptionsDialog dialog(GameId::DropFour);
+        QVERIFY(dialog.optFirst[1]->isChecked());
+        QVERIFY(dialog.optDiff[3]->isChecked());
+    }
+
+    void programStartedWithoutItsSettingsSaysWhyAndShowsNoLauncher() {
+        QTemporaryDir empty;
+        QProcess program;
+        program.setWorkingDirectory(empty.path());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        program.setProcessEnvironment(env);
+        program.start(QCoreApplication::applicationDirPath() + "/../../zorbly");
+        QVERIFY(program.waitForStarted());
+        // The message box waits for the user; its text is on stderr as well.
+        QByteArray said;
+        QTRY_VERIFY_WITH_TIMEOUT((said += program.readAllStandardError()).contains("zorbly.ini"),
+                                 10000);
+        QVERIFY(said.contains(QDir(empty.path()).filePath("zorbly.ini").toUtf8()));
+        program.kill();
+        program.waitForFinished();
+    }
+};
+
+QTEST_MAIN(LauncherTest)
+#include "launcher_test.moc"
