@@ -5,6 +5,7 @@
 
 #include <QString>
 
+class QTextBrowser;
 class QWidget;
 
 namespace zorbly {
@@ -16,5 +17,8 @@ inline constexpr int kHelpContents = 3;  // show the contents topic
 // "zorbly.hlp" name the same file. A missing or unreadable file is told in the
 // viewer itself.
 void ShowHelp(QWidget* owner, const QString& file, int command, int context);
+
+// The viewer's text pane, null until the first ShowHelp; for tests.
+QTextBrowser* helpViewerBrowser();
 
 }  // namespace zorbly

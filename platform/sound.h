@@ -53,13 +53,19 @@ std::optional<Pcm> decodeWave(const std::string& bytes);
 class AudioOutput {
 public:
     virtual ~AudioOutput() = default;
-    // Starts the sound and returns at once; waiting is PlaySound's business.
+    // Starts the sound in place of whatever is still playing and returns at
+    // once; waiting is PlaySound's business.
     virtual void start(const WaveData& data, const Pcm& pcm, int flags) = 0;
     virtual void stop() = 0;
     virtual void beep() = 0;
+    // PlaySound calls this once the length of a waited sound has passed, so
+    // that an output can let the device play out what it still holds.
+    virtual void waitedSoundEnded() {}
 };
 
-// Replaces the output (tests install a recorder); returns the old one.
+// Replaces the output (tests install a recorder); returns the old one, which
+// is null while the default output has not been made yet. Installing null
+// brings back the default output.
 std::unique_ptr<AudioOutput> setAudioOutput(std::unique_ptr<AudioOutput> output);
 
 // Writes down what was played, for window tests.
@@ -75,10 +81,15 @@ public:
     void stop() override;
     void beep() override;
 
+    // Every call in order; a Stop is an explicit StopSound (a play replaces
+    // the sound before it without one).
     const std::vector<Event>& events() const { return events_; }
     // Only the plays and beeps, as file names ("beep" for a beep).
     std::vector<std::string> sounds() const;
-    // An asynchronous sound that a later stop or play cut off, by name, in order.
+    // An asynchronous sound that a later stop or play cut off, by name, in
+    // order. Without a clock of its own the recorder counts an asynchronous
+    // sound as playing until the next stop or play; a waited sound has ended
+    // by the time PlaySound returns, so nothing can cut it off.
     const std::vector<std::string>& cutOff() const { return cutOff_; }
     void clear() {
         events_.clear();
@@ -87,6 +98,8 @@ public:
     }
 
 private:
+    void cutOffPlaying();
+
     std::vector<Event> events_;
     std::vector<std::string> cutOff_;
     std::optional<std::string> playing_;

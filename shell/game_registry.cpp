@@ -1,13 +1,59 @@
 #include "shell/game_registry.h"
 
+#include <QLabel>
+
+#include "games/board/reverse_window.h"
+#include "games/grid/drop_four_window.h"
 #include "shell/game_window.h"
+#include "shell/settings.h"
 
 namespace zorbly {
+namespace {
+
+// The frame of a game whose board is still to come: New Game switches to
+// Playing and Stop back to Idle, with the window's player labels in place.
+class FrameOnlyWindow : public GameWindow {
+public:
+    using GameWindow::GameWindow;
+
+protected:
+    void prepare() override {
+        switch (design().id) {
+            case GameId::RowOfFive:
+                createPlayerLabels({5400, 240, 1455, 375}, {5400, 720, 1455, 375}, Qt::white,
+                                   design().background);
+                setPlayerLabels(options().FivePlayers);
+                break;
+            case GameId::Checkers:
+                createPlayerLabels({240, 240, 1455, 375}, {240, 960, 1455, 375}, Qt::yellow,
+                                   design().background);
+                setPlayerLabels(1);
+                break;
+            case GameId::Awari:
+                createPlayerLabels({120, 1680, 1455, 375}, {6240, 1680, 1455, 375}, Qt::black,
+                                   design().background);
+                setPlayerLabels(options().AwariPlayers);
+                break;
+            default:
+                break;
+        }
+    }
+    void startGame() override {
+        if (design().id == GameId::RowOfFive) setPlayerLabels(options().FivePlayers);
+        if (design().id == GameId::Awari) setPlayerLabels(options().AwariPlayers);
+    }
+};
+
+}  // namespace
 
 GameWindow* createGameWindow(GameId id) {
     switch (id) {
+        case GameId::DropFour:
+            return new DropFourWindow;
+        case GameId::Reverse:
+            return new ReverseWindow;
         default:
-            return new GameWindow(id);
+            return new FrameOnlyWindow(id);
     }
 }
 

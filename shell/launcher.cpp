@@ -118,6 +118,7 @@ void Launcher::cmdChoice_Click(int index) {
     GameWindow* window = createGameWindow(static_cast<GameId>(index));
     game_ = window;
     connect(window, &GameWindow::left, this, [this, window] {
+        game_ = nullptr;
         window->hide();
         window->deleteLater();
         show();

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/base_path.h"
+#include "platform/startup_probe.h"
 #include "shell/launcher.h"
 #include "shell/settings.h"
 
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
     zorbly::Launcher launcher;
     QObject::connect(&launcher, &zorbly::Launcher::finished, &app,
                      [](int status) { QCoreApplication::exit(status); });
+    zorbly::installStartupProbe(&launcher);
     launcher.show();
     return app.exec();
 }

@@ -62,7 +62,8 @@ struct SettingsResult {
 // settings is left unchanged and the file is not touched.
 SettingsResult ReadSettings(const std::string& path, Settings& settings);
 
-// Writes the 18 records; a failure leaves the old file whole.
+// Writes the 18 records, every value brought into range as on reading; a
+// failure leaves the old file whole.
 SettingsResult WriteSettings(const std::string& path, const Settings& settings);
 
 // The parser and printer behind the two above, over text in memory. The

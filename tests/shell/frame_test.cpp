@@ -51,6 +51,7 @@ private slots:
         ChimingWindow window;
         window.load();
         window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
         QSignalSpy left(&window, &GameWindow::left);
 
         QTest::mouseClick(window.cmdNew, Qt::LeftButton);

@@ -1,0 +1,320 @@
+#include "games/board/reverse_window.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include "games/board/reverse_player.h"
+#include "platform/fonts.h"
+#include "platform/pacing.h"
+#include "platform/palette.h"
+#include "platform/sound.h"
+#include "platform/surface.h"
+#include "platform/twips.h"
+#include "shell/settings.h"
+
+namespace zorbly {
+namespace {
+
+// Wave files in the order of the window's design.
+constexpr std::size_t kSoundError = 0;
+constexpr std::size_t kSoundPlace = 1;
+constexpr std::size_t kSoundEnd = 2;
+
+// The grid lines of the design, in twips: nine vertical lines from X 120 in
+// steps of 600, from Y 240 to 5040, and nine horizontal ones likewise.
+constexpr int kGridLeft = 120;
+constexpr int kGridTop = 240;
+constexpr int kGridStep = 600;
+constexpr int kGridLineWidth = 2;
+
+constexpr std::array<int, 3> kDiscColour{0, 12, 9};
+
+constexpr int kLegendDiameter = 430;
+constexpr int kLegendBorder = 2;  // pixels
+
+QString playerTurnText(int player) {
+    return QStringLiteral("\rPlayer %1's Turn\rClick Grid").arg(player);
+}
+
+}  // namespace
+
+ReverseWindow::ReverseWindow(QWidget* parent) : GameWindow(GameId::Reverse, parent) {
+    createPlayerLabels(QRect(5040, 240, 1395, 375), QRect(5025, 720, 1395, 375), Qt::black,
+                       paletteColor(14));
+
+    for (int colour : {kReverseRed, kReverseBlue}) {
+        auto* score = new QLabel(QStringLiteral("2"), this);
+        score->setObjectName(QStringLiteral("lblScore%1").arg(colour));
+        score->setGeometry(twipsRect(7080, colour == kReverseRed ? 240 : 720, 735, 375));
+        score->setAlignment(Qt::AlignCenter);
+        score->setFont(designFont(FontFace::Arial, 14.25));
+        score->setFrameShape(QFrame::Box);
+        score->setLineWidth(1);
+        score->setAutoFillBackground(true);
+        QPalette palette = score->palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        palette.setColor(QPalette::WindowText, Qt::black);
+        score->setPalette(palette);
+        lblScore[static_cast<std::size_t>(colour)] = score;
+    }
+
+    cmdPass = new QPushButton(QStringLiteral("&Pass"), this);
+    cmdPass->setObjectName(QStringLiteral("cmdPass"));
+    cmdPass->setGeometry(twipsRect(6000, 3000, 855, 495));
+    cmdPass->setFont(designFont(FontFace::MsSansSerif, 9.75, true));
+    cmdPass->setAutoDefault(false);
+    cmdPass->hide();
+    connectHandler(cmdPass, [this] { cmdPass_Click(); });
+}
+
+QPointF ReverseWindow::surfacePoint(double xTwips, double yTwips) {
+    return {surfaceLength(xTwips), surfaceLength(yTwips)};
+}
+
+double ReverseWindow::surfaceLength(double twips) {
+    return formSurface()->unit() == Surface::Unit::Twips ? twips : twips / kTwipsPerPixel;
+}
+
+void ReverseWindow::prepare() {
+    for (int i = 0; i <= kReverseSize; ++i) {
+        line1X_[static_cast<std::size_t>(i)] = kGridLeft + i * kGridStep;
+        line2Y_[static_cast<std::size_t>(i)] = kGridTop + i * kGridStep;
+    }
+    CellWidth = line1X_[1] - line1X_[0];
+    CellHeight = line2Y_[1] - line2Y_[0];
+
+    Surface* surface = formSurface();
+    surface->clearOverlay();
+    const double left = line1X_.front();
+    const double right = line1X_.back();
+    const double top = line2Y_.front();
+    const double bottom = line2Y_.back();
+    for (int x : line1X_) {
+        surface->addOverlayLine(QLineF(surfacePoint(x, top), surfacePoint(x, bottom)), Qt::black,
+                                kGridLineWidth);
+    }
+    for (int y : line2Y_) {
+        surface->addOverlayLine(QLineF(surfacePoint(left, y), surfacePoint(right, y)), Qt::black,
+                                kGridLineWidth);
+    }
+    drawLegend();
+    players_ = options().ReversePlayers;
+    setPlayerLabels(players_);
+}
+
+void ReverseWindow::drawLegend() {
+    // The two legend circles are controls in the design, so they stay when
+    // the board is cleared for a new game.
+    Surface* surface = formSurface();
+    const double radius = kLegendDiameter / 2.0;
+    const double border = surfaceLength(kLegendBorder * kTwipsPerPixel);
+    const std::array<QPoint, 3> topLeft{QPoint(), QPoint(6465, 240), QPoint(6480, 720)};
+    for (int colour : {kReverseRed, kReverseBlue}) {
+        const QPoint corner = topLeft[static_cast<std::size_t>(colour)];
+        const QPointF centre = surfacePoint(corner.x() + radius, corner.y() + radius);
+        const QColor fill = paletteColor(kDiscColour[static_cast<std::size_t>(colour)]);
+        surface->circle(centre, surfaceLength(radius), Qt::black, Qt::black);
+        surface->circle(centre, surfaceLength(radius) - border, fill, fill);
+    }
+}
+
+QPoint ReverseWindow::squareCentre(int row, int column) const {
+    return twipsPoint(kGridLeft + (column - 1) * kGridStep + kGridStep / 2,
+                      kGridTop + (row - 1) * kGridStep + kGridStep / 2);
+}
+
+void ReverseWindow::DrawDisc(int colour, int column, int row) {
+    const QPointF centre = surfacePoint(line1X_[0] + (column - 0.5) * CellWidth,
+                                        line2Y_[0] + (row - 0.5) * CellHeight);
+    Surface* surface = formSurface();
+    surface->circle(centre, surfaceLength(0.4 * CellHeight), paletteColor(0), Qt::black);
+    surface->circle(centre, surfaceLength(0.37 * CellHeight),
+                    paletteColor(kDiscColour[static_cast<std::size_t>(colour)]), Qt::black);
+}
+
+void ReverseWindow::showScores() {
+    for (int colour : {kReverseRed, kReverseBlue}) {
+        QLabel* score = lblScore[static_cast<std::size_t>(colour)];
+        score->setText(QString::number(rules_.DiscCount(colour)));
+        score->repaint();
+    }
+}
+
+void ReverseWindow::showBoard() {
+    formSurface()->clear();
+    drawLegend();
+    for (int r = 1; r <= kReverseSize; ++r) {
+        for (int c = 1; c <= kReverseSize; ++c) {
+            const int colour = rules_.Board(r, c);
+            if (colour == kReverseRed || colour == kReverseBlue) DrawDisc(colour, c, r);
+        }
+    }
+    showScores();
+}
+
+void ReverseWindow::showPlacement(const PlaceOutcome& outcome) {
+    const int colour = outcome.painted.empty() ? 0
+                                               : rules_.Board(outcome.painted.back().row,
+                                                              outcome.painted.back().column);
+    for (const ReverseSquare& square : outcome.painted) DrawDisc(colour, square.column, square.row);
+    showScores();
+}
+
+void ReverseWindow::setTurnMessage() {
+    if (players_ == 2) {
+        setMessage(playerTurnText(CurrentPlayer));
+    } else {
+        setMessage(QStringLiteral("\rYour Turn\rClick Grid"));
+    }
+}
+
+void ReverseWindow::startGame() {
+    cmdPass->hide();
+    formSurface()->clear();
+    drawLegend();
+
+    const Settings& settings = options();
+    players_ = settings.ReversePlayers;
+    RandomMoveChance = randomMoveChanceFor(settings.ReverseDifficulty);
+
+    rules_.newGame();
+    for (int colour : {kReverseRed, kReverseBlue}) {
+        lblScore[static_cast<std::size_t>(colour)]->setText(QStringLiteral("2"));
+    }
+    setPlayerLabels(players_);
+    for (QLabel* label : lblPlayer) label->repaint();
+    setMessage(QString());
+
+    for (const ReverseRules::StartingDisc& disc : ReverseRules::startingDiscs()) {
+        DrawDisc(disc.colour, disc.square.column, disc.square.row);
+        PlaySound(sound(kSoundPlace), kSoundWait);
+    }
+
+    if (players_ == 1 && settings.ReverseFirst == 1) {
+        CurrentPlayer = 2;
+        if (computerTurn(true)) return;
+    }
+    CurrentPlayer = 1;
+    setTurnMessage();
+    cmdPass->show();
+}
+
+bool ReverseWindow::computerTurn(bool opening) {
+    cmdPass->hide();
+    setMessage(QStringLiteral("\rComputer's\rTurn"));
+    Delay(1);
+    const ComputerChoice choice = ChooseComputerMove(rules_, RandomMoveChance, random());
+    const bool found = choice.result != kMoveRejected;
+    if (found) {
+        if (opening) PlaySound(sound(kSoundPlace), kSoundWait);
+        // The disc shows on its own for a moment before its lines turn.
+        DrawDisc(kReverseBlue, choice.column, choice.row);
+    }
+    Delay(1);
+    int MoveResult = kMoveGoesOn;
+    if (!found) {
+        setMessage(QStringLiteral("\rComputer\rPasses"));
+        Delay(2);
+        setMessage(QString());
+    } else {
+        if (!opening) PlaySound(sound(kSoundPlace), kSoundWait);
+        const PlaceOutcome outcome = rules_.PlaceDisc(kReverseBlue, choice.column, choice.row);
+        showPlacement(outcome);
+        MoveResult = outcome.MoveResult;
+    }
+    if (MoveResult != kMoveGoesOn) {
+        cmdExit_Click();
+        PlaySound(sound(kSoundEnd), kSoundWait);
+        return true;
+    }
+    return false;
+}
+
+void ReverseWindow::NextTurn() {
+    CurrentPlayer = 3 - CurrentPlayer;
+    if (players_ == 2 || CurrentPlayer == 1) {
+        setTurnMessage();
+        cmdPass->show();
+        return;
+    }
+    if (computerTurn(false)) return;
+    cmdPass->show();
+    CurrentPlayer = 1;
+    setTurnMessage();
+}
+
+void ReverseWindow::cmdPass_Click() {
+    if (GameRunning != 1) return;
+    NextTurn();
+}
+
+void ReverseWindow::mousePressEvent(QMouseEvent* event) {
+    const QPointF at = event->position();
+    const double x = at.x() * kTwipsPerPixel;
+    const double y = at.y() * kTwipsPerPixel;
+    handle([this, x, y] { Form_MouseDown(x, y); });
+    event->accept();
+}
+
+void ReverseWindow::Form_MouseDown(double x, double y) {
+    if (GameRunning != 1) return;
+    if (x < line1X_.front() || x > line1X_.back() || y < line2Y_.front() || y > line2Y_.back()) {
+        return;
+    }
+    // A point on a line between two cells belongs to the cell left of or
+    // above it; one on the left or top outer line to the first column or row.
+    int column = 1;
+    for (int c = kReverseSize; c >= 1; --c) {
+        if (x > line1X_[static_cast<std::size_t>(c - 1)]) {
+            column = c;
+            break;
+        }
+    }
+    int row = 1;
+    for (int r = kReverseSize; r >= 1; --r) {
+        if (y > line2Y_[static_cast<std::size_t>(r - 1)]) {
+            row = r;
+            break;
+        }
+    }
+
+    if (rules_.Board(row, column) != kReverseEmpty) {
+        PlaySound(sound(kSoundError), kSoundWait);
+        return;
+    }
+    const PlaceOutcome outcome = rules_.PlaceDisc(CurrentPlayer, column, row);
+    switch (outcome.MoveResult) {
+        case kMoveGoesOn:
+            showPlacement(outcome);
+            PlaySound(sound(kSoundPlace), kSoundWait);
+            NextTurn();
+            break;
+        case kMoveRejected:
+            PlaySound(sound(kSoundError), kSoundWait);
+            break;
+        default:
+            showPlacement(outcome);
+            cmdExit_Click();
+            PlaySound(sound(kSoundEnd), kSoundWait);
+            break;
+    }
+}
+
+void ReverseWindow::finishGame() {
+    cmdPass->hide();
+    const int red = rules_.DiscCount(kReverseRed);
+    const int blue = rules_.DiscCount(kReverseBlue);
+    QString text =
+        rules_.gameOver() ? QStringLiteral("\rGame Over\r") : QStringLiteral("\rGame Stopped\r");
+    if (red > blue) {
+        text += players_ == 1 ? QStringLiteral("You Win!") : QStringLiteral("Player 1 Wins!");
+    } else if (blue > red) {
+        text += players_ == 1 ? QStringLiteral("Computer Wins!") : QStringLiteral("Player 2 Wins!");
+    } else {
+        text += QStringLiteral("It's A Draw!");
+    }
+    setMessage(text);
+}
+
+}  // namespace zorbly

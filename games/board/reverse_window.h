@@ -1,0 +1,73 @@
+#pragma once
+
+// The Reverse window, frmRev: the 8 x 8 grid drawn from its lines, the
+// legend with the score of each colour, the Pass button, and the turn cycle
+// of one child against the computer or of two children at one mouse. The
+// board and its rules live in ReverseRules; this window paints what the rules
+// report and paces the computer's turn.
+
+#include <array>
+
+#include "games/board/reverse_rules.h"
+#include "shell/game_window.h"
+
+class QLabel;
+class QPushButton;
+
+namespace zorbly {
+
+class ReverseWindow : public GameWindow {
+    Q_OBJECT
+  public:
+    explicit ReverseWindow(QWidget* parent = nullptr);
+
+    // The board the game is played on; tests set up positions through it and
+    // then call showBoard().
+    ReverseRules& rules() { return rules_; }
+    // Paints the board afresh from the rules and shows the scores.
+    void showBoard();
+
+    // The centre of a square in window pixels, for tests that click it.
+    QPoint squareCentre(int row, int column) const;
+
+    QPushButton* cmdPass = nullptr;
+    // Indexed by colour, 1 and 2; element 0 is unused.
+    std::array<QLabel*, 3> lblScore{};
+
+    int CurrentPlayer = 1;
+    double RandomMoveChance = 0;
+
+  protected:
+    void prepare() override;
+    void startGame() override;
+    void finishGame() override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+  private:
+    // Form_MouseDown with the point in twips.
+    void Form_MouseDown(double x, double y);
+    void cmdPass_Click();
+    void NextTurn();
+    // The computer's move; true when it ended the game. The opening move of a
+    // computer that begins plays its sound before the disc shows.
+    bool computerTurn(bool opening);
+    // Paints the outcome of a placement and shows the scores.
+    void showPlacement(const PlaceOutcome& outcome);
+    void DrawDisc(int colour, int column, int row);
+    void drawLegend();
+    void showScores();
+    void setTurnMessage();
+    // Twips into the unit of the window's drawing surface.
+    QPointF surfacePoint(double xTwips, double yTwips);
+    double surfaceLength(double twips);
+
+    ReverseRules rules_;
+    int players_ = 1;
+    // Line1(0..8).X1 and Line2(0..8).Y1 in twips.
+    std::array<int, 9> line1X_{};
+    std::array<int, 9> line2Y_{};
+    int CellWidth = 0;
+    int CellHeight = 0;
+};
+
+}  // namespace zorbly

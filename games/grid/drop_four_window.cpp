@@ -1,0 +1,315 @@
+#include "games/grid/drop_four_window.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "games/grid/drop_four_player.h"
+#include "platform/pacing.h"
+#include "platform/random.h"
+#include "platform/sound.h"
+#include "platform/surface.h"
+#include "platform/twips.h"
+#include "shell/settings.h"
+
+namespace zorbly {
+namespace {
+
+// The grid lines of the design, twips: Line1(0..7) vertical, Line2(0..6)
+// horizontal. Every cell position is read from them.
+constexpr std::array<int, kDropFourColumns + 1> kLine1X = {120,  840,  1560, 2280,
+                                                           3000, 3720, 4440, 5160};
+constexpr std::array<int, kDropFourRows + 1> kLine2Y = {720, 1440, 2160, 2880, 3600, 4320, 5040};
+constexpr double kGridLineWidth = 3;  // pixels
+
+// imgBoard and imgBall, twips.
+constexpr int kBallSize = 495;
+constexpr std::array<QPoint, 2> kLegendBall = {QPoint(7200, 720), QPoint(7200, 1320)};
+const QRect kPlayerLabel0(5640, 840, 1455, 375);
+const QRect kPlayerLabel1(5640, 1440, 1455, 375);
+
+const QColor kWinLineColour(0, 255, 255);
+
+// The order of the window's wave list.
+constexpr std::size_t kSoundError = 0;
+constexpr std::size_t kSoundDrop = 1;
+constexpr std::size_t kSoundEnd = 2;
+
+int line1X(int index) { return kLine1X.at(static_cast<std::size_t>(index)); }
+int line2Y(int index) { return kLine2Y.at(static_cast<std::size_t>(index)); }
+
+int toPixel(double twips) { return roundHalfEven(twips / kTwipsPerPixel); }
+
+// A ball picture that keeps the mouse presses made on it from the window.
+class BallImage final : public QWidget {
+public:
+    BallImage(QWidget* parent, QSvgRenderer* picture) : QWidget(parent), picture_(picture) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        picture_->render(&painter, QRectF(rect()));
+    }
+    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
+    void mouseDoubleClickEvent(QMouseEvent* event) override { event->accept(); }
+    void mouseReleaseEvent(QMouseEvent* event) override { event->accept(); }
+
+private:
+    QSvgRenderer* picture_;
+};
+
+}  // namespace
+
+// linWin: a line lying over the balls, which are widgets of their own, so it
+// is a see-through widget above them that lets every press pass.
+class DropFourWindow::WinLine final : public QWidget {
+public:
+    explicit WinLine(QWidget* parent) : QWidget(parent) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(parent->rect());
+        hide();
+    }
+
+    void setLine(QLineF twips) {
+        line_ = twips;
+        update();
+    }
+    QLineF line() const { return line_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setPen(QPen(kWinLineColour, kGridLineWidth, Qt::SolidLine, Qt::SquareCap));
+        painter.drawLine(QLineF(line_.p1() / kTwipsPerPixel, line_.p2() / kTwipsPerPixel));
+    }
+
+private:
+    QLineF line_;
+};
+
+DropFourWindow::DropFourWindow(QWidget* parent) : GameWindow(GameId::DropFour, parent) {
+    pictures_[0] = new QSvgRenderer(QStringLiteral(":/pictures/drop_four_orange.svg"), this);
+    pictures_[1] = new QSvgRenderer(QStringLiteral(":/pictures/drop_four_patched.svg"), this);
+
+    Surface* surface = formSurface();
+    for (int c = 0; c <= kDropFourColumns; ++c)
+        surface->addOverlayLine(QLineF(surfacePoint(line1X(c), line2Y(0)),
+                                       surfacePoint(line1X(c), line2Y(kDropFourRows))),
+                                Qt::black, kGridLineWidth);
+    for (int r = 0; r <= kDropFourRows; ++r)
+        surface->addOverlayLine(QLineF(surfacePoint(line1X(0), line2Y(r)),
+                                       surfacePoint(line1X(kDropFourColumns), line2Y(r))),
+                                Qt::black, kGridLineWidth);
+
+    createPlayerLabels(kPlayerLabel0, kPlayerLabel1, Qt::black, design().background);
+    for (std::size_t i = 0; i < legend_.size(); ++i) {
+        auto* ball = new BallImage(this, pictures_[i]);
+        ball->setObjectName(QString("imgBall%1").arg(i));
+        ball->setGeometry(twipsRect(kLegendBall[i].x(), kLegendBall[i].y(), kBallSize, kBallSize));
+        legend_[i] = ball;
+    }
+    linWin = new WinLine(this);
+    linWin->setObjectName("linWin");
+}
+
+DropFourWindow::~DropFourWindow() = default;
+
+QWidget* DropFourWindow::imgBoard(int n) const {
+    if (n < 1 || n > BallCount()) return nullptr;
+    return balls_[static_cast<std::size_t>(n - 1)];
+}
+
+bool DropFourWindow::winLineVisible() const { return linWin->isVisible(); }
+QLineF DropFourWindow::winLine() const { return linWin->line(); }
+
+QPointF DropFourWindow::surfacePoint(double xTwips, double yTwips) const {
+    return {pxF(xTwips), pxF(yTwips)};
+}
+
+void DropFourWindow::prepare() {
+    CellWidth = roundHalfEven(line1X(1) - line1X(0));
+    CellHeight = roundHalfEven(line2Y(1) - line2Y(0));
+    setPlayerLabels(options().FourPlayers);
+}
+
+void DropFourWindow::unloadBalls() {
+    for (QWidget* ball : balls_) delete ball;
+    balls_.clear();
+}
+
+void DropFourWindow::startGame() {
+    const Settings& settings = options();
+    players_ = settings.FourPlayers;
+    linWin->hide();
+    RandomMoveChance = randomMoveChanceFor(settings.FourDifficulty);
+    unloadBalls();
+    rules_.reset();
+    Surface* surface = formSurface();
+    for (int row = 1; row <= kDropFourRows; ++row)
+        for (int column = 1; column <= kDropFourColumns; ++column)
+            surface->fillBox(surfacePoint(line1X(column - 1) + 60, line2Y(row - 1) + 60),
+                             surfacePoint(line1X(column) - 60, line2Y(row) - 60),
+                             design().background);
+    setPlayerLabels(players_);
+
+    if (players_ == 1 && settings.FourFirst == 1) {
+        setMessage("Computer's\rTurn");
+        CurrentPlayer = 2;
+        const int column = openingColumn(random());
+        NewBall(column);
+        Delay(0.5);
+        DropBall(column);
+    }
+    setMessage(players_ == 1 ? "Your Turn\rClick Column" : "Player 1's Turn\rClick Column");
+    CurrentPlayer = 1;
+}
+
+void DropFourWindow::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    const QPoint at = event->position().toPoint();
+    const int x = at.x() * kTwipsPerPixel;
+    const int y = at.y() * kTwipsPerPixel;
+    handle([this, x, y] { Form_MouseDown(x, y); });
+}
+
+// The second press of a double click comes as a double click only: it is not
+// another press, as a child who double-clicks means one ball.
+void DropFourWindow::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
+
+void DropFourWindow::Form_MouseDown(int x, int y) {
+    if (GameRunning == 0 || y > line2Y(kDropFourRows)) return;
+    if (x < line1X(0) || x > line1X(kDropFourColumns)) return;
+    int column = 1;
+    for (int c = kDropFourColumns; c >= 1; --c) {
+        if (x > line1X(c - 1)) {
+            column = c;
+            break;
+        }
+    }
+    if (rules_.columnFull(column)) {
+        PlaySound(sound(kSoundError), kSoundWait);
+        return;
+    }
+
+    NewBall(column);
+    Delay(1);
+    const int row = DropBall(column);
+    WinCheck check = rules_.CheckWin(column, row, CurrentPlayer);
+    GameResult = check.result;
+    if (GameResult != 0) {
+        endGame(check);
+        return;
+    }
+
+    CurrentPlayer = CurrentPlayer == 1 ? 2 : 1;
+    if (players_ == 2) {
+        setMessage(QString("Player %1's Turn\rClick Column").arg(CurrentPlayer));
+        return;
+    }
+    if (CurrentPlayer == 1) {
+        setMessage("Your Turn\rClick Column");
+        return;
+    }
+    setMessage("Computer's\rTurn");
+    check = ComputerMove();
+    GameResult = check.result;
+    if (GameResult != 0) {
+        endGame(check);
+        return;
+    }
+    setMessage("Your Turn\rClick Column");
+    CurrentPlayer = 1;
+}
+
+WinCheck DropFourWindow::ComputerMove() {
+    const int column = ComputerColumn(rules_, RandomMoveChance, random());
+    if (column == kNoMove) return WinCheck{kNoMove, kNoDirection, 0, 0};
+    NewBall(column);
+    Delay(0.5);
+    const int row = DropBall(column);
+    return rules_.CheckWin(column, row, CurrentPlayer);
+}
+
+void DropFourWindow::endGame(const WinCheck& check) {
+    if (check.result > 0) DrawWinLine(check.direction, check.endColumn, check.endRow);
+    cmdExit_Click();
+}
+
+void DropFourWindow::finishGame() {
+    if (GameResult == 0) {
+        setMessage("\rGame Over\r");
+        return;
+    }
+    QString result;
+    if (GameResult < 0)
+        result = "No Winner!";
+    else if (GameResult == 1)
+        result = players_ == 1 ? "You Win!" : "Player 1 Wins!";
+    else
+        result = players_ == 1 ? "Computer Wins!" : "Player 2 Wins!";
+    GameResult = 0;
+    setMessage("Game Over\r" + result);
+    PlaySound(sound(kSoundEnd), kSoundWait);
+}
+
+void DropFourWindow::NewBall(int column) {
+    auto* ball = new BallImage(this, pictures_[static_cast<std::size_t>(CurrentPlayer - 1)]);
+    balls_.push_back(ball);
+    ball->setObjectName(QString("imgBoard%1").arg(BallCount()));
+    // Centred in an imaginary row 0 just above the grid.
+    ballLeft_ = line1X(column - 1) + 0.5 * (CellWidth - kBallSize);
+    ballTop_ = (line2Y(0) - CellHeight) + 0.5 * (CellHeight - kBallSize);
+    ball->setGeometry(toPixel(ballLeft_), toPixel(ballTop_), px(kBallSize), px(kBallSize));
+    linWin->raise();
+    ball->show();
+    ball->repaint();
+}
+
+int DropFourWindow::DropBall(int column) {
+    QWidget* ball = balls_.back();
+    Surface* surface = formSurface();
+    // The rules know where the ball comes to rest; the fall shows one step,
+    // and one bounce, per row it passes into.
+    const int rows = rules_.landingRow(column);
+    for (int step = 1; step <= rows; ++step) {
+        const QRect before = ball->geometry();
+        ballTop_ += CellHeight;
+        ball->move(toPixel(ballLeft_), toPixel(ballTop_));
+        surface->fillBox(surfacePoint(ballLeft_ - 2, ballTop_ - CellHeight - 2),
+                         surfacePoint(ballLeft_ + kBallSize + 2, ballTop_ + kBallSize - CellHeight + 2),
+                         design().background);
+        repaint(before.united(ball->geometry()));
+        PlaySound(sound(kSoundDrop), kSoundWait);
+    }
+    return rules_.DropBall(column, CurrentPlayer);
+}
+
+void DropFourWindow::DrawWinLine(int direction, int c, int r) {
+    QLineF line;
+    switch (direction) {
+        case kDown: {
+            const double x = 0.5 * (line1X(c - 1) + line1X(c));
+            line = QLineF(x, line2Y(r - 1), x, line2Y(r + 3));
+            break;
+        }
+        case kAcross: {
+            const double y = 0.5 * (line2Y(r - 1) + line2Y(r));
+            line = QLineF(line1X(c), y, line1X(c - 4), y);
+            break;
+        }
+        case kDiagonalDown:
+            line = QLineF(line1X(c), line2Y(r), line1X(c - 4), line2Y(r - 4));
+            break;
+        case kDiagonalUp:
+            line = QLineF(line1X(c - 1), line2Y(r), line1X(c + 3), line2Y(r - 4));
+            break;
+        default:
+            return;
+    }
+    linWin->setLine(line);
+    linWin->raise();
+    linWin->show();
+    linWin->repaint();
+}
+
+}  // namespace zorbly

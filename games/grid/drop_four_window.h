@@ -1,0 +1,79 @@
+#pragma once
+
+// The Drop Four window: the upright grid drawn from its lines, the legend of
+// the two ball colours, the balls as images that fall cell by cell with a
+// bounce, the cyan line over a winning four, and the turn cycle for one
+// child against the computer or two children at one mouse.
+//
+// The balls are child widgets that take the presses made on them, so only a
+// press on the free part of a column, or above the grid, chooses a column.
+
+#include <QLineF>
+#include <QSvgRenderer>
+#include <array>
+#include <vector>
+
+#include "games/grid/drop_four_rules.h"
+#include "shell/game_window.h"
+
+class QMouseEvent;
+
+namespace zorbly {
+
+class DropFourWindow : public GameWindow {
+    Q_OBJECT
+public:
+    explicit DropFourWindow(QWidget* parent = nullptr);
+    ~DropFourWindow() override;
+
+    const DropFourRules& rules() const { return rules_; }
+
+    // The ball images of this game, imgBoard(1) to imgBoard(BallCount);
+    // null outside that range.
+    QWidget* imgBoard(int n) const;
+    int BallCount() const { return static_cast<int>(balls_.size()); }
+    // The legend balls: 0 player 1's, 1 player 2's.
+    QWidget* imgBall(int index) const { return legend_.at(static_cast<std::size_t>(index)); }
+
+    // linWin: whether it shows, and its end points in twips.
+    bool winLineVisible() const;
+    QLineF winLine() const;
+
+    int CurrentPlayer = 1;
+    int GameResult = 0;
+    float RandomMoveChance = 0.0f;
+
+protected:
+    void prepare() override;
+    void startGame() override;
+    void finishGame() override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    class WinLine;
+
+    void Form_MouseDown(int x, int y);
+    void NewBall(int column);
+    int DropBall(int column);
+    void DrawWinLine(int direction, int endColumn, int endRow);
+    WinCheck ComputerMove();
+    // A decided game: the line over the four, if any, then the common end.
+    void endGame(const WinCheck& check);
+    void unloadBalls();
+    QPointF surfacePoint(double xTwips, double yTwips) const;
+
+    DropFourRules rules_;
+    int players_ = 1;
+    int CellWidth = 0;
+    int CellHeight = 0;
+    std::array<QSvgRenderer*, 2> pictures_{};
+    std::array<QWidget*, 2> legend_{};
+    std::vector<QWidget*> balls_;
+    // Where the newest ball stands, in twips.
+    double ballLeft_ = 0;
+    double ballTop_ = 0;
+    WinLine* linWin = nullptr;
+};
+
+}  // namespace zorbly

@@ -1,0 +1,102 @@
+#pragma once
+
+// Build a Wall: a wall of 5 x 8 blocks, part of it standing at the start;
+// each turn adds 1 to MaxAdd blocks, always in the game's random FillOrder,
+// and whoever adds the last block wins.
+//
+// Invariants (checked after every change in debug builds):
+//   FillOrder is a permutation of 1..40; 15 <= WallTarget <= 40;
+//   3 <= MaxAdd <= 7; 0 <= BlocksAdded <= WallTarget;
+//   Board holds a block exactly in the first 40 - WallTarget + BlocksAdded
+//   cells of FillOrder;
+//   Winner is 0 until BlocksAdded reaches WallTarget, then CurrentPlayer.
+
+#include <array>
+#include <vector>
+
+#include "platform/random.h"
+
+namespace zorbly {
+
+class BuildAWallRules {
+public:
+    BuildAWallRules();
+
+    static constexpr int kRows = 5;
+    static constexpr int kColumns = 8;
+    static constexpr int kCells = kRows * kColumns;
+    static constexpr int kScenes = 8;
+
+    struct Cell {
+        int row;     // 1 at the top
+        int column;  // 1 at the left
+        bool operator==(const Cell&) const = default;
+    };
+    // Cell number k (1..40) counts the rows from the top, left to right.
+    static Cell cellOf(int cellNumber);
+
+    static double randomMoveChanceFor(int difficulty);
+    // Which of the background scenes the wall stands in front of.
+    static int drawScene(Random& random);
+
+    // New Game, drawing in this order: BlockColour, the scene, WallTarget,
+    // MaxAdd and the 39 draws of the shuffle that makes FillOrder. The first
+    // 40 - WallTarget cells of FillOrder are built at once. The child (1) or
+    // the computer (2) is to move; with two players it is always player 1.
+    void newGame(Random& random, int difficulty, int firstPlayer);
+
+    enum class AddResult { Added, TooMany, OutOfRange };
+    struct Addition {
+        AddResult result;
+        std::vector<Cell> cells;  // the blocks laid, in order
+    };
+    // Adds n blocks for CurrentPlayer. On success either the wall is
+    // complete and Winner is set, or the turn has passed to the other
+    // player. TooMany (more than the wall lacks) and OutOfRange (outside
+    // 1..MaxAdd) change nothing.
+    Addition add(int n);
+
+    // The computer's count: the winning count where there is one, else (or
+    // by chance) a random count. Rnd is drawn for the chance test every
+    // time, and again for a random count.
+    int computerCount(Random& random) const;
+
+    int WallTarget() const { return wallTarget_; }
+    int MaxAdd() const { return maxAdd_; }
+    int BlocksAdded() const { return blocksAdded_; }
+    int BlocksLacking() const { return wallTarget_ - blocksAdded_; }
+    // Palette colour 9..14 of this game's blocks.
+    int BlockColour() const { return blockColour_; }
+    int Scene() const { return scene_; }
+    // FillOrder(k), k = 1..40.
+    int FillOrder(int k) const { return fillOrder_.at(static_cast<std::size_t>(k - 1)); }
+    // Board(row, column): 1 where a block stands.
+    int Board(int row, int column) const {
+        return board_.at(static_cast<std::size_t>(row - 1)).at(static_cast<std::size_t>(column - 1));
+    }
+    // The blocks that stand, in the order they were laid.
+    std::vector<Cell> standingBlocks() const;
+    int CurrentPlayer() const { return currentPlayer_; }
+    int Winner() const { return winner_; }
+    double RandomMoveChance() const { return randomMoveChance_; }
+
+    // The end of a game has been shown: the outcome is spent.
+    void clearOutcome() { winner_ = 0; }
+
+private:
+    void checkInvariants() const;
+    void build(int cellNumber);
+
+    std::array<std::array<int, kColumns>, kRows> board_{};
+    std::vector<int> fillOrder_;
+    int wallTarget_ = kCells;
+    int maxAdd_ = 3;
+    int blocksAdded_ = 0;
+    int blockColour_ = 9;
+    int scene_ = 0;
+    int currentPlayer_ = 1;
+    int winner_ = 0;
+    double randomMoveChance_ = 0;
+};
+
+}  // namespace zorbly

@@ -1,0 +1,178 @@
+#include "games/takeaway/build_a_wall_window.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+
+#include "platform/fonts.h"
+#include "platform/pacing.h"
+#include "platform/palette.h"
+#include "platform/sound.h"
+#include "platform/surface.h"
+#include "platform/twips.h"
+#include "shell/settings.h"
+
+namespace zorbly {
+namespace {
+
+// The order of the window's wave files.
+constexpr std::size_t kSoundError = 0;
+constexpr std::size_t kSoundPlace = 1;
+constexpr std::size_t kSoundEnd = 2;
+
+// picBox and its grid, twips.
+constexpr int kBoxLeft = 120;
+constexpr int kBoxTop = 120;
+constexpr int kBoxWidth = 6735;
+constexpr int kBoxHeight = 3015;
+constexpr int kCellWidth = 840;
+constexpr int kCellHeight = 600;
+constexpr int kGridWidth = kCellWidth * BuildAWallRules::kColumns;   // 6720
+constexpr int kGridHeight = kCellHeight * BuildAWallRules::kRows;    // 3000
+// The black edge around each brick.
+constexpr int kMortar = 40;
+constexpr double kGridLineWidth = 3;
+
+struct ButtonPlace {
+    int left, top;
+};
+constexpr ButtonPlace kButtons[7] = {{120, 360}, {600, 360}, {1080, 360}, {1560, 360},
+                                     {360, 960}, {840, 960}, {1320, 960}};
+
+QString turnOfPlayer(int player) { return QString("\rPlayer %1's Turn").arg(player); }
+
+}  // namespace
+
+BuildAWallWindow::BuildAWallWindow(QWidget* parent) : GameWindow(GameId::BuildAWall, parent) {
+    picBox = new Surface(this, design().background, Surface::Unit::Twips);
+    picBox->setObjectName("picBox");
+    picBox->setGeometry(twipsRect(kBoxLeft, kBoxTop, kBoxWidth, kBoxHeight));
+    for (int k = 0; k <= BuildAWallRules::kColumns; ++k) {  // Line1(0..8)
+        picBox->addOverlayLine(QLineF(k * kCellWidth, 0, k * kCellWidth, kGridHeight), Qt::black,
+                               kGridLineWidth);
+    }
+    for (int k = 0; k <= BuildAWallRules::kRows; ++k) {  // Line2(0..5)
+        picBox->addOverlayLine(QLineF(0, k * kCellHeight, kGridWidth, k * kCellHeight),
+                               Qt::black, kGridLineWidth);
+    }
+
+    fraBlocks = new QGroupBox("Blocks to Add", this);
+    fraBlocks->setObjectName("fraBlocks");
+    fraBlocks->setGeometry(twipsRect(2160, 3240, 1935, 1455));
+    fraBlocks->setFont(designFont(FontFace::MsSansSerif, 9.75, true));
+    for (int k = 0; k < 7; ++k) {
+        auto* button = new QPushButton(QString::number(k + 1), fraBlocks);
+        button->setObjectName(QString("cmdPick%1").arg(k));
+        const ButtonPlace& place = kButtons[k];
+        button->setGeometry(twipsRect(place.left, place.top, 255, 375));
+        button->setFont(designFont(FontFace::ArialNarrow, 12));
+        button->setEnabled(k < 3);
+        connectHandler(button, [this, k] { cmdPick_Click(k); });
+        cmdPick[static_cast<std::size_t>(k)] = button;
+    }
+}
+
+QString BuildAWallWindow::scenePicture(int scene) {
+    return QString(":/pictures/wall_scene_%1.svg").arg(scene);
+}
+
+QPoint BuildAWallWindow::cellCorner(int row, int column) {
+    return {(column - 1) * kCellWidth, (row - 1) * kCellHeight};
+}
+
+void BuildAWallWindow::prepare() { showScene(BuildAWallRules::drawScene(random())); }
+
+void BuildAWallWindow::showScene(int scene) {
+    shownScene_ = scene;
+    picBox->clear();
+    picBox->drawPicture(QRectF(0, 0, kBoxWidth, kBoxHeight), scenePicture(scene));
+}
+
+void BuildAWallWindow::startGame() {
+    const Settings& settings = options();
+    players_ = settings.WallPlayers == 2 ? 2 : 1;
+    const bool computerFirst = players_ == 1 && settings.WallFirst == 1;
+
+    for (int k = 3; k < 7; ++k) cmdPick[static_cast<std::size_t>(k)]->setEnabled(false);
+    rules_.newGame(random(), settings.WallDifficulty, computerFirst ? 2 : 1);
+    showScene(rules_.Scene());
+    for (int k = 4; k <= rules_.MaxAdd(); ++k) {
+        cmdPick[static_cast<std::size_t>(k - 1)]->setEnabled(true);
+    }
+    for (const BuildAWallRules::Cell& cell : rules_.standingBlocks()) {
+        DrawBlock(cell.row, cell.column);
+    }
+
+    if (computerFirst) {
+        ComputerTurn();
+        return;
+    }
+    setMessage(players_ == 1 ? "\rYour Turn" : turnOfPlayer(1));
+}
+
+void BuildAWallWindow::cmdPick_Click(int index) {
+    if (GameRunning == 0) return;
+    const BuildAWallRules::Addition addition = rules_.add(index + 1);
+    if (addition.result != BuildAWallRules::AddResult::Added) {
+        PlaySound(sound(kSoundError), kSoundWait);
+        return;
+    }
+    for (const BuildAWallRules::Cell& cell : addition.cells) {
+        DrawBlock(cell.row, cell.column);
+        PlaySound(sound(kSoundPlace), kSoundWait);
+    }
+
+    if (rules_.Winner() != 0) {
+        cmdExit_Click();
+        return;
+    }
+    if (players_ == 2) {
+        setMessage(turnOfPlayer(rules_.CurrentPlayer()));
+    } else if (rules_.CurrentPlayer() == 1) {
+        setMessage("\rYour Turn");
+    } else {
+        ComputerTurn();
+    }
+}
+
+bool BuildAWallWindow::gameKeyPress(const QString& text, int /*key*/) {
+    if (GameRunning == 0 || text.size() != 1) return false;
+    const int digit = text.at(0).unicode() - '0';
+    if (digit < 1 || digit > rules_.MaxAdd()) return false;
+    cmdPick_Click(digit - 1);
+    return true;
+}
+
+void BuildAWallWindow::ComputerTurn() {
+    fraBlocks->setEnabled(false);
+    const int count = rules_.computerCount(random());
+    setMessage(QString("Computer's Turn\rAdding %1").arg(count));
+    Delay(1);
+    cmdPick_Click(count - 1);
+    fraBlocks->setEnabled(true);
+}
+
+void BuildAWallWindow::finishGame() {
+    const QString text = "Game Over\r";
+    const int winner = rules_.Winner();
+    if (winner != 0) {
+        if (players_ == 1) {
+            setMessage(text + (winner == 1 ? "You Win!" : "Computer Wins!"));
+        } else {
+            setMessage(text + (winner == 1 ? "Player 1 Wins!" : "Player 2 Wins!"));
+        }
+        PlaySound(sound(kSoundEnd), kSoundWait);
+    } else {
+        setMessage("\r" + text);
+    }
+    rules_.clearOutcome();
+}
+
+void BuildAWallWindow::DrawBlock(int row, int column) {
+    const QPointF corner = cellCorner(row, column);
+    const QPointF far = corner + QPointF(kCellWidth, kCellHeight);
+    picBox->fillBox(corner, far, paletteColor(0));
+    picBox->fillBox(corner + QPointF(kMortar, kMortar), far - QPointF(kMortar, kMortar),
+                    paletteColor(rules_.BlockColour()));
+}
+
+}  // namespace zorbly

@@ -1,0 +1,55 @@
+#pragma once
+
+// The Build a Wall window: the wall in picBox, a grid of 5 x 8 cells in front
+// of one of eight scenes, the number buttons "1" to "7" in fraBlocks and the
+// turn cycle against the computer or between two children. The counting is
+// BuildAWallRules'; this window lays the blocks it is told, one chime each.
+
+#include <array>
+
+#include "games/takeaway/build_a_wall_rules.h"
+#include "shell/game_window.h"
+
+class QGroupBox;
+
+namespace zorbly {
+
+class BuildAWallWindow final : public GameWindow {
+    Q_OBJECT
+public:
+    explicit BuildAWallWindow(QWidget* parent = nullptr);
+
+    // A number button, a digit key or the computer: adds Index + 1 blocks
+    // for the player to move.
+    void cmdPick_Click(int index);
+
+    const BuildAWallRules& rules() const { return rules_; }
+    // The resource path of background scene k (0..7).
+    static QString scenePicture(int scene);
+    // The scene picBox shows.
+    int shownScene() const { return shownScene_; }
+    // picBox's coordinates (twips) of cell (row, column), top left corner.
+    static QPoint cellCorner(int row, int column);
+
+    Surface* picBox = nullptr;
+    QGroupBox* fraBlocks = nullptr;
+    std::array<QPushButton*, 7> cmdPick{};
+
+protected:
+    void prepare() override;
+    void startGame() override;
+    void finishGame() override;
+    bool gameKeyPress(const QString& text, int key) override;
+
+private:
+    void ComputerTurn();
+    void DrawBlock(int row, int column);
+    void showScene(int scene);
+
+    BuildAWallRules rules_;
+    int shownScene_ = 0;
+    // Read from the options at New Game, kept for the whole game.
+    int players_ = 1;
+};
+
+}  // namespace zorbly

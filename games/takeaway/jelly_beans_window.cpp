@@ -1,0 +1,184 @@
+#include "games/takeaway/jelly_beans_window.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+
+#include "platform/fonts.h"
+#include "platform/pacing.h"
+#include "platform/palette.h"
+#include "platform/sound.h"
+#include "platform/surface.h"
+#include "platform/twips.h"
+#include "shell/settings.h"
+
+namespace zorbly {
+namespace {
+
+// The order of the window's wave files.
+constexpr std::size_t kSoundError = 0;
+constexpr std::size_t kSoundRemove = 1;
+constexpr std::size_t kSoundEnd = 2;
+
+// The jar's walls (twips): left and right wall, the top of the walls and the
+// bottom; the shoulders rise to the neck, whose sides run up to the top edge.
+constexpr int kJarLeft = 120;
+constexpr int kJarRight = 3120;
+constexpr int kJarTop = 1320;
+constexpr int kJarBottom = 4680;
+constexpr int kNeckLeft = 1200;
+constexpr int kNeckRight = 2040;
+constexpr int kNeckBottom = 480;
+
+const QColor kJarColour(255, 255, 0);
+constexpr double kJarLineWidth = 3;
+
+QString turnOfPlayer(int player) { return QString("\rPlayer %1's Turn").arg(player); }
+
+}  // namespace
+
+JellyBeansWindow::JellyBeansWindow(QWidget* parent) : GameWindow(GameId::JellyBeans, parent) {
+    Surface* drawing = formSurface();
+    const auto jarLine = [drawing](int x1, int y1, int x2, int y2) {
+        drawing->addOverlayLine(QLineF(pxF(x1), pxF(y1), pxF(x2), pxF(y2)), kJarColour,
+                                kJarLineWidth);
+    };
+    jarLine(kJarLeft, kJarTop, kJarLeft, kJarBottom);          // Line1
+    jarLine(kJarRight, kJarTop, kJarRight, kJarBottom);        // Line2
+    jarLine(kJarLeft, kJarBottom, kJarRight, kJarBottom);      // Line3
+    jarLine(kNeckRight, kNeckBottom, kNeckRight, 0);           // Line11(0)
+    jarLine(kNeckLeft, kNeckBottom, kNeckLeft, 0);             // Line11(1)
+    jarLine(kJarLeft, kJarTop, kNeckLeft, kNeckBottom);        // Line11(2)
+    jarLine(kJarRight, kJarTop, kNeckRight, kNeckBottom);      // Line11(3)
+
+    fraBeans = new QGroupBox("Beans to Remove", this);
+    fraBeans->setObjectName("fraBeans");
+    fraBeans->setGeometry(twipsRect(3480, 1560, 2535, 1575));
+    fraBeans->setFont(designFont(FontFace::MsSansSerif, 9.75, true));
+    for (int k = 0; k < 6; ++k) {
+        auto* button = new QPushButton(QString::number(k + 1), fraBeans);
+        button->setObjectName(QString("cmdPick%1").arg(k));
+        button->setGeometry(twipsRect(360 + 720 * (k % 3), k < 3 ? 360 : 960, 375, 375));
+        button->setFont(designFont(FontFace::ArialNarrow, 12));
+        button->setEnabled(k < 3);
+        connectHandler(button, [this, k] { cmdPick_Click(k); });
+        cmdPick[static_cast<std::size_t>(k)] = button;
+    }
+}
+
+void JellyBeansWindow::prepare() {
+    jar_ = JarGeometry::fromWalls(px(kJarLeft), px(kJarRight), px(kJarTop), px(kJarBottom));
+}
+
+void JellyBeansWindow::startGame() {
+    const Settings& settings = options();
+    players_ = settings.BeansPlayers == 2 ? 2 : 1;
+    const bool computerFirst = players_ == 1 && settings.BeansFirst == 1;
+
+    for (int k = 3; k < 6; ++k) cmdPick[static_cast<std::size_t>(k)]->setEnabled(false);
+    formSurface()->clear();
+    rules_.newGame(random(), settings.BeansDifficulty, computerFirst ? 2 : 1);
+    for (int k = 4; k <= rules_.MaxTake(); ++k) {
+        cmdPick[static_cast<std::size_t>(k - 1)]->setEnabled(true);
+    }
+    for (int i = 1; i <= rules_.BeanCount(); ++i) DrawBean(i);
+
+    if (computerFirst) {
+        ComputerMove();
+        return;
+    }
+    setMessage(players_ == 1 ? "\rYour Turn" : turnOfPlayer(1));
+}
+
+void JellyBeansWindow::cmdPick_Click(int index) {
+    if (GameRunning == 0) return;
+    const int before = rules_.BeanCount();
+    const int n = index + 1;
+    if (rules_.take(n) != JellyBeansRules::TakeResult::Taken) {
+        PlaySound(sound(kSoundError), kSoundWait);
+        return;
+    }
+    for (int i = before; i > before - n; --i) RemoveBean(i);
+
+    if (rules_.Winner() != 0) {
+        cmdExit_Click();
+        return;
+    }
+    if (players_ == 2) {
+        setMessage(turnOfPlayer(rules_.CurrentPlayer()));
+    } else if (rules_.CurrentPlayer() == 1) {
+        setMessage("\rYour Turn");
+    } else {
+        ComputerMove();
+    }
+}
+
+bool JellyBeansWindow::gameKeyPress(const QString& text, int /*key*/) {
+    if (GameRunning == 0 || text.size() != 1) return false;
+    const int digit = text.at(0).unicode() - '0';
+    if (digit < 1 || digit > rules_.MaxTake()) return false;
+    cmdPick_Click(digit - 1);
+    return true;
+}
+
+void JellyBeansWindow::ComputerMove() {
+    fraBeans->setEnabled(false);
+    const int take = rules_.computerTake(random());
+    setMessage(QString("\rComputer's Turn\rRemoving %1").arg(take));
+    Delay(1);
+    cmdPick_Click(take - 1);
+    fraBeans->setEnabled(true);
+}
+
+void JellyBeansWindow::finishGame() {
+    QString text = "\rGame Over\r";
+    const int tookLast = rules_.Winner();
+    if (tookLast != 0) {
+        // Whoever took the last bean has lost.
+        if (players_ == 1) {
+            text += tookLast == 1 ? "Computer Wins!" : "You Win!";
+        } else {
+            text += tookLast == 1 ? "Player 2 Wins!" : "Player 1 Wins!";
+        }
+        setMessage(text);
+        PlaySound(sound(kSoundEnd), kSoundWait);
+    } else {
+        setMessage(text);
+    }
+    rules_.clearOutcome();
+}
+
+void JellyBeansWindow::DrawBean(int i) {
+    const JarGeometry::Point centre = jar_.centre(i);
+    Surface* drawing = formSurface();
+    drawing->circle(QPointF(centre.x, centre.y), jar_.outerRadius(), paletteColor(0),
+                    paletteColor(0));
+    drawing->circle(QPointF(centre.x, centre.y), jar_.innerRadius(),
+                    paletteColor(rules_.BeanColour(i)), paletteColor(0));
+}
+
+void JellyBeansWindow::RemoveBean(int i) {
+    JarGeometry::Block at = jar_.block(i);
+    // The first step erases the bean's whole cell, not only the block that
+    // moves: the smoothed edge of the rim reaches a pixel beyond the block.
+    JarGeometry::Block oldPlace = jar_.cell(i);
+    PlaySound(sound(kSoundRemove), kSoundAsync);
+    for (const JarGeometry::Block& step : jar_.flightPath(i)) {
+        MoveBlock(step, at, oldPlace);
+        oldPlace = at;
+    }
+    StopSound();
+}
+
+void JellyBeansWindow::MoveBlock(const JarGeometry::Block& to, JarGeometry::Block& at,
+                                 const JarGeometry::Block& oldPlace) {
+    Surface* drawing = formSurface();
+    drawing->blockCopy(QRect(at.x, at.y, at.width, at.height), QPoint(to.x, to.y));
+    // The window's top left corner never holds anything but background (the
+    // neck of the jar starts further right): a copy of it erases the old place.
+    drawing->blockCopy(QRect(0, 0, oldPlace.width, oldPlace.height),
+                       QPoint(oldPlace.x, oldPlace.y));
+    at = to;
+    Delay(0.1);
+}
+
+}  // namespace zorbly

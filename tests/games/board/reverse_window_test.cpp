@@ -1,0 +1,350 @@
+#include "games/board/reverse_window.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+#include <memory>
+
+#include "games/board/reverse_player.h"
+#include "platform/surface.h"
+#include "shell/settings.h"
+#include "tests/games/board/reverse_picture.h"
+#include "tests/support/window_test.h"
+
+namespace zorbly {
+namespace {
+
+using testing::BoardPicture;
+using testing::drawPosition;
+using testing::pickOf;
+using testing::picture;
+using testing::position;
+using testing::scoreDraws;
+
+const std::string kPlace = "skrplunk.wav";
+const std::string kError = "uhoh.wav";
+const std::string kEnd = "tada.wav";
+
+const QColor kRed(255, 0, 0);
+const QColor kBlue(0, 0, 255);
+const QColor kYellow(255, 255, 0);
+
+// Every text lblMessage showed, in order, as the child saw it painted.
+class MessageLog : public QObject {
+  public:
+    explicit MessageLog(QLabel* label) : label_(label) { label->installEventFilter(this); }
+    QStringList shown;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == label_ && event->type() == QEvent::Paint) {
+            QString text = label_->text();
+            text.replace('\n', '\r');
+            if (shown.isEmpty() || shown.back() != text) shown.push_back(text);
+        }
+        return false;
+    }
+
+  private:
+    QLabel* label_;
+};
+
+}  // namespace
+
+class ReverseWindowTest : public QObject {
+    Q_OBJECT
+
+  private:
+    std::unique_ptr<testing::WindowTestEnvironment> env_;
+    std::unique_ptr<ReverseWindow> window_;
+
+    std::vector<std::string> sounds() const { return env_->audio().sounds(); }
+    QColor discAt(int row, int column) const {
+        const QPoint centre = window_->squareCentre(row, column);
+        return window_->findChild<Surface*>()->pixelAt(centre.x(), centre.y());
+    }
+    void clickSquare(int row, int column) {
+        QTest::mouseClick(window_.get(), Qt::LeftButton, Qt::NoModifier,
+                          window_->squareCentre(row, column));
+    }
+    // Starts a game and forgets the sounds of the starting discs.
+    void newGame() {
+        QTest::mouseClick(window_->cmdNew, Qt::LeftButton);
+        env_->audio().clear();
+    }
+    void setPosition(const BoardPicture& rows) {
+        drawPosition(window_->rules(), rows);
+        window_->showBoard();
+    }
+    void script(std::vector<double> draws) {
+        window_->setRandom(std::make_unique<ScriptedRandom>(std::move(draws)));
+    }
+
+  private slots:
+    void init() {
+        env_ = std::make_unique<testing::WindowTestEnvironment>();
+        options() = Settings{};
+        options().ReversePlayers = 1;
+        options().ReverseDifficulty = 4;
+        options().ReverseFirst = 0;
+        window_ = std::make_unique<ReverseWindow>();
+        window_->load();
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        // No draw is expected unless a test scripts it.
+        script({});
+    }
+    void cleanup() {
+        window_.reset();
+        env_.reset();
+    }
+
+    void aFreshGameShowsTheStartingDiscsAndTheChildsTurn() {
+        QCOMPARE(window_->objectName(), QString("frmRev"));
+        QVERIFY(window_->cmdPass->isHidden());
+        QTest::mouseClick(window_->cmdNew, Qt::LeftButton);
+
+        QCOMPARE(sounds(), std::vector<std::string>(4, kPlace));
+        QCOMPARE(discAt(4, 4), kBlue);
+        QCOMPARE(discAt(4, 5), kRed);
+        QCOMPARE(discAt(5, 4), kRed);
+        QCOMPARE(discAt(5, 5), kBlue);
+        QCOMPARE(discAt(1, 1), kYellow);
+        // The black rim, between 0.37 and 0.4 of a cell from the centre.
+        const QPoint centre = window_->squareCentre(4, 4);
+        QVERIFY(window_->findChild<Surface*>()->pixelAt(centre.x() + 15, centre.y()).value() < 40);
+        QCOMPARE(window_->lblScore[1]->text(), QString("2"));
+        QCOMPARE(window_->lblScore[2]->text(), QString("2"));
+        QCOMPARE(window_->lblPlayer[0]->text(), QString("You"));
+        QCOMPARE(window_->lblPlayer[1]->text(), QString("Computer"));
+        QCOMPARE(window_->message(), QString("\rYour Turn\rClick Grid"));
+        QVERIFY(window_->cmdPass->isVisible());
+        QVERIFY(!window_->cmdNew->isEnabled());
+        QVERIFY(!window_->cmdOptions->isEnabled());
+        QCOMPARE(window_->cmdExit->text(), QString("&Stop"));
+    }
+
+    void aWrongSquarePlaysUhOhAndKeepsTheTurn_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::newRow("occupied") << 4 << 4;
+        QTest::newRow("closes nothing") << 1 << 1;
+    }
+    void aWrongSquarePlaysUhOhAndKeepsTheTurn() {
+        QFETCH(int, row);
+        QFETCH(int, column);
+        newGame();
+        const std::string before = picture(window_->rules());
+        clickSquare(row, column);
+        QCOMPARE(sounds(), std::vector<std::string>{kError});
+        QCOMPARE(picture(window_->rules()), before);
+        QCOMPARE(window_->message(), QString("\rYour Turn\rClick Grid"));
+        QCOMPARE(window_->CurrentPlayer, 1);
+        QCOMPARE(window_->lblScore[1]->text(), QString("2"));
+    }
+
+    void theComputerRepliesAfterTheChildsMove() {
+        options().ReverseDifficulty = 1;
+        newGame();
+        MessageLog log(window_->lblMessage);
+        // After red takes row 3 column 4 the computer's random pick lands on
+        // row 3 column 3, which turns red's disc at row 4 column 4 back.
+        const ReverseRules afterChild = position({
+            "........",
+            "........",
+            "...R....",
+            "...RR...",
+            "...RB...",
+            "........",
+            "........",
+            "........",
+        });
+        script({0.0, pickOf(afterChild, {3, 3})});
+        clickSquare(3, 4);
+
+        QCOMPARE(picture(window_->rules()), picture({
+                                                "........",
+                                                "........",
+                                                "..BR....",
+                                                "...BR...",
+                                                "...RB...",
+                                                "........",
+                                                "........",
+                                                "........",
+                                            }));
+        QCOMPARE(sounds(), (std::vector<std::string>{kPlace, kPlace}));
+        QCOMPARE(log.shown, (QStringList{"\rComputer's\rTurn", "\rYour Turn\rClick Grid"}));
+        QCOMPARE(discAt(3, 3), kBlue);
+        QCOMPARE(discAt(4, 4), kBlue);
+        QCOMPARE(discAt(3, 4), kRed);
+        QCOMPARE(window_->lblScore[1]->text(), QString("3"));
+        QCOMPARE(window_->lblScore[2]->text(), QString("3"));
+        QVERIFY(window_->cmdPass->isVisible());
+        QCOMPARE(window_->CurrentPlayer, 1);
+    }
+
+    void theComputerPassesWhenNothingScores() {
+        newGame();
+        // Red's move beside its own disc turns nothing; blue's only turn is
+        // the X-square, which scores 0, so the computer passes.
+        setPosition({
+            "........",
+            "........",
+            "..R.....",
+            "...B....",
+            "........",
+            "........",
+            "........",
+            "........",
+        });
+        ReverseRules afterChild = window_->rules();
+        afterChild.setSquare(3, 2, kReverseRed);
+        script(scoreDraws(afterChild));
+        MessageLog log(window_->lblMessage);
+        clickSquare(3, 2);
+
+        QCOMPARE(picture(window_->rules()), picture(afterChild));
+        QCOMPARE(sounds(), std::vector<std::string>{kPlace});
+        QCOMPARE(log.shown, (QStringList{"\rComputer's\rTurn", "\rComputer\rPasses", "",
+                                         "\rYour Turn\rClick Grid"}));
+        QVERIFY(window_->cmdPass->isVisible());
+    }
+
+    void aComputerThatBeginsPlaysTheOpeningMove() {
+        options().ReverseFirst = 1;
+        ReverseRules opening;
+        opening.newGame();
+        script(scoreDraws(opening));
+        QTest::mouseClick(window_->cmdNew, Qt::LeftButton);
+
+        QCOMPARE(sounds(), std::vector<std::string>(5, kPlace));
+        QCOMPARE(window_->rules().Board(6, 4), kReverseBlue);
+        QCOMPARE(window_->rules().Board(5, 4), kReverseBlue);
+        QCOMPARE(window_->lblScore[1]->text(), QString("1"));
+        QCOMPARE(window_->lblScore[2]->text(), QString("4"));
+        QCOMPARE(window_->message(), QString("\rYour Turn\rClick Grid"));
+        QCOMPARE(window_->CurrentPlayer, 1);
+        QVERIFY(window_->cmdPass->isVisible());
+    }
+
+    void stopScoresTheBoardAsItStands_data() {
+        QTest::addColumn<int>("players");
+        QTest::addColumn<bool>("redAhead");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("child ahead") << 1 << true << "\rGame Stopped\rYou Win!";
+        QTest::newRow("computer ahead") << 1 << false << "\rGame Stopped\rComputer Wins!";
+        QTest::newRow("player 1 ahead") << 2 << true << "\rGame Stopped\rPlayer 1 Wins!";
+        QTest::newRow("player 2 ahead") << 2 << false << "\rGame Stopped\rPlayer 2 Wins!";
+    }
+    void stopScoresTheBoardAsItStands() {
+        QFETCH(int, players);
+        QFETCH(bool, redAhead);
+        QFETCH(QString, message);
+        options().ReversePlayers = players;
+        newGame();
+        // Twenty discs of the leading colour against fifteen.
+        if (redAhead) {
+            setPosition({"RRRRRRRR", "RRRRRRRR", "RRRR....", "BBBBBBBB", "BBBBBBB.", "........",
+                         "........", "........"});
+        } else {
+            setPosition({"BBBBBBBB", "BBBBBBBB", "BBBB....", "RRRRRRRR", "RRRRRRR.", "........",
+                         "........", "........"});
+        }
+        QTest::mouseClick(window_->cmdExit, Qt::LeftButton);
+
+        QCOMPARE(window_->message(), message);
+        QVERIFY(sounds().empty());
+        QVERIFY(window_->cmdPass->isHidden());
+        QVERIFY(window_->cmdNew->isEnabled());
+        QCOMPARE(window_->cmdExit->text(), QString("E&xit"));
+        // The board is still; a click on it is ignored.
+        clickSquare(8, 8);
+        QVERIFY(sounds().empty());
+    }
+
+    void aDecidingMoveEndsTheGame_data() {
+        QTest::addColumn<QString>("message");
+        QTest::newRow("64th disc, equal counts") << "\rGame Over\rIt's A Draw!";
+        QTest::newRow("blue wiped out") << "\rGame Over\rYou Win!";
+    }
+    void aDecidingMoveEndsTheGame() {
+        QFETCH(QString, message);
+        newGame();
+        ReverseSquare move;
+        if (QByteArray(QTest::currentDataTag()).startsWith("64th")) {
+            // Red closes row 7 column 7 from the corner: 30 + 1 + 1 against
+            // 33 - 1.
+            setPosition({"RRRRRRRR", "RRRRRRRR", "BBBBBBBB", "BBBBBBBB", "BBBBBBBB", "RRRRRRRR",
+                         "BRRRRRBR", "BBBBBBB."});
+            move = {8, 8};
+        } else {
+            setPosition({"........", "........", "........", "....BR..", "........", "........",
+                         "........", "........"});
+            move = {4, 4};
+        }
+        clickSquare(move.row, move.column);
+
+        QCOMPARE(window_->message(), message);
+        QCOMPARE(sounds(), std::vector<std::string>{kEnd});
+        QCOMPARE(window_->GameRunning, 0);
+        QVERIFY(window_->cmdPass->isHidden());
+        QVERIFY(window_->cmdNew->isEnabled());
+    }
+
+    void twoPlayersBothKeepThePassButton() {
+        options().ReversePlayers = 2;
+        QTest::mouseClick(window_->cmdNew, Qt::LeftButton);
+        QCOMPARE(window_->lblPlayer[0]->text(), QString("Player 1"));
+        QCOMPARE(window_->lblPlayer[1]->text(), QString("Player 2"));
+        QCOMPARE(window_->message(), QString("\rPlayer 1's Turn\rClick Grid"));
+        QVERIFY(window_->cmdPass->isVisible());
+
+        clickSquare(3, 4);
+        QCOMPARE(window_->message(), QString("\rPlayer 2's Turn\rClick Grid"));
+        QVERIFY(window_->cmdPass->isVisible());
+        clickSquare(3, 3);
+        QCOMPARE(window_->rules().Board(4, 4), kReverseBlue);
+        QCOMPARE(window_->message(), QString("\rPlayer 1's Turn\rClick Grid"));
+
+        QTest::mouseClick(window_->cmdPass, Qt::LeftButton);
+        QCOMPARE(window_->message(), QString("\rPlayer 2's Turn\rClick Grid"));
+        QVERIFY(window_->cmdPass->isVisible());
+        QTest::mouseClick(window_->cmdPass, Qt::LeftButton);
+        QCOMPARE(window_->message(), QString("\rPlayer 1's Turn\rClick Grid"));
+    }
+
+    void clicksOnTheLinesBelongToTheCellLeftOrAbove_data() {
+        // Pixels: the grid's outer lines are at x 8 and y 16, the first inner
+        // lines at x 48 and y 56.
+        QTest::addColumn<QPoint>("point");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("top left corner of the grid") << QPoint(8, 16) << true;
+        QTest::newRow("on the left outer line") << QPoint(8, 30) << true;
+        QTest::newRow("on the top outer line") << QPoint(30, 16) << true;
+        QTest::newRow("on the first inner lines") << QPoint(48, 56) << true;
+        QTest::newRow("left of the grid") << QPoint(7, 30) << false;
+        QTest::newRow("above the grid") << QPoint(30, 15) << false;
+    }
+    void clicksOnTheLinesBelongToTheCellLeftOrAbove() {
+        QFETCH(QPoint, point);
+        QFETCH(bool, taken);
+        options().ReversePlayers = 2;
+        newGame();
+        // Row 1 column 1 is legal for red beside its disc at row 2 column 2;
+        // row 2 column 2 itself is occupied and would play "uhoh.wav".
+        window_->rules().setSquare(2, 2, kReverseRed);
+        QTest::mouseClick(window_.get(), Qt::LeftButton, Qt::NoModifier, point);
+        if (taken) {
+            QCOMPARE(window_->rules().Board(1, 1), kReverseRed);
+            QCOMPARE(sounds(), std::vector<std::string>{kPlace});
+        } else {
+            QCOMPARE(window_->rules().Board(1, 1), kReverseEmpty);
+            QVERIFY(sounds().empty());
+        }
+    }
+};
+
+}  // namespace zorbly
+
+QTEST_MAIN(zorbly::ReverseWindowTest)
+#include "reverse_window_test.moc"

@@ -1,0 +1,65 @@
+#pragma once
+
+// Drop Four grids drawn as text for the tests: six lines, top row first, one
+// character per column: '.' empty, 'X' a ball of player 1 (the child), 'O' a
+// ball of player 2 (the computer). A lowercase 'x' or 'o' marks the ball
+// dropped last, which must be the top ball of its column; the others are
+// dropped first, column by column from the bottom up.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "games/grid/drop_four_rules.h"
+
+namespace zorbly::testing {
+
+using GridPicture = std::array<const char*, kDropFourRows>;
+
+struct DrawnGrid {
+    DropFourRules rules;
+    int lastColumn = 0;
+    int lastRow = 0;
+    int lastPlayer = 0;
+};
+
+inline int ballOwner(char ch) {
+    switch (ch) {
+        case 'X': case 'x': return 1;
+        case 'O': case 'o': return 2;
+        default: return 0;
+    }
+}
+
+inline DrawnGrid drawGrid(const GridPicture& picture) {
+    DrawnGrid grid;
+    auto at = [&](int row, int column) {
+        const std::string line = picture[static_cast<std::size_t>(row - 1)];
+        EXPECT_EQ(line.size(), static_cast<std::size_t>(kDropFourColumns)) << "row " << row;
+        return column <= static_cast<int>(line.size()) ? line[static_cast<std::size_t>(column - 1)]
+                                                       : '.';
+    };
+    auto drop = [&](int row, int column, int player) {
+        const int landed = grid.rules.DropBall(column, player);
+        EXPECT_EQ(landed, row) << "the ball at row " << row << ", column " << column
+                               << " does not land where it is drawn";
+    };
+    for (int column = 1; column <= kDropFourColumns; ++column) {
+        for (int row = kDropFourRows; row >= 1; --row) {
+            const char ch = at(row, column);
+            if (ch == 'x' || ch == 'o') {
+                EXPECT_EQ(grid.lastColumn, 0) << "two balls marked as the last one";
+                grid.lastColumn = column;
+                grid.lastRow = row;
+                grid.lastPlayer = ballOwner(ch);
+            } else if (const int player = ballOwner(ch); player != 0) {
+                drop(row, column, player);
+            }
+        }
+    }
+    if (grid.lastColumn != 0) drop(grid.lastRow, grid.lastColumn, grid.lastPlayer);
+    return grid;
+}
+
+}  // namespace zorbly::testing

@@ -1,0 +1,245 @@
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+
+#include "platform/base_path.h"
+#include "platform/pacing.h"
+#include "platform/sound.h"
+#include "tests/platform/wave_image.h"
+
+namespace zorbly {
+namespace {
+
+const std::string kSoundFolder = ZORBLY_SOURCE_DIR "/assets/sounds/";
+
+WaveData namedWave(const std::string& name, double seconds) {
+    return {name, testing::toneWave(22050, seconds)};
+}
+
+}  // namespace
+
+class SoundTest : public QObject {
+    Q_OBJECT
+
+private:
+    RecordingAudioOutput* recorder_ = nullptr;
+
+private slots:
+    void init() {
+        setPaceFactor(0);
+        auto recorder = std::make_unique<RecordingAudioOutput>();
+        recorder_ = recorder.get();
+        setAudioOutput(std::move(recorder));
+    }
+
+    void cleanup() {
+        setAudioOutput(nullptr);
+        recorder_ = nullptr;
+        setPaceFactor(1);
+    }
+
+    void loadSoundReadsTheWholeFileOrNothing() {
+        BasePath = kSoundFolder;
+        const WaveData uhoh = LoadSound("uhoh.wav");
+        QCOMPARE(uhoh.name, std::string("uhoh.wav"));
+        QCOMPARE(static_cast<qint64>(uhoh.bytes.size()),
+                 QFileInfo(QString::fromStdString(kSoundFolder + "uhoh.wav")).size());
+        QVERIFY(decodeWave(uhoh.bytes).has_value());
+
+        const WaveData missing = LoadSound("nothere.wav");
+        QVERIFY(missing.empty());
+        QCOMPARE(missing.name, std::string("nothere.wav"));
+
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("folder.wav"));
+        BasePath = dir.path().toStdString() + "/";
+        QVERIFY(LoadSound("folder.wav").empty());
+    }
+
+    // Our own wave files, as a child hears them: the format the script makes,
+    // the lengths the games are paced by, never silent, never clipped.
+    void waveFilesAreShortAndAudible_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<double>("shortest");
+        QTest::addColumn<double>("longest");
+        for (const char* name : {"pboing1.wav", "lgbubble.wav", "chimes.wav", "skrplunk.wav",
+                                 "zipecho.wav", "corkpop.wav", "laser2.wav", "mtlbong.wav",
+                                 "hibong.wav", "boing.wav"}) {
+            QTest::newRow(name) << QString(name) << 0.15 << 0.4;
+        }
+        QTest::newRow("uhoh.wav") << QString("uhoh.wav") << 0.4 << 0.6;
+        for (const char* name : {"tada.wav", "conwin.wav", "space.wav"}) {
+            QTest::newRow(name) << QString(name) << 0.8 << 1.2;
+        }
+    }
+
+    void waveFilesAreShortAndAudible() {
+        QFETCH(QString, file);
+        QFETCH(double, shortest);
+        QFETCH(double, longest);
+        BasePath = kSoundFolder;
+        const WaveData data = LoadSound(file.toStdString());
+        const std::optional<Pcm> pcm = decodeWave(data.bytes);
+        QVERIFY(pcm.has_value());
+        QCOMPARE(pcm->sampleRate, 22050);
+        QCOMPARE(pcm->channels, 1);
+        QVERIFY2(pcm->seconds() >= shortest && pcm->seconds() <= longest,
+                 qPrintable(QString::number(pcm->seconds())));
+        int peak = 0;
+        for (std::int16_t s : pcm->samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
+        QVERIFY2(peak > 8000 && peak < 32767, qPrintable(QString::number(peak)));
+    }
+
+    void decodeConvertsToSixteenBitAndRejectsJunk() {
+        // 8-bit unsigned stereo: two frames, left and right.
+        const std::string eightBit = testing::waveImage(8000, 2, 8, std::string("\x80\xff\x00\x80", 4));
+        const std::optional<Pcm> pcm = decodeWave(eightBit);
+        QVERIFY(pcm.has_value());
+        QCOMPARE(pcm->channels, 2);
+        QCOMPARE(pcm->sampleRate, 8000);
+        QCOMPARE(pcm->samples, (std::vector<std::int16_t>{0, 32512, -32768, 0}));
+        QCOMPARE(pcm->seconds(), 2.0 / 8000);
+
+        // A valid file with no samples is a sound of no length, not junk.
+        const std::optional<Pcm> silent = decodeWave(testing::waveImage(22050, 1, 16, {}));
+        QVERIFY(silent.has_value());
+        QCOMPARE(silent->seconds(), 0.0);
+
+        QVERIFY(!decodeWave("").has_value());
+        QVERIFY(!decodeWave("this is not a sound at all, only some words").has_value());
+        QVERIFY(!decodeWave(eightBit.substr(0, 20)).has_value());
+    }
+
+    void playsInOrderAndCutsOffOnlyWhatStillPlays() {
+        const WaveData drop = namedWave("drop.wav", 0.2);
+        const WaveData move = namedWave("move.wav", 0.2);
+        const WaveData reply = namedWave("reply.wav", 0.2);
+
+        PlaySound(drop, kSoundWait);
+        PlaySound(move, kSoundAsync);
+        QVERIFY(recorder_->cutOff().empty());  // the waited one had finished
+        PlaySound(reply, kSoundAsync);
+        StopSound();
+        StopSound();
+        PlaySound(drop, kSoundWait);
+
+        using E = RecordingAudioOutput::Event;
+        const auto& events = recorder_->events();
+        QCOMPARE(events.size(), std::size_t{6});
+        const std::vector<std::pair<E::Kind, std::string>> expected{
+            {E::Play, "drop.wav"}, {E::Play, "move.wav"}, {E::Play, "reply.wav"},
+            {E::Stop, ""},         {E::Stop, ""},         {E::Play, "drop.wav"}};
+        const std::vector<int> flags{kSoundWait, kSoundAsync, kSoundAsync, 0, 0, kSoundWait};
+        for (std::size_t i = 0; i < events.size(); ++i) {
+            QCOMPARE(events[i].kind, expected[i].first);
+            QCOMPARE(events[i].name, expected[i].second);
+            QCOMPARE(events[i].flags, flags[i]);
+        }
+        QCOMPARE(recorder_->cutOff(), (std::vector<std::string>{"move.wav", "reply.wav"}));
+        QCOMPARE(recorder_->sounds(),
+                 (std::vector<std::string>{"drop.wav", "move.wav", "reply.wav", "drop.wav"}));
+    }
+
+    void unplayableSoundBeepsAndPausesOneSecond_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("flags");
+        QTest::newRow("missing file") << QByteArray() << kSoundWait;
+        QTest::newRow("missing file, not waiting") << QByteArray() << kSoundAsync;
+        QTest::newRow("not a wave") << QByteArray("RIFF....WAVEjunk") << kSoundWait;
+    }
+
+    void unplayableSoundBeepsAndPausesOneSecond() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, flags);
+        PlaySound(namedWave("bean.wav", 0.3), kSoundAsync);
+        setPaceFactor(1);
+        QElapsedTimer elapsed;
+        elapsed.start();
+        PlaySound({"broken.wav", bytes.toStdString()}, flags);
+        QVERIFY2(elapsed.elapsed() >= 950, qPrintable(QString::number(elapsed.elapsed())));
+        QCOMPARE(recorder_->sounds(), (std::vector<std::string>{"bean.wav", "beep"}));
+        // A beep is not a sound of the player: what was playing goes on.
+        QVERIFY(recorder_->cutOff().empty());
+    }
+
+    // With a recorder nothing waits for a device, as with no device at all:
+    // the pause is PlaySound's own.
+    void waitingPlayTakesTheSoundsLength() {
+        setPaceFactor(1);
+        QElapsedTimer elapsed;
+        elapsed.start();
+        PlaySound(namedWave("wall.wav", 0.3), kSoundWait);
+        QVERIFY2(elapsed.elapsed() >= 295, qPrintable(QString::number(elapsed.elapsed())));
+
+        elapsed.restart();
+        PlaySound(namedWave("long.wav", 2.0), kSoundAsync);
+        QVERIFY2(elapsed.elapsed() < 1000, qPrintable(QString::number(elapsed.elapsed())));
+    }
+
+    // The real output: a wave file through Qt Multimedia into the null sink
+    // that the test services start, recorded from the sink's monitor.
+    void realOutputReachesTheSpeakers() {
+        const QByteArray sink = qgetenv("ZORBLY_NULL_SINK");
+        if (sink.isEmpty()) QSKIP("no PulseAudio null sink (run under scripts/with-test-services.sh)");
+        setAudioOutput(nullptr);
+        setPaceFactor(1);
+        BasePath = kSoundFolder;
+        const WaveData tada = LoadSound("tada.wav");
+        const std::optional<Pcm> pcm = decodeWave(tada.bytes);
+        QVERIFY(pcm.has_value());
+
+        QProcess recorder;
+        recorder.start("parec", {"-d", QString::fromUtf8(sink) + ".monitor", "--raw",
+                                 "--format=s16le", "--channels=1", "--rate=22050",
+                                 "--latency-msec=20"});
+        QVERIFY(recorder.waitForStarted());
+        Delay(0.5);  // let the recording stream connect before the sound starts
+        PlaySound(tada, kSoundWait);
+        // What the next sound of a game would do at once: the waited one must
+        // have been heard to its end by now.
+        StopSound();
+
+        // The monitor delivers in blocks and late, so keep reading until the
+        // recording runs past the end of the sound, or give up after a while.
+        constexpr int kLoud = 2000;
+        const auto wanted = static_cast<qsizetype>((pcm->seconds() + 0.3) * 22050) * 2;
+        QByteArray raw;
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 5000) {
+            raw += recorder.readAllStandardOutput();
+            const auto* samples = reinterpret_cast<const std::int16_t*>(raw.constData());
+            const auto count = raw.size() / 2;
+            const auto first = std::find_if(samples, samples + count, [](std::int16_t s) {
+                return std::abs(static_cast<int>(s)) > kLoud;
+            });
+            if ((samples + count - first) * 2 >= wanted) break;
+            Delay(0.05);
+        }
+        recorder.terminate();
+        QVERIFY(recorder.waitForFinished());
+        raw += recorder.readAllStandardOutput();
+        { QFile dbg("/tmp/rec.raw"); dbg.open(QIODevice::WriteOnly); dbg.write(raw); }
+
+        auto loudSamples = [](const std::int16_t* samples, std::size_t count) {
+            return std::count_if(samples, samples + count,
+                                 [](std::int16_t s) { return std::abs(static_cast<int>(s)) > kLoud; });
+        };
+        const auto arrived = loudSamples(reinterpret_cast<const std::int16_t*>(raw.constData()),
+                                         static_cast<std::size_t>(raw.size()) / 2);
+        const auto played = loudSamples(pcm->samples.data(), pcm->samples.size());
+        // Most of the sound, the ringing end included, must have come through.
+        QVERIFY2(arrived > played * 8 / 10,
+                 qPrintable(QString("%1 of %2 loud samples arrived").arg(arrived).arg(played)));
+    }
+};
+
+}  // namespace zorbly
+
+QTEST_MAIN(zorbly::SoundTest)
+#include "sound_test.moc"

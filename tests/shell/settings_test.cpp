@@ -1,0 +1,453 @@
+#include "shell/settings.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace zorbly {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string slurp(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+void spit(const fs::path& path, const std::string& content) {
+    std::ofstream(path, std::ios::binary) << content;
+}
+
+// Every value away from its default, so that "left unchanged" and "read
+// back" cannot pass by accident.
+Settings unusualSettings() {
+    Settings s;
+    s.ConcPlayers = 2;
+    s.ConcCards = 36;
+    s.SimonItemType = 2;
+    s.SimonItemCount = 7;
+    for (int n = 2; n <= 9; ++n) {
+        s.AllTimeBestScore[n] = 10 * n;
+        s.AllTimeBestName[n] = "Kid " + std::to_string(n);
+    }
+    s.CodePositions = 5;
+    s.CodeColors = 8;
+    s.CodeRepeat = 1;
+    s.WallPlayers = 2, s.WallDifficulty = 3, s.WallFirst = 1;
+    s.BeansPlayers = 2, s.BeansDifficulty = 4, s.BeansFirst = 1;
+    s.AwariPlayers = 2, s.AwariDifficulty = 1, s.AwariFirst = 1;
+    s.FourPlayers = 2, s.FourDifficulty = 3, s.FourFirst = 1;
+    s.FivePlayers = 2, s.FiveDifficulty = 4, s.FiveFirst = 1;
+    s.ReversePlayers = 2, s.ReverseDifficulty = 1, s.ReverseFirst = 1;
+    s.CheckersDifficulty = 4, s.CheckersFirst = 1;
+    return s;
+}
+
+std::vector<std::string> crlfLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
+        lines.push_back(text.substr(start, end - start));
+    }
+    EXPECT_EQ(start, text.size()) << "text after the last CR LF";
+    return lines;
+}
+
+class SettingsFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "zorbly-settings-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+        file_ = dir_ / "zorbly.ini";
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(dir_, ec);
+    }
+
+    std::vector<std::string> dirEntries() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dir_)) names.push_back(entry.path().filename());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    fs::path dir_;
+    fs::path file_;
+};
+
+// --- Writing and reading back -------------------------------------------
+
+TEST_F(SettingsFileTest, WrittenFileHasEighteenCrLfLinesAndReadsBackTheSameValues) {
+    struct Case {
+        const char* what;
+        std::function<void(Settings&)> change;
+    };
+    const std::vector<Case> cases = {
+        {"defaults", [](Settings&) {}},
+        {"every value changed", [](Settings& s) { s = unusualSettings(); }},
+        {"lowest values",
+         [](Settings& s) {
+             s.ConcCards = 2, s.SimonItemCount = 2, s.CodePositions = 2, s.CodeColors = 2;
+             s.CheckersDifficulty = 1, s.WallDifficulty = 1;
+         }},
+        {"highest values",
+         [](Settings& s) {
+             s.ConcCards = 52, s.SimonItemCount = 9, s.CodePositions = 5, s.CodeColors = 8;
+             s.AllTimeBestScore[9] = 32767, s.FiveDifficulty = 4;
+         }},
+        {"name with a comma", [](Settings& s) { s.AllTimeBestName[3] = "Ann, Bo,"; }},
+        {"empty name next to a score", [](Settings& s) { s.AllTimeBestScore[4] = 12; }},
+        {"name with double quotes",
+         [](Settings& s) { s.AllTimeBestName[5] = "\"Big\" Al \"\""; s.AllTimeBestName[6] = "\""; }},
+        {"name with surrounding blanks", [](Settings& s) { s.AllTimeBestName[7] = "  Zoe  "; }},
+        {"name in UTF-8", [](Settings& s) { s.AllTimeBestName[8] = "Zoë Ødegård"; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Settings written;
+        c.change(written);
+        ASSERT_TRUE(WriteSettings(file_, written).ok());
+
+        const std::vector<std::string> lines = crlfLines(slurp(file_));
+        EXPECT_EQ(lines.size(), 18u);
+        for (const std::string& line : lines) {
+            EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << line;
+        }
+
+        Settings read = unusualSettings();
+        read.AllTimeBestName[2] = "something to overwrite";
+        ASSERT_TRUE(ReadSettings(file_, read).ok());
+        EXPECT_EQ(read, written);
+    }
+}
+
+TEST_F(SettingsFileTest, LinesHaveTheDelimitedForm) {
+    Settings s;
+    s.WallPlayers = 1, s.WallDifficulty = 3, s.WallFirst = 1;
+    s.AllTimeBestScore[3] = 17, s.AllTimeBestName[3] = "Ann, Bo";
+    s.AllTimeBestScore[4] = 9, s.AllTimeBestName[4] = "say \"hi\"";
+    s.SimonItemType = 1, s.SimonItemCount = 9;
+    ASSERT_TRUE(WriteSettings(file_, s).ok());
+    const std::vector<std::string> lines = crlfLines(slurp(file_));
+    ASSERT_EQ(lines.size(), 18u);
+    EXPECT_EQ(lines[0], "1,20");
+    EXPECT_EQ(lines[1], "1,9");
+    EXPECT_EQ(lines[2], "0,\"\"");
+    EXPECT_EQ(lines[3], "17,\"Ann, Bo\"");
+    EXPECT_EQ(lines[4], "9,\"say \"\"hi\"\"\"");
+    EXPECT_EQ(lines[10], "4,6,0");
+    EXPECT_EQ(lines[11], "1,3,1");
+    EXPECT_EQ(lines[17], "2,0");
+}
+
+TEST_F(SettingsFileTest, DeliveredFileReadsAsTheDefaults) {
+    const fs::path delivered = fs::path(ZORBLY_SOURCE_DIR) / "assets" / "zorbly.ini";
+    Settings read = unusualSettings();
+    const SettingsResult result = ReadSettings(delivered, read);
+    ASSERT_TRUE(result.ok()) << result.error;
+    EXPECT_EQ(read, Settings{});
+    // And the program writes it back byte for byte, so the first exit
+    // changes nothing that was not changed in the games.
+    EXPECT_EQ(FormatSettings(Settings{}), slurp(delivered));
+}
+
+TEST_F(SettingsFileTest, ReadingClearsTheBestScoresOfTheRun) {
+    Settings s = unusualSettings();
+    ASSERT_TRUE(WriteSettings(file_, s).ok());
+    for (int n = 2; n <= 9; ++n) {
+        s.BestScore[n] = n;
+        s.BestName[n] = "today";
+    }
+    ASSERT_TRUE(ReadSettings(file_, s).ok());
+    for (int n = 2; n <= 9; ++n) {
+        EXPECT_EQ(s.BestScore[n], 0);
+        EXPECT_EQ(s.BestName[n], "");
+        EXPECT_EQ(s.AllTimeBestScore[n], 10 * n);
+    }
+}
+
+TEST_F(SettingsFileTest, WritingKeepsThePermissionsOfTheOldFile) {
+    spit(file_, "old");
+    fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_TRUE(WriteSettings(file_, Settings{}).ok());
+    EXPECT_EQ(fs::status(file_).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(dirEntries(), std::vector<std::string>{"zorbly.ini"});
+}
+
+TEST_F(SettingsFileTest, OverlongNamesAreCutSoTheFileStaysReadable) {
+    Settings s;
+    std::string longName;
+    for (int i = 0; i < 3000; ++i) longName += "é\"";  // 3 bytes, 4 once written
+    for (int n = 2; n <= 9; ++n) s.AllTimeBestName[n] = longName;
+    ASSERT_TRUE(WriteSettings(file_, s).ok());
+    EXPECT_LT(fs::file_size(file_), kMaxSettingsFileSize);
+
+    Settings read;
+    ASSERT_TRUE(ReadSettings(file_, read).ok());
+    const std::string& name = read.AllTimeBestName[9];
+    EXPECT_LE(name.size(), kMaxNameLength);
+    EXPECT_GT(name.size(), kMaxNameLength - 3);
+    EXPECT_EQ(longName.compare(0, name.size(), name), 0);
+    EXPECT_NE(name.back(), '\xC3') << "a UTF-8 character was split";
+}
+
+// --- Reading what people and other editors write -------------------------
+
+TEST(ParseSettingsTest, AcceptsTheFormInAllItsLooseness) {
+    const std::string body =
+        "1,3\r\n0,4\r\n5,\"A, B\"\r\n0,\"\"\r\n0,\"\"\r\n0,\"\"\r\n0,\"\"\r\n0,\"\"\r\n0,\"\"\r\n"
+        "0,\"\"\r\n4,6,0\r\n1,3,1\r\n1,2,0\r\n1,2,0\r\n1,2,0\r\n1,2,0\r\n1,2,0\r\n2,1\r\n";
+    const auto replacedIn = [](std::string text, const std::string& from, const std::string& to) {
+        for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size()) {
+            text.replace(at, from.size(), to);
+        }
+        return text;
+    };
+    const auto replaced = [&](const std::string& from, const std::string& to) {
+        return replacedIn(body, from, to);
+    };
+    const struct {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"as written", body},
+        {"LF line ends", replaced("\r\n", "\n")},
+        {"CR line ends", replaced("\r\n", "\r")},
+        {"all on one line", replaced("\r\n", ",")},
+        {"blanks around fields", replacedIn(replaced(",", " ,\t "), "\"A ,\t  B\"", "\"A, B\"")},
+        {"blank lines between records", replaced("\r\n", "\r\n \r\n\n")},
+        {"no line end at the end", body.substr(0, body.size() - 2)},
+        {"explicit plus signs and leading zeros", replaced("1,3,1", "+01,003,1")},
+        {"text after the last record", body + "9,9,9\r\nleft over\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Settings s;
+        const SettingsResult result = ParseSettings(c.text, s);
+        ASSERT_TRUE(result.ok()) << result.error;
+        EXPECT_EQ(s.ConcCards, 2) << "3 rounded down to even";
+        EXPECT_EQ(s.AllTimeBestScore[2], 5);
+        EXPECT_EQ(s.AllTimeBestName[2], "A, B");
+        EXPECT_EQ(s.WallDifficulty, 3);
+        EXPECT_EQ(s.WallFirst, 1);
+        EXPECT_EQ(s.CheckersFirst, 1);
+    }
+}
+
+TEST(ParseSettingsTest, NamesWrittenByHandWithoutQuotesOrWithCrLfInside) {
+    Settings s;
+    std::string text = "1,20\r\n0,4\r\n3,  Bo Bo  \r\n2,\r\n1,\"two\r\nlines\"\r\n";
+    for (int n = 5; n <= 9; ++n) text += "0,\"\"\r\n";
+    text += "4,6,0\r\n1,2,0\r\n1,2,0\r\n1,2,0\r\n1,2,0\r\n1,2,0\r\n1,2,0\r\n2,0\r\n";
+    const SettingsResult result = ParseSettings(text, s);
+    ASSERT_TRUE(result.ok()) << result.error;
+    EXPECT_EQ(s.AllTimeBestName[2], "Bo Bo");
+    EXPECT_EQ(s.AllTimeBestName[3], "");
+    EXPECT_EQ(s.AllTimeBestName[4], "two\r\nlines");
+    EXPECT_EQ(s.CodeColors, 6);
+}
+
+TEST(ParseSettingsTest, BringsValuesIntoRange) {
+    const auto lines = [](const std::string& conc, const std::string& simon, const std::string& score,
+                          const std::string& code, const std::string& wall, const std::string& checkers) {
+        std::string text = conc + "\r\n" + simon + "\r\n" + score + "\r\n";
+        for (int n = 3; n <= 9; ++n) text += "0,\"\"\r\n";
+        text += code + "\r\n" + wall + "\r\n";
+        for (int g = 0; g < 5; ++g) text += "1,2,0\r\n";
+        return text + checkers + "\r\n";
+    };
+    const struct {
+        const char* what;
+        std::string text;
+        // ConcPlayers, ConcCards, SimonItemType, SimonItemCount, AllTimeBestScore(2),
+        // CodePositions, CodeColors, CodeRepeat, Wall (3), Checkers (2)
+        std::vector<int> expected;
+    } cases[] = {
+        {"below every range", lines("0,0", "-1,1", "-5,\"\"", "1,1,-1", "0,0,-1", "0,-3"),
+         {1, 2, 0, 2, 0, 2, 2, 0, 1, 1, 0, 1, 0}},
+        {"above every range", lines("3,99", "3,10", "32767,\"\"", "6,9,2", "3,5,2", "5,2"),
+         {2, 52, 2, 9, 32767, 5, 8, 1, 2, 4, 1, 4, 1}},
+        {"odd card counts round down", lines("1,51", "0,4", "0,\"\"", "4,6,0", "1,2,0", "2,0"),
+         {1, 50, 0, 4, 0, 4, 6, 0, 1, 2, 0, 2, 0}},
+        {"a code needs as many colours as positions without repeats",
+         lines("1,20", "0,4", "0,\"\"", "5,3,0", "1,2,0", "2,0"),
+         {1, 20, 0, 4, 0, 5, 5, 0, 1, 2, 0, 2, 0}},
+        {"but not with repeats", lines("1,20", "0,4", "0,\"\"", "5,3,1", "1,2,0", "2,0"),
+         {1, 20, 0, 4, 0, 5, 3, 1, 1, 2, 0, 2, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Settings s;
+        const SettingsResult result = ParseSettings(c.text, s);
+        ASSERT_TRUE(result.ok()) << result.error;
+        const std::vector<int> got{s.ConcPlayers,   s.ConcCards,   s.SimonItemType, s.SimonItemCount,
+                                   s.AllTimeBestScore[2], s.CodePositions, s.CodeColors, s.CodeRepeat,
+                                   s.WallPlayers,   s.WallDifficulty, s.WallFirst, s.CheckersDifficulty,
+                                   s.CheckersFirst};
+        EXPECT_EQ(got, c.expected);
+    }
+}
+
+TEST_F(SettingsFileTest, OutOfRangeValuesAreNotWrittenBackOnReading) {
+    std::string text = "9,99\r\n0,4\r\n";
+    for (int n = 2; n <= 9; ++n) text += "-1,\"\"\r\n";
+    text += "4,6,0\r\n1,2,0\r\n1,2,0\r\n1,2,0\r\n1,2,0\r\n1,2,0\r\n1,2,0\r\n7,0\r\n";
+    spit(file_, text);
+    Settings s;
+    ASSERT_TRUE(ReadSettings(file_, s).ok());
+    EXPECT_EQ(s.ConcCards, 52);
+    EXPECT_EQ(slurp(file_), text);
+}
+
+// --- Files that cannot be read -------------------------------------------
+
+TEST_F(SettingsFileTest, UnreadableFilesAreReportedAndChangeNothing) {
+    const std::string good = FormatSettings(unusualSettings());
+    std::string sevenLines;
+    for (std::size_t at = 0, line = 0; line < 7; ++line) {
+        const std::size_t end = good.find("\r\n", at) + 2;
+        sevenLines += good.substr(at, end - at);
+        at = end;
+    }
+    const auto withLine = [&](int index, const std::string& replacement) {
+        std::vector<std::string> lines = crlfLines(good);
+        lines[index] = replacement;
+        std::string text;
+        for (const std::string& l : lines) text += l + "\r\n";
+        return text;
+    };
+    const struct {
+        const char* what;
+        bool create;
+        std::string content;
+        std::string reason;
+    } cases[] = {
+        {"missing file", false, "", "No such file or directory."},
+        {"empty file", true, "", "it holds no settings."},
+        {"only blank lines", true, "\r\n  \r\n", "it holds no settings."},
+        {"ends after line 7", true, sevenLines, "it ends after line 7."},
+        {"ends in the middle of a line", true, sevenLines + "0,", "it ends after line 8."},
+        {"ends after the last line but one", true, good.substr(0, good.size() - 5),
+         "it ends after line 17."},
+        {"letters in a number", true, withLine(11, "1,x3,1"), "value 2 on line 12 is not a number: \"x3\"."},
+        {"a decimal point", true, withLine(0, "1,20.5"), "value 2 on line 1 is not a number: \"20.5\"."},
+        {"a number run into a name", true, withLine(2, "0\"\""), "value 1 on line 3 is not a number: \"0\"\"\"."},
+        {"a number field left empty", true, withLine(10, "4,,0"), "value 2 on line 11 is missing."},
+        {"a number beyond an Integer", true, withLine(12, "1,32768,0"),
+         "value 2 on line 13 is too large a number: \"32768\"."},
+        {"a very long number", true, withLine(12, "1,-123456789012345678901234567890,0"),
+         "value 2 on line 13 is too large a number: \"-1234567890123456789...\"."},
+        {"a name without its closing quote", true, sevenLines + "3,\"Bo,\r\n",
+         "the name on line 8 has no closing quote."},
+        {"text after a name", true, withLine(5, "3,\"Bo\"x,1"),
+         "line 6 holds text after the closing quote of a name: \"x\"."},
+        {"a huge file", true, good + std::string(kMaxSettingsFileSize, '\n'),
+         "it is larger than 64 KiB, far more than a settings file holds."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::error_code ec;
+        fs::remove(file_, ec);
+        if (c.create) spit(file_, c.content);
+
+        Settings s = unusualSettings();
+        const SettingsResult result = ReadSettings(file_, s);
+        EXPECT_EQ(result.error, "Cannot read the settings file \"" + file_.string() + "\": " + c.reason);
+        EXPECT_EQ(s, unusualSettings());
+        EXPECT_EQ(fs::exists(file_), c.create);
+        if (c.create) {
+            EXPECT_EQ(slurp(file_), c.content);
+        }
+    }
+}
+
+TEST_F(SettingsFileTest, ADirectoryIsNoSettingsFile) {
+    fs::create_directory(file_);
+    Settings s = unusualSettings();
+    EXPECT_EQ(ReadSettings(file_, s).error,
+              "Cannot read the settings file \"" + file_.string() + "\": Is a directory.");
+    EXPECT_EQ(s, unusualSettings());
+}
+
+TEST_F(SettingsFileTest, ARelativePathIsNamedInFullInTheError) {
+    const fs::path before = fs::current_path();
+    fs::current_path(dir_);
+    Settings s;
+    const std::string error = ReadSettings("zorbly.ini", s).error;
+    fs::current_path(before);
+    EXPECT_EQ(error, "Cannot read the settings file \"" + file_.string() +
+                         "\": No such file or directory.");
+}
+
+// --- Files that cannot be written ----------------------------------------
+
+TEST_F(SettingsFileTest, FailedWritesLeaveTheOldFileWhole) {
+    const std::string old = "1,20\r\nsomething the user had\r\n";
+    const fs::path notADir = dir_ / "plain-file";
+    const struct {
+        const char* what;
+        fs::path target;
+        std::function<void()> arrange;
+        std::string reason;
+    } cases[] = {
+        // Holds for root as well: permission bits alone do not stop root.
+        {"read-only file", file_, [&] { fs::permissions(file_, fs::perms::owner_read | fs::perms::group_read); },
+         "the file is read-only"},
+        {"folder that is a file", notADir / "zorbly.ini", [&] { spit(notADir, old); }, "Not a directory"},
+        {"folder that does not exist", dir_ / "gone" / "zorbly.ini", [] {}, "No such file or directory"},
+        {"a directory in the file's place", dir_ / "taken", [&] { fs::create_directory(dir_ / "taken"); },
+         "Is a directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        spit(file_, old);
+        c.arrange();
+        const std::vector<std::string> before = dirEntries();
+
+        const SettingsResult result = WriteSettings(c.target, Settings{});
+        EXPECT_EQ(result.error, "Cannot write the settings file \"" + c.target.string() + "\": " + c.reason + ".");
+        EXPECT_EQ(slurp(file_), old);
+        EXPECT_EQ(dirEntries(), before) << "a temporary file was left behind";
+
+        std::error_code ec;
+        fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write, ec);
+        fs::remove_all(notADir, ec);
+        fs::remove_all(dir_ / "taken", ec);
+    }
+}
+
+TEST_F(SettingsFileTest, ReadOnlyFolderFailsTheWrite) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "root writes into a read-only folder; the other failed-write cases cover the rest";
+    }
+    spit(file_, "old");
+    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+    const SettingsResult result = WriteSettings(file_, Settings{});
+    EXPECT_EQ(result.error, "Cannot write the settings file \"" + file_.string() + "\": Permission denied.");
+    EXPECT_EQ(slurp(file_), "old");
+}
+
+TEST_F(SettingsFileTest, WritingCreatesAMissingFile) {
+    ASSERT_TRUE(WriteSettings(file_, unusualSettings()).ok());
+    Settings read;
+    ASSERT_TRUE(ReadSettings(file_, read).ok());
+    EXPECT_EQ(read, unusualSettings());
+    EXPECT_EQ(dirEntries(), std::vector<std::string>{"zorbly.ini"});
+}
+
+}  // namespace
+}  // namespace zorbly
