@@ -7,11 +7,7 @@
 #include <QAudioFormat>
 #include <QAudioSink>
 #include <QBuffer>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QMediaDevices>
-#include <QTimer>
-#include <QDebug>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -22,6 +18,7 @@
 
 #include "platform/base_path.h"
 #include "platform/pacing.h"
+#include "platform/pcm_render.h"
 
 namespace zorbly {
 namespace {
@@ -63,6 +60,81 @@ sf_count_t memoryRead(void* destination, sf_count_t count, void* user) {
 sf_count_t memoryWrite(const void*, sf_count_t, void*) { return 0; }
 
 sf_count_t memoryTell(void* user) { return static_cast<MemoryFile*>(user)->position; }
+
+// Plays through Qt Multimedia on the default output device. With no device
+// it is silent; PlaySound still waits out a waited sound, so the game keeps
+// its pace.
+class QtAudioOutput final : public AudioOutput {
+public:
+    QtAudioOutput() {
+        live_ = this;
+        // The sink must go before the application does; a program that ends
+        // while a sound plays would otherwise tear it down after the audio
+        // stack is gone.
+        static const bool registered = [] {
+            qAddPostRoutine([] {
+                if (live_ != nullptr) live_->release();
+            });
+            return true;
+        }();
+        (void)registered;
+    }
+    ~QtAudioOutput() override {
+        release();
+        if (live_ == this) live_ = nullptr;
+    }
+    QtAudioOutput(const QtAudioOutput&) = delete;
+    QtAudioOutput& operator=(const QtAudioOutput&) = delete;
+
+    void start(const WaveData&, const Pcm& pcm, int) override {
+        release();
+        if (QCoreApplication::instance() == nullptr || pcm.samples.empty()) return;
+        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+        if (device.isNull()) return;
+
+        QAudioFormat format;
+        format.setSampleRate(pcm.sampleRate);
+        format.setChannelCount(pcm.channels);
+        format.setSampleFormat(QAudioFormat::Int16);
+        if (!device.isFormatSupported(format)) {
+            format = device.preferredFormat();
+            if (!format.isValid()) return;
+        }
+        QByteArray bytes = renderPcm(pcm, format);
+        if (bytes.isEmpty()) return;
+
+        buffer_ = std::make_unique<QBuffer>();
+        buffer_->setData(std::move(bytes));
+        buffer_->open(QIODevice::ReadOnly);
+        sink_ = std::make_unique<QAudioSink>(device, format);
+        sink_->start(buffer_.get());
+        if (sink_->error() != QAudio::NoError) release();
+    }
+
+    void stop() override { release(); }
+
+    void beep() override { QApplication::beep(); }
+
+    void release() {
+        if (sink_) sink_->stop();
+        sink_.reset();
+        buffer_.reset();
+    }
+
+private:
+    static inline QtAudioOutput* live_ = nullptr;
+    std::unique_ptr<QBuffer> buffer_;
+    std::unique_ptr<QAudioSink> sink_;
+};
+
+std::unique_ptr<AudioOutput> gOutput;
+
+AudioOutput& output() {
+    if (!gOutput) gOutput = std::make_unique<QtAudioOutput>();
+    return *gOutput;
+}
+
+}  // namespace
 
 // The samples in the layout the device asked for. Most devices take the
 // file's own format and this is a plain copy; otherwise the channels are
@@ -136,118 +208,6 @@ QByteArray renderPcm(const Pcm& pcm, const QAudioFormat& format) {
     return out;
 }
 
-// Plays through Qt Multimedia on the default output device. With no device
-// it is silent; PlaySound still waits out a waited sound, so the game keeps
-// its pace.
-class QtAudioOutput final : public AudioOutput {
-public:
-    QtAudioOutput() {
-        live_ = this;
-        // The sink must go before the application does; a program that ends
-        // while a sound plays would otherwise tear it down after the audio
-        // stack is gone.
-        static const bool registered = [] {
-            qAddPostRoutine([] {
-                if (live_ != nullptr) live_->release();
-            });
-            return true;
-        }();
-        (void)registered;
-    }
-    ~QtAudioOutput() override {
-        release();
-        if (live_ == this) live_ = nullptr;
-    }
-    QtAudioOutput(const QtAudioOutput&) = delete;
-    QtAudioOutput& operator=(const QtAudioOutput&) = delete;
-
-    void start(const WaveData&, const Pcm& pcm, int) override {
-        release();
-        if (QCoreApplication::instance() == nullptr || pcm.samples.empty()) return;
-        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-        if (device.isNull()) return;
-
-        QAudioFormat format;
-        format.setSampleRate(pcm.sampleRate);
-        format.setChannelCount(pcm.channels);
-        format.setSampleFormat(QAudioFormat::Int16);
-        if (!device.isFormatSupported(format)) {
-            format = device.preferredFormat();
-            if (!format.isValid()) return;
-        }
-        QByteArray bytes = renderPcm(pcm, format);
-        if (bytes.isEmpty()) return;
-
-        buffer_ = std::make_unique<QBuffer>();
-        buffer_->setData(std::move(bytes));
-        buffer_->open(QIODevice::ReadOnly);
-        sink_ = std::make_unique<QAudioSink>(device, format);
-        // A short device buffer: with the default one the sound server waits
-        // for a large part of a second before it starts, and a short sound
-        // would be cut off by the next one before anyone heard it.
-        sink_->setBufferSize(format.bytesForDuration(kDeviceBufferUs));
-        sink_->start(buffer_.get());
-        if (sink_->error() != QAudio::NoError) release();
-        if (sink_) {
-            qDebug() << "start" << format << sink_->bufferSize() << sink_->state();
-            QAudioSink* raw = sink_.get();
-            QElapsedTimer* t = new QElapsedTimer; t->start();
-            QObject::connect(raw, &QAudioSink::stateChanged, [raw, t](QAudio::State st) { qDebug() << t->elapsed() << "state" << st << raw->processedUSecs() << raw->bytesFree() << raw->bufferSize(); });
-        }
-    }
-
-    void stop() override { release(); }
-
-    void beep() override { QApplication::beep(); }
-
-    // The device still holds the last part of the sound when its length has
-    // passed; stopping now, as the next play would, cuts that part off. So
-    // wait, briefly and with input held as in any pause, until the sink has
-    // played out what it was given.
-    void waitedSoundEnded() override {
-        if (sink_) qDebug() << "drain" << sink_->state() << sink_->processedUSecs() << sink_->bytesFree() << sink_->bufferSize();
-        if (!sink_ || paceFactor() <= 0) return;
-        QElapsedTimer elapsed;
-        elapsed.start();
-        QEventLoop loop;
-        QTimer tick;
-        QObject::connect(&tick, &QTimer::timeout, &loop, &QEventLoop::quit);
-        tick.start(10);
-        while (elapsed.elapsed() < kDrainLimitMs && stillSounding()) {
-            loop.exec(QEventLoop::ExcludeUserInputEvents);
-        }
-    }
-
-    void release() {
-        if (sink_) sink_->stop();
-        sink_.reset();
-        buffer_.reset();
-    }
-
-private:
-    static constexpr qint64 kDrainLimitMs = 500;
-    static constexpr qint64 kDeviceBufferUs = 100'000;
-
-    bool stillSounding() const {
-        if (!sink_) return false;
-        if (sink_->state() == QAudio::ActiveState) return true;
-        return sink_->state() == QAudio::IdleState && sink_->bytesFree() < sink_->bufferSize();
-    }
-
-    static inline QtAudioOutput* live_ = nullptr;
-    std::unique_ptr<QBuffer> buffer_;
-    std::unique_ptr<QAudioSink> sink_;
-};
-
-std::unique_ptr<AudioOutput> gOutput;
-
-AudioOutput& output() {
-    if (!gOutput) gOutput = std::make_unique<QtAudioOutput>();
-    return *gOutput;
-}
-
-}  // namespace
-
 WaveData LoadSound(const std::string& name) {
     WaveData data{name, {}};
     const std::filesystem::path path = BasePath + name;
@@ -303,10 +263,7 @@ void PlaySound(const WaveData& data, int flags) {
         return;
     }
     output().start(data, *pcm, flags);
-    if ((flags & kSoundAsync) == 0) {
-        Delay(pcm->seconds());
-        output().waitedSoundEnded();
-    }
+    if ((flags & kSoundAsync) == 0) Delay(pcm->seconds());
 }
 
 void StopSound() {

@@ -58,9 +58,6 @@ public:
     virtual void start(const WaveData& data, const Pcm& pcm, int flags) = 0;
     virtual void stop() = 0;
     virtual void beep() = 0;
-    // PlaySound calls this once the length of a waited sound has passed, so
-    // that an output can let the device play out what it still holds.
-    virtual void waitedSoundEnded() {}
 };
 
 // Replaces the output (tests install a recorder); returns the old one, which

@@ -64,8 +64,9 @@ void Surface::drawImage(const QRectF& rect, const QImage& picture) {
 void Surface::fillBox(QPointF corner1, QPointF corner2, QColor fill) {
     ensureImage();
     QPainter painter(&image_);
-    painter.fillRect(QRectF(toPx(corner1), toPx(corner2)).normalized(), fill);
-    update();
+    const QRectF box = QRectF(toPx(corner1), toPx(corner2)).normalized();
+    painter.fillRect(box, fill);
+    updateAround(box, 0);
 }
 
 void Surface::line(QPointF from, QPointF to, QColor colour, double width) {
@@ -73,7 +74,7 @@ void Surface::line(QPointF from, QPointF to, QColor colour, double width) {
     QPainter painter(&image_);
     painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::FlatCap));
     painter.drawLine(toPx(from), toPx(to));
-    update();
+    updateAround(QRectF(toPx(from), toPx(to)).normalized(), width);
 }
 
 void Surface::circle(QPointF centre, double radius, QColor fill, QColor outline) {
@@ -87,8 +88,10 @@ void Surface::ellipse(QPointF centre, double radiusX, double radiusY, QColor fil
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(outline, 1));
     painter.setBrush(fill);
-    painter.drawEllipse(toPx(centre), toPx(radiusX), toPx(radiusY));
-    update();
+    const QPointF at = toPx(centre);
+    const QPointF radius(toPx(radiusX), toPx(radiusY));
+    painter.drawEllipse(at, radius.x(), radius.y());
+    updateAround(QRectF(at - radius, at + radius), 1);
 }
 
 void Surface::polygon(const QPolygonF& points, QColor fill, QColor outline) {
@@ -101,7 +104,7 @@ void Surface::polygon(const QPolygonF& points, QColor fill, QColor outline) {
     painter.setPen(QPen(outline, 1));
     painter.setBrush(fill);
     painter.drawPolygon(mapped);
-    update();
+    updateAround(mapped.boundingRect(), 1);
 }
 
 void Surface::text(QPointF topLeft, const QString& string, const QFont& font, QColor colour) {
@@ -124,7 +127,13 @@ void Surface::blockCopy(const QRect& source, QPoint destination) {
     QPainter painter(&image_);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(QPointF(destination), block);
-    update(source.united(QRect(destination, source.size())));
+    // A copy never changes its source: only the destination needs painting.
+    update(QRect(destination, source.size()));
+}
+
+void Surface::updateAround(const QRectF& area, double margin) {
+    // Antialiased edges reach a pixel beyond the exact shape.
+    update(area.adjusted(-margin - 1, -margin - 1, margin + 1, margin + 1).toAlignedRect());
 }
 
 void Surface::addOverlayLine(QLineF overlayLine, QColor colour, double width) {

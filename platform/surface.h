@@ -75,6 +75,7 @@ private:
         double width;
     };
     void ensureImage();
+    void updateAround(const QRectF& area, double margin);
     void paintOverlay(QPainter& painter) const;
 
     QColor background_;

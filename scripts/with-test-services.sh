@@ -20,10 +20,13 @@ stop() {
 trap stop EXIT
 
 # --system=no and an explicit -n configuration keep the user's own setup out.
+# norewinds=1 makes the null sink take its sound in small blocks, at the pace
+# and latency of a real sound card; otherwise it swallows two seconds at a
+# time, and a sound that is stopped soon after its end would never reach it.
 pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --disallow-exit=no \
   --log-target=stderr --log-level=error \
   -L "module-native-protocol-unix auth-anonymous=1 socket=$runtime/pulse/native" \
-  -L "module-null-sink sink_name=zorbly_null" \
+  -L "module-null-sink sink_name=zorbly_null norewinds=1" \
   -L "module-always-sink" >"$runtime/pulse.log" 2>&1 &
 pulse_pid=$!
 

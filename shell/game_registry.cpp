@@ -4,6 +4,8 @@
 
 #include "games/board/reverse_window.h"
 #include "games/grid/drop_four_window.h"
+#include "games/takeaway/build_a_wall_window.h"
+#include "games/takeaway/jelly_beans_window.h"
 #include "shell/game_window.h"
 #include "shell/settings.h"
 
@@ -48,6 +50,10 @@ protected:
 
 GameWindow* createGameWindow(GameId id) {
     switch (id) {
+        case GameId::BuildAWall:
+            return new BuildAWallWindow;
+        case GameId::JellyBeans:
+            return new JellyBeansWindow;
         case GameId::DropFour:
             return new DropFourWindow;
         case GameId::Reverse:

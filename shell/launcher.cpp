@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
@@ -58,7 +57,6 @@ Launcher::Launcher(QWidget* parent)
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(224, 224, 224));
     setPalette(pal);
-    if (QFile::exists(":/pictures/zorbly_icon.svg")) setWindowIcon(QIcon(":/pictures/zorbly_icon.svg"));
 
     auto* image = new Picture(this, ":/pictures/launcher.svg");
     image->setObjectName("Image1");

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
 #include <QMessageBox>
 #include <cstdio>
 
@@ -11,6 +12,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Zorbly");
+    QApplication::setWindowIcon(QIcon(":/pictures/zorbly_icon.svg"));
     // The game windows are hidden or shown, never the last one closed; the
     // program ends only through the launcher.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -15,16 +15,9 @@ BuildAWallRules::Cell BuildAWallRules::cellOf(int cellNumber) {
     return {row, cellNumber - kColumns * (row - 1)};
 }
 
-double BuildAWallRules::randomMoveChanceFor(int difficulty) {
-    switch (difficulty) {
-        case 1: return 1.0;
-        case 2: return 0.5;
-        case 3: return 0.25;
-        default: return 0.0;
-    }
+int BuildAWallRules::drawScene(Random& random) {
+    return Int(random.Rnd() * kScenes);
 }
-
-int BuildAWallRules::drawScene(Random& random) { return Int(random.Rnd() * kScenes); }
 
 void BuildAWallRules::newGame(Random& random, int difficulty, int firstPlayer) {
     blockColour_ = Int(random.Rnd() * 6) + 9;
@@ -80,7 +73,8 @@ int BuildAWallRules::computerCount(Random& random) const {
 
 std::vector<BuildAWallRules::Cell> BuildAWallRules::standingBlocks() const {
     std::vector<Cell> cells;
-    for (int i = 1; i <= kCells - wallTarget_ + blocksAdded_; ++i) cells.push_back(cellOf(FillOrder(i)));
+    for (int i = 1; i <= kCells - wallTarget_ + blocksAdded_; ++i)
+        cells.push_back(cellOf(FillOrder(i)));
     return cells;
 }
 

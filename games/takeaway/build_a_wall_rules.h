@@ -14,12 +14,13 @@
 #include <array>
 #include <vector>
 
+#include "games/random_move_chance.h"
 #include "platform/random.h"
 
 namespace zorbly {
 
 class BuildAWallRules {
-public:
+  public:
     BuildAWallRules();
 
     static constexpr int kRows = 5;
@@ -35,7 +36,6 @@ public:
     // Cell number k (1..40) counts the rows from the top, left to right.
     static Cell cellOf(int cellNumber);
 
-    static double randomMoveChanceFor(int difficulty);
     // Which of the background scenes the wall stands in front of.
     static int drawScene(Random& random);
 
@@ -72,7 +72,8 @@ public:
     int FillOrder(int k) const { return fillOrder_.at(static_cast<std::size_t>(k - 1)); }
     // Board(row, column): 1 where a block stands.
     int Board(int row, int column) const {
-        return board_.at(static_cast<std::size_t>(row - 1)).at(static_cast<std::size_t>(column - 1));
+        return board_.at(static_cast<std::size_t>(row - 1))
+            .at(static_cast<std::size_t>(column - 1));
     }
     // The blocks that stand, in the order they were laid.
     std::vector<Cell> standingBlocks() const;
@@ -83,7 +84,7 @@ public:
     // The end of a game has been shown: the outcome is spent.
     void clearOutcome() { winner_ = 0; }
 
-private:
+  private:
     void checkInvariants() const;
     void build(int cellNumber);
 

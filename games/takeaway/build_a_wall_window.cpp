@@ -26,8 +26,8 @@ constexpr int kBoxWidth = 6735;
 constexpr int kBoxHeight = 3015;
 constexpr int kCellWidth = 840;
 constexpr int kCellHeight = 600;
-constexpr int kGridWidth = kCellWidth * BuildAWallRules::kColumns;   // 6720
-constexpr int kGridHeight = kCellHeight * BuildAWallRules::kRows;    // 3000
+constexpr int kGridWidth = kCellWidth * BuildAWallRules::kColumns;  // 6720
+constexpr int kGridHeight = kCellHeight * BuildAWallRules::kRows;   // 3000
 // The black edge around each brick.
 constexpr int kMortar = 40;
 constexpr double kGridLineWidth = 3;
@@ -38,7 +38,9 @@ struct ButtonPlace {
 constexpr ButtonPlace kButtons[7] = {{120, 360}, {600, 360}, {1080, 360}, {1560, 360},
                                      {360, 960}, {840, 960}, {1320, 960}};
 
-QString turnOfPlayer(int player) { return QString("\rPlayer %1's Turn").arg(player); }
+QString turnOfPlayer(int player) {
+    return QString("\rPlayer %1's Turn").arg(player);
+}
 
 }  // namespace
 
@@ -51,8 +53,8 @@ BuildAWallWindow::BuildAWallWindow(QWidget* parent) : GameWindow(GameId::BuildAW
                                kGridLineWidth);
     }
     for (int k = 0; k <= BuildAWallRules::kRows; ++k) {  // Line2(0..5)
-        picBox->addOverlayLine(QLineF(0, k * kCellHeight, kGridWidth, k * kCellHeight),
-                               Qt::black, kGridLineWidth);
+        picBox->addOverlayLine(QLineF(0, k * kCellHeight, kGridWidth, k * kCellHeight), Qt::black,
+                               kGridLineWidth);
     }
 
     fraBlocks = new QGroupBox("Blocks to Add", this);
@@ -79,7 +81,9 @@ QPoint BuildAWallWindow::cellCorner(int row, int column) {
     return {(column - 1) * kCellWidth, (row - 1) * kCellHeight};
 }
 
-void BuildAWallWindow::prepare() { showScene(BuildAWallRules::drawScene(random())); }
+void BuildAWallWindow::prepare() {
+    showScene(BuildAWallRules::drawScene(random()));
+}
 
 void BuildAWallWindow::showScene(int scene) {
     shownScene_ = scene;

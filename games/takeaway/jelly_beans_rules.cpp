@@ -6,15 +6,6 @@
 
 namespace zorbly {
 
-double JellyBeansRules::randomMoveChanceFor(int difficulty) {
-    switch (difficulty) {
-        case 1: return 1.0;
-        case 2: return 0.5;
-        case 3: return 0.25;
-        default: return 0.0;
-    }
-}
-
 void JellyBeansRules::newGame(Random& random, int difficulty, int firstPlayer) {
     randomMoveChance_ = randomMoveChanceFor(difficulty);
     beanCount_ = Int(random.Rnd() * 21) + 15;

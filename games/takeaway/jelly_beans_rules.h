@@ -16,25 +16,23 @@
 #include <array>
 #include <vector>
 
+#include "games/random_move_chance.h"
 #include "platform/random.h"
 
 namespace zorbly {
 
 class JellyBeansRules {
-public:
+  public:
     static constexpr int kMaxBeans = 35;
     static constexpr int kColumns = 5;
     static constexpr int kRows = 7;
-
-    // The chance that the computer moves at random, by difficulty 1..4.
-    static double randomMoveChanceFor(int difficulty);
 
     // New Game: RandomMoveChance from the difficulty, then BeanCount, MaxTake
     // and one colour per bean, drawn in that order. The child (1) or the
     // computer (2) moves first; with two players it is always player 1.
     void newGame(Random& random, int difficulty, int firstPlayer);
 
-    // Why a number of beans cannot be taken.
+    // What came of a take.
     enum class TakeResult { Taken, TooMany, OutOfRange };
 
     // Removes n beans for CurrentPlayer: the top ones, highest number first.
@@ -60,7 +58,7 @@ public:
     // The end of a game has been shown: the outcome is spent.
     void clearOutcome() { winner_ = 0; }
 
-private:
+  private:
     void checkInvariants() const;
 
     int beanCount_ = 0;

@@ -32,7 +32,9 @@ constexpr int kNeckBottom = 480;
 const QColor kJarColour(255, 255, 0);
 constexpr double kJarLineWidth = 3;
 
-QString turnOfPlayer(int player) { return QString("\rPlayer %1's Turn").arg(player); }
+QString turnOfPlayer(int player) {
+    return QString("\rPlayer %1's Turn").arg(player);
+}
 
 }  // namespace
 
@@ -42,13 +44,13 @@ JellyBeansWindow::JellyBeansWindow(QWidget* parent) : GameWindow(GameId::JellyBe
         drawing->addOverlayLine(QLineF(pxF(x1), pxF(y1), pxF(x2), pxF(y2)), kJarColour,
                                 kJarLineWidth);
     };
-    jarLine(kJarLeft, kJarTop, kJarLeft, kJarBottom);          // Line1
-    jarLine(kJarRight, kJarTop, kJarRight, kJarBottom);        // Line2
-    jarLine(kJarLeft, kJarBottom, kJarRight, kJarBottom);      // Line3
-    jarLine(kNeckRight, kNeckBottom, kNeckRight, 0);           // Line11(0)
-    jarLine(kNeckLeft, kNeckBottom, kNeckLeft, 0);             // Line11(1)
-    jarLine(kJarLeft, kJarTop, kNeckLeft, kNeckBottom);        // Line11(2)
-    jarLine(kJarRight, kJarTop, kNeckRight, kNeckBottom);      // Line11(3)
+    jarLine(kJarLeft, kJarTop, kJarLeft, kJarBottom);      // Line1
+    jarLine(kJarRight, kJarTop, kJarRight, kJarBottom);    // Line2
+    jarLine(kJarLeft, kJarBottom, kJarRight, kJarBottom);  // Line3
+    jarLine(kNeckRight, kNeckBottom, kNeckRight, 0);       // Line11(0)
+    jarLine(kNeckLeft, kNeckBottom, kNeckLeft, 0);         // Line11(1)
+    jarLine(kJarLeft, kJarTop, kNeckLeft, kNeckBottom);    // Line11(2)
+    jarLine(kJarRight, kJarTop, kNeckRight, kNeckBottom);  // Line11(3)
 
     fraBeans = new QGroupBox("Beans to Remove", this);
     fraBeans->setObjectName("fraBeans");

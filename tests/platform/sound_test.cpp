@@ -9,6 +9,7 @@
 
 #include "platform/base_path.h"
 #include "platform/pacing.h"
+#include "platform/pcm_render.h"
 #include "platform/sound.h"
 #include "tests/platform/wave_image.h"
 
@@ -113,6 +114,44 @@ private slots:
         QVERIFY(!decodeWave("").has_value());
         QVERIFY(!decodeWave("this is not a sound at all, only some words").has_value());
         QVERIFY(!decodeWave(eightBit.substr(0, 20)).has_value());
+    }
+
+    // For a device that will not take the file's format: channels spread or
+    // mixed, the rate changed, the samples written in the device's format.
+    void rendersForAnotherDeviceFormat() {
+        auto format = [](int rate, int channels, QAudioFormat::SampleFormat sampleFormat) {
+            QAudioFormat f;
+            f.setSampleRate(rate);
+            f.setChannelCount(channels);
+            f.setSampleFormat(sampleFormat);
+            return f;
+        };
+        const Pcm mono{22050, 1, {0, 16384, -16384, 8192}};
+
+        // Same layout: the samples as they are.
+        const QByteArray same = renderPcm(mono, format(22050, 1, QAudioFormat::Int16));
+        QCOMPARE(same.size(), qsizetype{8});
+        QCOMPARE(reinterpret_cast<const std::int16_t*>(same.constData())[1], std::int16_t{16384});
+
+        // Twice the rate, stereo, floating point: every second frame lies
+        // halfway between two samples, both channels alike.
+        const QByteArray wide = renderPcm(mono, format(44100, 2, QAudioFormat::Float));
+        QCOMPARE(wide.size(), qsizetype(8 * 2 * sizeof(float)));
+        const auto* f = reinterpret_cast<const float*>(wide.constData());
+        const std::vector<float> expected{0, 0.25f, 0.5f, 0, -0.5f, -0.125f, 0.25f, 0.25f};
+        for (std::size_t frame = 0; frame < expected.size(); ++frame) {
+            QCOMPARE(f[2 * frame], expected[frame]);
+            QCOMPARE(f[2 * frame + 1], expected[frame]);
+        }
+
+        // Stereo to mono 8-bit: the channels averaged, 128 the silence.
+        const Pcm stereo{8000, 2, {32767, -32768, 16384, 16384}};
+        const QByteArray narrow = renderPcm(stereo, format(8000, 1, QAudioFormat::UInt8));
+        QCOMPARE(narrow.size(), qsizetype{2});
+        QCOMPARE(static_cast<int>(static_cast<unsigned char>(narrow[0])), 128);
+        QCOMPARE(static_cast<int>(static_cast<unsigned char>(narrow[1])), 192);
+
+        QVERIFY(renderPcm(mono, QAudioFormat()).isEmpty());
     }
 
     void playsInOrderAndCutsOffOnlyWhatStillPlays() {
@@ -224,7 +263,6 @@ private slots:
         recorder.terminate();
         QVERIFY(recorder.waitForFinished());
         raw += recorder.readAllStandardOutput();
-        { QFile dbg("/tmp/rec.raw"); dbg.open(QIODevice::WriteOnly); dbg.write(raw); }
 
         auto loudSamples = [](const std::int16_t* samples, std::size_t count) {
             return std::count_if(samples, samples + count,

@@ -119,7 +119,8 @@ TEST(BuildAWallRules, TheLastBlockWinsAndBlocksFollowTheFillOrder) {
     ASSERT_EQ(first.result, BuildAWallRules::AddResult::Added);
     ASSERT_EQ(first.cells.size(), 4u);
     for (int k = 0; k < 4; ++k) {
-        EXPECT_EQ(first.cells[static_cast<std::size_t>(k)], BuildAWallRules::cellOf(rules.FillOrder(built + k + 1)));
+        EXPECT_EQ(first.cells[static_cast<std::size_t>(k)],
+                  BuildAWallRules::cellOf(rules.FillOrder(built + k + 1)));
     }
     EXPECT_EQ(rules.CurrentPlayer(), 2);
     EXPECT_EQ(rules.add(5).result, BuildAWallRules::AddResult::OutOfRange);
@@ -164,7 +165,8 @@ TEST(BuildAWallRules, DifficultAlwaysCompletesTheWallFromAWinningLack) {
     for (int maxAdd = 3; maxAdd <= 7; ++maxAdd) {
         for (int lacking = 1; lacking <= 20; ++lacking) {
             if (lacking % (maxAdd + 1) == 0) continue;
-            EXPECT_TRUE(computerWins(wallWith(lacking, maxAdd, 4))) << lacking << " lacking, MaxAdd " << maxAdd;
+            EXPECT_TRUE(computerWins(wallWith(lacking, maxAdd, 4)))
+                << lacking << " lacking, MaxAdd " << maxAdd;
         }
     }
 }

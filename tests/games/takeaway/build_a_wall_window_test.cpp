@@ -1,10 +1,11 @@
+#include "games/takeaway/build_a_wall_window.h"
+
 #include <QGroupBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QSvgRenderer>
 #include <QtTest>
 
-#include "games/takeaway/build_a_wall_window.h"
 #include "platform/palette.h"
 #include "platform/surface.h"
 #include "shell/settings.h"
@@ -17,8 +18,10 @@ using testing::WindowTestEnvironment;
 
 // The draws of New Game: block colour, scene, WallTarget, MaxAdd and the
 // shuffle's 39.
-std::vector<double> newGameDraws(int wallTarget, int maxAdd, double colour = 0.0, double scene = 0.0) {
-    std::vector<double> draws{colour, scene, (wallTarget - 15 + 0.5) / 26.0, (maxAdd - 3 + 0.5) / 5.0};
+std::vector<double> newGameDraws(int wallTarget, int maxAdd, double colour = 0.0,
+                                 double scene = 0.0) {
+    std::vector<double> draws{colour, scene, (wallTarget - 15 + 0.5) / 26.0,
+                              (maxAdd - 3 + 0.5) / 5.0};
     for (int i = 0; i < 39; ++i) draws.push_back((i * 7 % 13) / 13.0);
     return draws;
 }
@@ -26,7 +29,7 @@ std::vector<double> newGameDraws(int wallTarget, int maxAdd, double colour = 0.0
 // Forwards every sound to the test recorder and notes the message that was
 // showing when it started.
 class MessageAtSound final : public AudioOutput {
-public:
+  public:
     explicit MessageAtSound(const BuildAWallWindow& window) : window_(window) {}
     void start(const WaveData& data, const Pcm& pcm, int flags) override {
         seen.push_back(window_.message());
@@ -40,7 +43,7 @@ public:
     QStringList seen;
     QList<bool> enabledPicks;
 
-private:
+  private:
     const BuildAWallWindow& window_;
 };
 
@@ -54,7 +57,9 @@ struct Game {
         window.setRandom(std::make_unique<ScriptedRandom>(std::move(draws)));
     }
     void newGame() { QTest::mouseClick(window.cmdNew, Qt::LeftButton); }
-    void pick(int number) { QTest::mouseClick(window.cmdPick[static_cast<std::size_t>(number - 1)], Qt::LeftButton); }
+    void pick(int number) {
+        QTest::mouseClick(window.cmdPick[static_cast<std::size_t>(number - 1)], Qt::LeftButton);
+    }
     std::vector<std::string> sounds() { return env.audio().sounds(); }
 };
 
@@ -82,7 +87,7 @@ QImage sceneAlone(int scene, QSize size) {
 
 class BuildAWallWindowTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init() { setOptions(2, 4, 0); }
 
     void everySceneIsAPicture() {
@@ -94,7 +99,8 @@ private slots:
         QSet<QByteArray> seen;
         for (int scene = 0; scene < BuildAWallRules::kScenes; ++scene) {
             const QImage image = sceneAlone(scene, QSize(112, 50));
-            seen.insert(QByteArray(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()));
+            seen.insert(
+                QByteArray(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()));
         }
         QCOMPARE(seen.size(), BuildAWallRules::kScenes);
     }
@@ -129,7 +135,8 @@ private slots:
         QFETCH(int, maxAdd);
         Game game(newGameDraws(40, maxAdd));
         game.newGame();
-        for (int k = 0; k < 7; ++k) QCOMPARE(game.window.cmdPick[static_cast<std::size_t>(k)]->isEnabled(), k < maxAdd);
+        for (int k = 0; k < 7; ++k)
+            QCOMPARE(game.window.cmdPick[static_cast<std::size_t>(k)]->isEnabled(), k < maxAdd);
 
         for (const char key : {'0', '8', 'x', static_cast<char>('1' + maxAdd)}) {
             QTest::keyClick(&game.window, key);
@@ -166,7 +173,8 @@ private slots:
         Game game(newGameDraws(30, 3));
         game.newGame();
         QCOMPARE(game.window.message(), QString("\rPlayer 1's Turn"));
-        for (const char* message : {"\rPlayer 2's Turn", "\rPlayer 1's Turn", "\rPlayer 2's Turn"}) {
+        for (const char* message :
+             {"\rPlayer 2's Turn", "\rPlayer 1's Turn", "\rPlayer 2's Turn"}) {
             game.pick(2);
             QCOMPARE(game.window.message(), QString(message));
         }
@@ -187,9 +195,11 @@ private slots:
             << 1 << QList<int>{1, 1, 1, 1} << QList<double>{0.5, 0.5, 0.5, 0.5}
             << QString("Game Over\rComputer Wins!");
         QTest::newRow("player 1 adds the last block")
-            << 2 << QList<int>{3, 3, 3, 3, 3} << QList<double>{} << QString("Game Over\rPlayer 1 Wins!");
+            << 2 << QList<int>{3, 3, 3, 3, 3} << QList<double>{}
+            << QString("Game Over\rPlayer 1 Wins!");
         QTest::newRow("player 2 adds the last block")
-            << 2 << QList<int>{3, 3, 3, 3, 2, 1} << QList<double>{} << QString("Game Over\rPlayer 2 Wins!");
+            << 2 << QList<int>{3, 3, 3, 3, 2, 1} << QList<double>{}
+            << QString("Game Over\rPlayer 2 Wins!");
     }
     void theOneWhoAddsTheLastBlockWins() {
         QFETCH(int, players);
@@ -255,7 +265,8 @@ private slots:
         for (int r = 1; r <= 5; ++r) {
             for (int c = 1; c <= 8; ++c) {
                 const QPoint centre = (BuildAWallWindow::cellCorner(r, c) + QPoint(420, 300)) / 15;
-                const QColor expected = rules.Board(r, c) == 1 ? paletteColor(12) : scene.pixelColor(centre);
+                const QColor expected =
+                    rules.Board(r, c) == 1 ? paletteColor(12) : scene.pixelColor(centre);
                 QCOMPARE(shot.pixelColor(centre), expected);
                 blocks += rules.Board(r, c);
             }

@@ -53,11 +53,11 @@ TEST(JellyBeansRules, SetUpDrawsCountThenMaxTakeThenOneColourPerBean) {
     EXPECT_EQ(rules.Winner(), 0);
 }
 
-TEST(JellyBeansRules, RandomMoveChanceByDifficulty) {
-    EXPECT_EQ(JellyBeansRules::randomMoveChanceFor(1), 1.0);
-    EXPECT_EQ(JellyBeansRules::randomMoveChanceFor(2), 0.5);
-    EXPECT_EQ(JellyBeansRules::randomMoveChanceFor(3), 0.25);
-    EXPECT_EQ(JellyBeansRules::randomMoveChanceFor(4), 0.0);
+TEST(JellyBeansRules, RandomMoveChanceComesFromTheDifficulty) {
+    const double chance[] = {1.0, 0.5, 0.25, 0.0};
+    for (int difficulty = 1; difficulty <= 4; ++difficulty) {
+        EXPECT_EQ(gameWith(15, 3, difficulty).RandomMoveChance(), chance[difficulty - 1]);
+    }
 }
 
 TEST(JellyBeansRules, ComputerTake) {

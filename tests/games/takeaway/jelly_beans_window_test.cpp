@@ -1,9 +1,10 @@
+#include "games/takeaway/jelly_beans_window.h"
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
 
-#include "games/takeaway/jelly_beans_window.h"
 #include "platform/palette.h"
 #include "shell/settings.h"
 #include "tests/support/window_test.h"
@@ -26,7 +27,7 @@ std::vector<double> newGameDraws(int beans, int maxTake) {
 // Forwards every sound to the test recorder and notes the message that was
 // showing when it started: what the child saw during the pause.
 class MessageAtSound final : public AudioOutput {
-public:
+  public:
     explicit MessageAtSound(const JellyBeansWindow& window) : window_(window) {}
     void start(const WaveData& data, const Pcm& pcm, int flags) override {
         seen.push_back(window_.message());
@@ -40,7 +41,7 @@ public:
     QStringList seen;
     QList<bool> enabledPicks;
 
-private:
+  private:
     const JellyBeansWindow& window_;
 };
 
@@ -55,7 +56,9 @@ struct Game {
         window.setRandom(std::make_unique<ScriptedRandom>(std::move(draws)));
     }
     void newGame() { QTest::mouseClick(window.cmdNew, Qt::LeftButton); }
-    void pick(int number) { QTest::mouseClick(window.cmdPick[static_cast<std::size_t>(number - 1)], Qt::LeftButton); }
+    void pick(int number) {
+        QTest::mouseClick(window.cmdPick[static_cast<std::size_t>(number - 1)], Qt::LeftButton);
+    }
     std::vector<std::string> sounds() { return env.audio().sounds(); }
 };
 
@@ -73,7 +76,7 @@ std::vector<std::string> repeated(const std::string& name, int times) {
 
 class JellyBeansWindowTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init() { setOptions(2, 4, 0); }
 
     void idleWindowIgnoresNumbersAndShowsAnEmptyJar() {
@@ -85,7 +88,9 @@ private slots:
         QTest::keyClick(&game.window, '1');
         QVERIFY(game.sounds().empty());
         const QImage shot = game.window.grab().toImage();
-        QCOMPARE(shot.pixelColor(qRound(game.window.jar().centre(1).x), qRound(game.window.jar().centre(1).y)), kBackground);
+        QCOMPARE(shot.pixelColor(qRound(game.window.jar().centre(1).x),
+                                 qRound(game.window.jar().centre(1).y)),
+                 kBackground);
         QCOMPARE(shot.pixelColor(8, 200), QColor(255, 255, 0));  // the jar's left wall
     }
 
@@ -115,7 +120,8 @@ private slots:
         QFETCH(int, maxTake);
         Game game(newGameDraws(35, maxTake));
         game.newGame();
-        for (int k = 0; k < 6; ++k) QCOMPARE(game.window.cmdPick[static_cast<std::size_t>(k)]->isEnabled(), k < maxTake);
+        for (int k = 0; k < 6; ++k)
+            QCOMPARE(game.window.cmdPick[static_cast<std::size_t>(k)]->isEnabled(), k < maxTake);
 
         for (const char key : {'0', '7', 'a', static_cast<char>('1' + maxTake)}) {
             QTest::keyClick(&game.window, key);
@@ -188,9 +194,11 @@ private slots:
             << 1 << QList<int>{2, 3, 3, 3} << QList<double>{0.5, 0, 0.5, 0, 0.5, 0, 0.5, 0}
             << QString("\rGame Over\rYou Win!");
         QTest::newRow("player 1 takes the last bean")
-            << 2 << QList<int>{3, 3, 3, 3, 3} << QList<double>{} << QString("\rGame Over\rPlayer 2 Wins!");
+            << 2 << QList<int>{3, 3, 3, 3, 3} << QList<double>{}
+            << QString("\rGame Over\rPlayer 2 Wins!");
         QTest::newRow("player 2 takes the last bean")
-            << 2 << QList<int>{3, 3, 3, 3, 2, 1} << QList<double>{} << QString("\rGame Over\rPlayer 1 Wins!");
+            << 2 << QList<int>{3, 3, 3, 3, 2, 1} << QList<double>{}
+            << QString("\rGame Over\rPlayer 1 Wins!");
     }
     void theOneWhoTakesTheLastBeanLoses() {
         QFETCH(int, players);
@@ -257,13 +265,16 @@ private slots:
             const JarGeometry::Block cell = jar.cell(i);
             for (int y = cell.y + 2; y < cell.y + cell.height - 3; ++y) {
                 for (int x = cell.x + 3; x < cell.x + cell.width - 2; ++x) {
-                    if (shot.pixelColor(x, y) != kBackground) QFAIL(qPrintable(QString("trace of bean %1 at %2, %3").arg(i).arg(x).arg(y)));
+                    if (shot.pixelColor(x, y) != kBackground)
+                        QFAIL(
+                            qPrintable(QString("trace of bean %1 at %2, %3").arg(i).arg(x).arg(y)));
                 }
             }
         }
         for (int y = 0; y < 87; ++y) {
             for (int x = 83; x < 134; ++x) {
-                if (shot.pixelColor(x, y) != kBackground) QFAIL(qPrintable(QString("trace in the neck at %1, %2").arg(x).arg(y)));
+                if (shot.pixelColor(x, y) != kBackground)
+                    QFAIL(qPrintable(QString("trace in the neck at %1, %2").arg(x).arg(y)));
             }
         }
     }
