@@ -9,7 +9,9 @@ ifeq ($(CI),true)
 CMAKE_FLAGS += -DZORBLY_WERROR=ON
 endif
 
-.PHONY: all deps configure build run test bench fuzz clean
+SANITIZE_BUILD ?= build-sanitize
+
+.PHONY: all deps configure build run test test-plain test-sanitize bench fuzz clean
 
 all: build
 
@@ -26,8 +28,19 @@ build: configure
 run: build
 	cd $(BUILD)/run && ./zorbly
 
-test: build
+# Every test, then every test again built with AddressSanitizer and UBSan.
+test: test-plain test-sanitize
+
+test-plain: build
 	bash scripts/with-test-services.sh ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+# Qt and fontconfig keep caches until exit that the leak checker would report
+# as leaks of ours, so only memory errors and undefined behaviour fail here.
+test-sanitize: deps
+	@cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZORBLY_SANITIZE=ON $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+	  bash scripts/with-test-services.sh ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
 
 bench: deps
 	bash bench/run.sh
@@ -36,4 +49,4 @@ fuzz: deps
 	bash fuzz/run.sh
 
 clean:
-	rm -rf $(BUILD) build-bench build-fuzz
+	rm -rf $(BUILD) $(SANITIZE_BUILD) build-bench build-fuzz

@@ -145,6 +145,13 @@ void GameWindow::cmdExit_Click() {
 
 void GameWindow::finishGame() { setMessage("\rGame Over\r"); }
 
+QString GameWindow::playerTurn(int player) { return QString("Player %1's Turn").arg(player); }
+
+QString GameWindow::winnerText(int winner, int players) {
+    if (players == 1) return winner == 1 ? "You Win!" : "Computer Wins!";
+    return winner == 1 ? "Player 1 Wins!" : "Player 2 Wins!";
+}
+
 void GameWindow::setMessage(const QString& text) {
     message_ = text;
     lblMessage->setText(shownText(text));

@@ -47,6 +47,13 @@ public:
     void cmdHelp_Click();
     void cmdExit_Click();
 
+    // "Player 2's Turn": the turn line of a two-player game.
+    static QString playerTurn(int player);
+    // The result line for the player who has won: "You Win!" or
+    // "Computer Wins!" with one player, "Player 1 Wins!" or "Player 2 Wins!"
+    // with two.
+    static QString winnerText(int winner, int players);
+
     // The message as set, lines joined by '\r'.
     const QString& message() const { return message_; }
 

@@ -34,7 +34,7 @@ constexpr int kLegendDiameter = 430;
 constexpr int kLegendBorder = 2;  // pixels
 
 QString playerTurnText(int player) {
-    return QStringLiteral("\rPlayer %1's Turn\rClick Grid").arg(player);
+    return "\r" + GameWindow::playerTurn(player) + "\rClick Grid";
 }
 
 }  // namespace
@@ -307,13 +307,7 @@ void ReverseWindow::finishGame() {
     const int blue = rules_.DiscCount(kReverseBlue);
     QString text =
         rules_.gameOver() ? QStringLiteral("\rGame Over\r") : QStringLiteral("\rGame Stopped\r");
-    if (red > blue) {
-        text += players_ == 1 ? QStringLiteral("You Win!") : QStringLiteral("Player 1 Wins!");
-    } else if (blue > red) {
-        text += players_ == 1 ? QStringLiteral("Computer Wins!") : QStringLiteral("Player 2 Wins!");
-    } else {
-        text += QStringLiteral("It's A Draw!");
-    }
+    text += red == blue ? QStringLiteral("It's A Draw!") : winnerText(red > blue ? 1 : 2, players_);
     setMessage(text);
 }
 

@@ -203,7 +203,7 @@ void DropFourWindow::Form_MouseDown(int x, int y) {
 
     CurrentPlayer = CurrentPlayer == 1 ? 2 : 1;
     if (players_ == 2) {
-        setMessage(QString("Player %1's Turn\rClick Column").arg(CurrentPlayer));
+        setMessage(playerTurn(CurrentPlayer) + "\rClick Column");
         return;
     }
     if (CurrentPlayer == 1) {
@@ -243,10 +243,8 @@ void DropFourWindow::finishGame() {
     QString result;
     if (GameResult < 0)
         result = "No Winner!";
-    else if (GameResult == 1)
-        result = players_ == 1 ? "You Win!" : "Player 1 Wins!";
     else
-        result = players_ == 1 ? "Computer Wins!" : "Player 2 Wins!";
+        result = winnerText(GameResult, players_);
     GameResult = 0;
     setMessage("Game Over\r" + result);
     PlaySound(sound(kSoundEnd), kSoundWait);

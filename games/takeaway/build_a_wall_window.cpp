@@ -38,10 +38,6 @@ struct ButtonPlace {
 constexpr ButtonPlace kButtons[7] = {{120, 360}, {600, 360}, {1080, 360}, {1560, 360},
                                      {360, 960}, {840, 960}, {1320, 960}};
 
-QString turnOfPlayer(int player) {
-    return QString("\rPlayer %1's Turn").arg(player);
-}
-
 }  // namespace
 
 BuildAWallWindow::BuildAWallWindow(QWidget* parent) : GameWindow(GameId::BuildAWall, parent) {
@@ -110,7 +106,7 @@ void BuildAWallWindow::startGame() {
         ComputerTurn();
         return;
     }
-    setMessage(players_ == 1 ? "\rYour Turn" : turnOfPlayer(1));
+    setMessage(players_ == 1 ? "\rYour Turn" : "\r" + playerTurn(1));
 }
 
 void BuildAWallWindow::cmdPick_Click(int index) {
@@ -130,7 +126,7 @@ void BuildAWallWindow::cmdPick_Click(int index) {
         return;
     }
     if (players_ == 2) {
-        setMessage(turnOfPlayer(rules_.CurrentPlayer()));
+        setMessage("\r" + playerTurn(rules_.CurrentPlayer()));
     } else if (rules_.CurrentPlayer() == 1) {
         setMessage("\rYour Turn");
     } else {
@@ -159,11 +155,7 @@ void BuildAWallWindow::finishGame() {
     const QString text = "Game Over\r";
     const int winner = rules_.Winner();
     if (winner != 0) {
-        if (players_ == 1) {
-            setMessage(text + (winner == 1 ? "You Win!" : "Computer Wins!"));
-        } else {
-            setMessage(text + (winner == 1 ? "Player 1 Wins!" : "Player 2 Wins!"));
-        }
+        setMessage(text + winnerText(winner, players_));
         PlaySound(sound(kSoundEnd), kSoundWait);
     } else {
         setMessage("\r" + text);

@@ -32,10 +32,6 @@ constexpr int kNeckBottom = 480;
 const QColor kJarColour(255, 255, 0);
 constexpr double kJarLineWidth = 3;
 
-QString turnOfPlayer(int player) {
-    return QString("\rPlayer %1's Turn").arg(player);
-}
-
 }  // namespace
 
 JellyBeansWindow::JellyBeansWindow(QWidget* parent) : GameWindow(GameId::JellyBeans, parent) {
@@ -88,7 +84,7 @@ void JellyBeansWindow::startGame() {
         ComputerMove();
         return;
     }
-    setMessage(players_ == 1 ? "\rYour Turn" : turnOfPlayer(1));
+    setMessage(players_ == 1 ? "\rYour Turn" : "\r" + playerTurn(1));
 }
 
 void JellyBeansWindow::cmdPick_Click(int index) {
@@ -106,7 +102,7 @@ void JellyBeansWindow::cmdPick_Click(int index) {
         return;
     }
     if (players_ == 2) {
-        setMessage(turnOfPlayer(rules_.CurrentPlayer()));
+        setMessage("\r" + playerTurn(rules_.CurrentPlayer()));
     } else if (rules_.CurrentPlayer() == 1) {
         setMessage("\rYour Turn");
     } else {
@@ -136,12 +132,7 @@ void JellyBeansWindow::finishGame() {
     const int tookLast = rules_.Winner();
     if (tookLast != 0) {
         // Whoever took the last bean has lost.
-        if (players_ == 1) {
-            text += tookLast == 1 ? "Computer Wins!" : "You Win!";
-        } else {
-            text += tookLast == 1 ? "Player 2 Wins!" : "Player 1 Wins!";
-        }
-        setMessage(text);
+        setMessage(text + winnerText(3 - tookLast, players_));
         PlaySound(sound(kSoundEnd), kSoundWait);
     } else {
         setMessage(text);
