@@ -94,6 +94,9 @@ OptionsDialog::OptionsDialog(GameId id, QWidget* parent) : QDialog(parent), id_(
     if (row.systemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     setWindowFlags(flags);
     setObjectName(row.objectName);
+    // Modal to its game window only, so that help opened from the dialog with
+    // F1 can still be read and scrolled.
+    setWindowModality(Qt::WindowModal);
     setWindowTitle(row.caption);
     setFixedSize(twipsSize(4485, checkers ? 2100 : 2700));
     if (QFile::exists(":/pictures/options_icon.svg"))
