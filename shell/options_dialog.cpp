@@ -203,6 +203,11 @@ void OptionsDialog::optFirst_Click(int index) { *first_ = index; }
 void OptionsDialog::cmdOK_Click() { done(QDialog::Accepted); }
 
 void OptionsDialog::closeEvent(QCloseEvent* event) {
+    // A dialog without a window menu closes only through OK.
+    if (!(windowFlags() & Qt::WindowCloseButtonHint)) {
+        event->ignore();
+        return;
+    }
     // Closing from the window menu keeps every choice and unloads the dialog.
     cmdOK_Click();
     event->accept();

@@ -118,6 +118,15 @@ private slots:
         }
     }
 
+    void dropFourClosesOnlyThroughOk() {
+        OptionsDialog dialog(GameId::DropFour);
+        dialog.show();
+        QVERIFY(!dialog.close());
+        QVERIFY(dialog.isVisible());
+        QTest::mouseClick(dialog.cmdOK, Qt::LeftButton);
+        QVERIFY(!dialog.isVisible());
+    }
+
     void checkersHasNoPlayersAndItsGroupsStayEnabled() {
         options().CheckersDifficulty = 1;
         options().CheckersFirst = 1;
