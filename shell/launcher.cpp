@@ -90,7 +90,8 @@ Launcher::Launcher(QWidget* parent)
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, cmdExit, &QPushButton::click);
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(f1, &QShortcut::activated, this, [this] { cmdHelp_Click(); });
+    connect(f1, &QShortcut::activated, this,
+            [this] { runHandler(this, [this] { cmdHelp_Click(); }); });
 
     const int order[] = {1, 10, 4, 3, 5, 7, 8, 9, 6};
     QWidget* previous = cmdChoice[1];

@@ -1,5 +1,6 @@
 // The common frame, on a window whose game does nothing but play a sound.
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -73,6 +74,23 @@ private slots:
 
         QTest::keyClick(&window, Qt::Key_Escape);
         QCOMPARE(left.count(), 1);
+    }
+
+    void assistiveTechnologyReadsTheCaptions() {
+        testing::WindowTestEnvironment env;
+        ChimingWindow window;
+        window.load();
+        window.show();
+        auto name = [](QObject* object) {
+            return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
+        };
+        QCOMPARE(name(&window), QString("Build a Wall"));
+        QCOMPARE(name(window.cmdNew), QString("New Game"));
+        QCOMPARE(name(window.cmdExit), QString("Exit"));
+        window.cmdNew_Click();
+        QCOMPARE(name(window.cmdExit), QString("Stop"));
+        window.cmdExit_Click();
+        QCOMPARE(name(window.lblMessage).trimmed(), QString("Game Over"));
     }
 
     void accessKeysPressTheFrameButtons() {

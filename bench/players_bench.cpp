@@ -1,0 +1,36 @@
+// How long the computer players take to choose, on positions of a real game.
+// The pace a child sees comes from the pauses; these show that choosing adds
+// nothing noticeable to them.
+
+#include <benchmark/benchmark.h>
+
+#include "games/board/reverse_player.h"
+#include "games/board/reverse_rules.h"
+#include "games/grid/drop_four_player.h"
+#include "games/grid/drop_four_rules.h"
+#include "platform/random.h"
+
+namespace {
+
+using namespace zorbly;
+
+void BM_DropFourChoice(benchmark::State& state) {
+    DropFourRules rules;
+    // A middle game with no pattern near the top, so the scan runs far.
+    for (int column : {4, 4, 3, 5, 2, 6, 1, 7, 4, 3}) rules.DropBall(column, rules.BallCount() % 2 + 1);
+    ClockRandom random(7);
+    for (auto _ : state) benchmark::DoNotOptimize(ComputerColumn(rules, 0.0f, random));
+}
+BENCHMARK(BM_DropFourChoice);
+
+void BM_ReverseChoice(benchmark::State& state) {
+    ReverseRules rules;
+    rules.newGame();
+    ClockRandom random(7);
+    for (auto _ : state) benchmark::DoNotOptimize(ChooseComputerMove(rules, 0.0, random));
+}
+BENCHMARK(BM_ReverseChoice);
+
+}  // namespace
+
+BENCHMARK_MAIN();
