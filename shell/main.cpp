@@ -21,8 +21,12 @@ int main(int argc, char** argv) {
     const zorbly::SettingsResult read =
         zorbly::ReadSettings(zorbly::BasePath + "zorbly.ini", zorbly::options());
     if (!read.ok()) {
-        std::fprintf(stderr, "zorbly: %s\n", read.error.c_str());
-        QMessageBox::critical(nullptr, "Zorbly", QString::fromStdString(read.error));
+        // Started from the wrong folder is the usual cause: say so.
+        const QString why = QString::fromStdString(read.error) +
+                            "\n\nZorbly cannot start without it. Start Zorbly from its own "
+                            "folder, where zorbly.ini and its sounds are.";
+        std::fprintf(stderr, "zorbly: %s\n", qPrintable(why));
+        QMessageBox::critical(nullptr, "Zorbly", why);
         return 1;
     }
 
