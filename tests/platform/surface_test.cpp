@@ -1,0 +1,67 @@
+// The drawing surface keeps what was drawn, copies blocks exactly and keeps
+// its overlay lines above the drawing.
+
+#include <QtTest>
+
+#include "platform/surface.h"
+
+using namespace zorbly;
+
+class SurfaceTest : public QObject {
+    Q_OBJECT
+private slots:
+    void drawingSurvivesBeingHiddenAndShown() {
+        Surface surface(nullptr, Qt::white);
+        surface.resize(100, 80);
+        surface.show();
+        surface.fillBox({10, 10}, {30, 30}, Qt::red);
+        surface.circle({60, 40}, 10, Qt::blue, Qt::black);
+        surface.hide();
+        surface.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&surface));
+        // What is on screen, at the screen's pixel density.
+        const QImage shown = surface.grab().toImage();
+        const qreal dpr = shown.devicePixelRatio();
+        auto at = [&](int x, int y) { return shown.pixelColor(QPointF(x * dpr, y * dpr).toPoint()); };
+        QCOMPARE(at(20, 20), QColor(Qt::red));
+        QCOMPARE(at(60, 40), QColor(Qt::blue));
+        QCOMPARE(at(90, 70), QColor(Qt::white));
+    }
+
+    void blockCopyMovesExactlyTheBlock() {
+        Surface surface(nullptr, Qt::white);
+        surface.resize(100, 80);
+        surface.fillBox({10, 10}, {20, 20}, Qt::green);
+        surface.blockCopy(QRect(10, 10, 10, 10), QPoint(50, 40));
+        QCOMPARE(surface.pixelAt(50, 40), QColor(Qt::green));
+        QCOMPARE(surface.pixelAt(59, 49), QColor(Qt::green));
+        QCOMPARE(surface.pixelAt(60, 50), QColor(Qt::white));
+        QCOMPARE(surface.pixelAt(10, 10), QColor(Qt::green));  // a copy, not a move
+        // Erasing with the background block from the top left corner.
+        surface.blockCopy(QRect(0, 0, 10, 10), QPoint(10, 10));
+        QCOMPARE(surface.pixelAt(15, 15), QColor(Qt::white));
+    }
+
+    void twipsAreFifteenToThePixel() {
+        Surface surface(nullptr, Qt::white, Surface::Unit::Twips);
+        surface.resize(100, 80);
+        surface.fillBox({150, 150}, {300, 300}, Qt::red);
+        QCOMPARE(surface.pixelAt(15, 15), QColor(Qt::red));
+        QCOMPARE(surface.pixelAt(9, 9), QColor(Qt::white));
+        QCOMPARE(surface.pixelAt(20, 20), QColor(Qt::white));
+    }
+
+    void clearKeepsOverlayLines() {
+        Surface surface(nullptr, Qt::white);
+        surface.resize(100, 80);
+        surface.addOverlayLine(QLineF(50, 0, 50, 80), Qt::yellow, 3);
+        surface.fillBox({0, 0}, {100, 80}, Qt::blue);
+        QCOMPARE(surface.pixelAt(50, 40), QColor(Qt::yellow));
+        surface.clear();
+        QCOMPARE(surface.pixelAt(50, 40), QColor(Qt::yellow));
+        QCOMPARE(surface.pixelAt(20, 40), QColor(Qt::white));
+    }
+};
+
+QTEST_MAIN(SurfaceTest)
+#include "surface_test.moc"
