@@ -153,10 +153,7 @@ void ReverseWindow::showBoard() {
     showScores();
 }
 
-void ReverseWindow::showPlacement(const PlaceOutcome& outcome) {
-    const int colour = outcome.painted.empty() ? 0
-                                               : rules_.Board(outcome.painted.back().row,
-                                                              outcome.painted.back().column);
+void ReverseWindow::showPlacement(int colour, const PlaceOutcome& outcome) {
     for (const ReverseSquare& square : outcome.painted) DrawDisc(colour, square.column, square.row);
     showScores();
 }
@@ -220,7 +217,7 @@ bool ReverseWindow::computerTurn(bool opening) {
     } else {
         if (!opening) PlaySound(sound(kSoundPlace), kSoundWait);
         const PlaceOutcome outcome = rules_.PlaceDisc(kReverseBlue, choice.column, choice.row);
-        showPlacement(outcome);
+        showPlacement(kReverseBlue, outcome);
         MoveResult = outcome.MoveResult;
     }
     if (MoveResult != kMoveGoesOn) {
@@ -257,6 +254,11 @@ void ReverseWindow::mousePressEvent(QMouseEvent* event) {
     event->accept();
 }
 
+// The second press of a double click is not another move: a child who
+// double-clicks a square means one disc, not a disc and then a wrong click on
+// it.
+void ReverseWindow::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
+
 void ReverseWindow::Form_MouseDown(double x, double y) {
     if (GameRunning != 1) return;
     if (x < line1X_.front() || x > line1X_.back() || y < line2Y_.front() || y > line2Y_.back()) {
@@ -286,7 +288,7 @@ void ReverseWindow::Form_MouseDown(double x, double y) {
     const PlaceOutcome outcome = rules_.PlaceDisc(CurrentPlayer, column, row);
     switch (outcome.MoveResult) {
         case kMoveGoesOn:
-            showPlacement(outcome);
+            showPlacement(CurrentPlayer, outcome);
             PlaySound(sound(kSoundPlace), kSoundWait);
             NextTurn();
             break;
@@ -294,7 +296,7 @@ void ReverseWindow::Form_MouseDown(double x, double y) {
             PlaySound(sound(kSoundError), kSoundWait);
             break;
         default:
-            showPlacement(outcome);
+            showPlacement(CurrentPlayer, outcome);
             cmdExit_Click();
             PlaySound(sound(kSoundEnd), kSoundWait);
             break;
@@ -303,11 +305,11 @@ void ReverseWindow::Form_MouseDown(double x, double y) {
 
 void ReverseWindow::finishGame() {
     cmdPass->hide();
-    const int red = rules_.DiscCount(kReverseRed);
-    const int blue = rules_.DiscCount(kReverseBlue);
+    // A stopped game is scored by the discs as they stand, like a finished one.
+    const int leader = rules_.leader();
     QString text =
         rules_.gameOver() ? QStringLiteral("\rGame Over\r") : QStringLiteral("\rGame Stopped\r");
-    text += red == blue ? QStringLiteral("It's A Draw!") : winnerText(red > blue ? 1 : 2, players_);
+    text += leader == 0 ? QStringLiteral("It's A Draw!") : winnerText(leader, players_);
     setMessage(text);
 }
 

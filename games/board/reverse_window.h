@@ -42,6 +42,7 @@ class ReverseWindow : public GameWindow {
     void startGame() override;
     void finishGame() override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
     // Form_MouseDown with the point in twips.
@@ -51,8 +52,8 @@ class ReverseWindow : public GameWindow {
     // The computer's move; true when it ended the game. The opening move of a
     // computer that begins plays its sound before the disc shows.
     bool computerTurn(bool opening);
-    // Paints the outcome of a placement and shows the scores.
-    void showPlacement(const PlaceOutcome& outcome);
+    // Paints the squares a placement of colour turned and shows the scores.
+    void showPlacement(int colour, const PlaceOutcome& outcome);
     void DrawDisc(int colour, int column, int row);
     void drawLegend();
     void showScores();

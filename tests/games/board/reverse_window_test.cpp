@@ -314,33 +314,91 @@ class ReverseWindowTest : public QObject {
     }
 
     void clicksOnTheLinesBelongToTheCellLeftOrAbove_data() {
-        // Pixels: the grid's outer lines are at x 8 and y 16, the first inner
-        // lines at x 48 and y 56.
+        // Pixels: the grid's outer lines are at x 8 and 328 and at y 16 and
+        // 336, the first inner lines at x 48 and y 56.
         QTest::addColumn<QPoint>("point");
-        QTest::addColumn<bool>("taken");
-        QTest::newRow("top left corner of the grid") << QPoint(8, 16) << true;
-        QTest::newRow("on the left outer line") << QPoint(8, 30) << true;
-        QTest::newRow("on the top outer line") << QPoint(30, 16) << true;
-        QTest::newRow("on the first inner lines") << QPoint(48, 56) << true;
-        QTest::newRow("left of the grid") << QPoint(7, 30) << false;
-        QTest::newRow("above the grid") << QPoint(30, 15) << false;
+        QTest::addColumn<int>("row");  // the square taken; 0 when the click is ignored
+        QTest::addColumn<int>("column");
+        QTest::newRow("top left corner of the grid") << QPoint(8, 16) << 1 << 1;
+        QTest::newRow("on the left outer line") << QPoint(8, 30) << 1 << 1;
+        QTest::newRow("on the top outer line") << QPoint(30, 16) << 1 << 1;
+        QTest::newRow("on the first inner lines") << QPoint(48, 56) << 1 << 1;
+        QTest::newRow("bottom right corner of the grid") << QPoint(328, 336) << 8 << 8;
+        QTest::newRow("left of the grid") << QPoint(7, 30) << 0 << 0;
+        QTest::newRow("above the grid") << QPoint(30, 15) << 0 << 0;
+        QTest::newRow("right of the grid") << QPoint(329, 320) << 0 << 0;
+        QTest::newRow("below the grid") << QPoint(320, 337) << 0 << 0;
     }
     void clicksOnTheLinesBelongToTheCellLeftOrAbove() {
         QFETCH(QPoint, point);
-        QFETCH(bool, taken);
+        QFETCH(int, row);
+        QFETCH(int, column);
         options().ReversePlayers = 2;
         newGame();
-        // Row 1 column 1 is legal for red beside its disc at row 2 column 2;
-        // row 2 column 2 itself is occupied and would play "uhoh.wav".
+        // The corners are legal for red beside its discs at row 2 column 2
+        // and row 7 column 7; those squares themselves are occupied and would
+        // play "uhoh.wav".
         window_->rules().setSquare(2, 2, kReverseRed);
+        window_->rules().setSquare(7, 7, kReverseRed);
         QTest::mouseClick(window_.get(), Qt::LeftButton, Qt::NoModifier, point);
-        if (taken) {
-            QCOMPARE(window_->rules().Board(1, 1), kReverseRed);
-            QCOMPARE(sounds(), std::vector<std::string>{kPlace});
-        } else {
-            QCOMPARE(window_->rules().Board(1, 1), kReverseEmpty);
-            QVERIFY(sounds().empty());
+        for (const ReverseSquare corner : {ReverseSquare{1, 1}, ReverseSquare{8, 8}}) {
+            const bool taken = corner == ReverseSquare{row, column};
+            QCOMPARE(window_->rules().Board(corner.row, corner.column),
+                     taken ? kReverseRed : kReverseEmpty);
         }
+        QCOMPARE(sounds(), row == 0 ? std::vector<std::string>{}
+                                    : std::vector<std::string>{kPlace});
+    }
+
+    void aDoubleClickIsOneMove() {
+        options().ReversePlayers = 2;
+        newGame();
+        // Through the window system, as a real mouse reaches the board.
+        QTest::mouseDClick(window_->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                           window_->squareCentre(3, 4));
+        QCOMPARE(window_->rules().Board(3, 4), kReverseRed);
+        QCOMPARE(sounds(), std::vector<std::string>{kPlace});
+        QCOMPARE(window_->message(), QString("\rPlayer 2's Turn\rClick Grid"));
+    }
+
+    void aPassGivesTheComputerAMoveThatCanEndTheGame() {
+        newGame();
+        setPosition({"........", "........", "........", "...BR...", "........", "........",
+                     "........", "........"});
+        script(scoreDraws(window_->rules()));
+        MessageLog log(window_->lblMessage);
+        QTest::mouseClick(window_->cmdPass, Qt::LeftButton);
+
+        QCOMPARE(window_->rules().Board(4, 6), kReverseBlue);
+        QCOMPARE(discAt(4, 5), kBlue);
+        QCOMPARE(sounds(), (std::vector<std::string>{kPlace, kEnd}));
+        QCOMPARE(log.shown, (QStringList{"\rComputer's\rTurn", "\rGame Over\rComputer Wins!"}));
+        QCOMPARE(window_->lblScore[1]->text(), QString("0"));
+        QCOMPARE(window_->lblScore[2]->text(), QString("3"));
+        QCOMPARE(window_->GameRunning, 0);
+        QVERIFY(window_->cmdPass->isHidden());
+    }
+
+    void aComputerThatCannotOpenPassesToTheChild() {
+        // Easiest, with every one of the 150 random picks on a corner that
+        // closes nothing, and a 151st drawn but not tested.
+        options().ReverseFirst = 1;
+        options().ReverseDifficulty = 1;
+        ReverseRules opening;
+        opening.newGame();
+        std::vector<double> draws{0.0};
+        draws.insert(draws.end(), kRandomPickLimit + 1, pickOf(opening, {1, 1}));
+        script(draws);
+        MessageLog log(window_->lblMessage);
+        QTest::mouseClick(window_->cmdNew, Qt::LeftButton);
+
+        QCOMPARE(picture(window_->rules()), picture(opening));
+        QCOMPARE(sounds(), std::vector<std::string>(4, kPlace));
+        QCOMPARE(log.shown.mid(log.shown.indexOf("\rComputer's\rTurn")),
+                 (QStringList{"\rComputer's\rTurn", "\rComputer\rPasses", "",
+                              "\rYour Turn\rClick Grid"}));
+        QCOMPARE(window_->CurrentPlayer, 1);
+        QVERIFY(window_->cmdPass->isVisible());
     }
 };
 
