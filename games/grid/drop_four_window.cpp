@@ -258,7 +258,6 @@ void DropFourWindow::NewBall(int column) {
     ballLeft_ = line1X(column - 1) + 0.5 * (CellWidth - kBallSize);
     ballTop_ = (line2Y(0) - CellHeight) + 0.5 * (CellHeight - kBallSize);
     ball->setGeometry(toPixel(ballLeft_), toPixel(ballTop_), px(kBallSize), px(kBallSize));
-    linWin->raise();
     ball->show();
     ball->repaint();
 }

@@ -45,6 +45,11 @@ private:
 
     DropFourWindow& window() { return *window_; }
     RecordingAudioOutput& audio() { return env_->audio(); }
+    // Every sound of this game plays to its end before the game goes on.
+    void expectAllSoundsWaited() {
+        for (const RecordingAudioOutput::Event& event : audio().events())
+            QCOMPARE(event.flags, kSoundWait);
+    }
 
     void newGame() {
         QTest::mouseClick(window().cmdNew, Qt::LeftButton);
@@ -53,7 +58,7 @@ private:
     void press(int column) {
         QTest::mouseClick(&window(), Qt::LeftButton, {}, aboveColumn(column));
     }
-    // Presses one column after another, with the sounds of the moves dropped.
+    // Presses one column after another.
     void play(std::initializer_list<int> columns) {
         for (int column : columns) press(column);
     }
@@ -111,6 +116,7 @@ private slots:
         QTest::mouseClick(&window(), Qt::LeftButton, {}, twipsPoint(5300, 2000));
         QCOMPARE(audio().sounds(), Sounds{"uhoh.wav"});
         QCOMPARE(window().BallCount(), 6);
+        expectAllSoundsWaited();
     }
 
     void aPressOnAnInnerLineBelongsToTheColumnOnItsLeft() {
@@ -150,6 +156,32 @@ private slots:
         QCOMPARE(window().BallCount(), 0);
         QVERIFY(!window().winLineVisible());
         QCOMPARE(window().rules().BallCount(), 0);
+    }
+
+    void diagonalLinesRunCornerToCornerOverFourCells_data() {
+        QTest::addColumn<QVector<int>>("columns");
+        QTest::addColumn<QLineF>("line");
+        // Player 1's last ball goes to row 3, column 4, completing four with
+        // the balls below it on a diagonal; player 2's never make four.
+        QTest::newRow("lower left to upper right, from column 1")
+            << QVector<int>{1, 2, 2, 3, 3, 4, 3, 4, 4, 7, 4}
+            << QLineF(120, 5040, 3000, 2160);
+        QTest::newRow("upper left to lower right, to column 7")
+            << QVector<int>{7, 6, 6, 5, 5, 4, 5, 4, 4, 1, 4}
+            << QLineF(5160, 5040, 2280, 2160);
+    }
+    void diagonalLinesRunCornerToCornerOverFourCells() {
+        QFETCH(QVector<int>, columns);
+        QFETCH(QLineF, line);
+        newGame();
+        for (int column : columns) press(column);
+        QCOMPARE(window().message(), QString("Game Over\rPlayer 1 Wins!"));
+        QVERIFY(window().winLineVisible());
+        QCOMPARE(window().winLine(), line);
+        const QImage shown = window().grab().toImage();
+        const QPointF middle = 0.5 * (line.p1() + line.p2());
+        QCOMPARE(shown.pixelColor(twipsPoint(qRound(middle.x()), qRound(middle.y()))),
+                 QColor(0, 255, 255));
     }
 
     void theFortySecondBallWithoutFourIsNoWinner() {
@@ -229,6 +261,7 @@ private slots:
         QCOMPARE(window().winLine(), line);
         QVERIFY(window().winLineVisible());
         QCOMPARE(audio().sounds().back(), std::string("tada.wav"));
+        expectAllSoundsWaited();
     }
 };
 
