@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -28,6 +29,23 @@ QPushButton* makeFrameButton(QWidget* parent, const QString& caption, QRect geom
     button->setFont(designFont(FontFace::MsSansSerif, 8.25, true));
     return button;
 }
+
+// A label with the single border of the designs: a one-pixel black line,
+// whatever the colour of the text.
+class BorderedLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    bool bordered = false;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QLabel::paintEvent(event);
+        if (!bordered) return;
+        QPainter painter(this);
+        painter.setPen(QPen(Qt::black, 1));
+        painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+};
 
 QString shownText(QString text) { return text.replace(QChar('\r'), QChar('\n')); }
 
@@ -63,7 +81,9 @@ GameWindow::GameWindow(GameId id, QWidget* parent)
     connectHandler(cmdHelp, [this] { cmdHelp_Click(); });
     connectHandler(cmdExit, [this] { cmdExit_Click(); });
 
-    lblMessage = new QLabel(this);
+    auto* message = new BorderedLabel(this);
+    message->bordered = !design_.plainMessage;
+    lblMessage = message;
     lblMessage->setObjectName("lblMessage");
     lblMessage->setGeometry(twipsRect(design_.messageLeft, design_.messageTop,
                                       design_.messageWidth, design_.messageHeight));
@@ -78,8 +98,8 @@ GameWindow::GameWindow(GameId id, QWidget* parent)
         lblMessage->setFont(designFont(FontFace::Arial, 12));
     } else {
         lblMessage->setFont(designFont(FontFace::ArialNarrow, 14.25, true));
-        lblMessage->setFrameShape(QFrame::Box);
-        lblMessage->setLineWidth(1);
+        // Keeps the text clear of the border line.
+        lblMessage->setMargin(1);
     }
 
     // Esc is the Cancel button's key: it presses Exit (or Stop).
