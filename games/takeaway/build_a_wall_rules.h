@@ -9,7 +9,8 @@
 //   3 <= MaxAdd <= 7; 0 <= BlocksAdded <= WallTarget;
 //   Board holds a block exactly in the first 40 - WallTarget + BlocksAdded
 //   cells of FillOrder;
-//   Winner is 0 until BlocksAdded reaches WallTarget, then CurrentPlayer.
+//   Winner is 0 until BlocksAdded reaches WallTarget, then CurrentPlayer
+//   until the end of the game has been shown (clearOutcome).
 
 #include <array>
 #include <vector>

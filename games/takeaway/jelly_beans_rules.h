@@ -10,8 +10,9 @@
 // Invariants (checked after every change in debug builds):
 //   0 <= BeanCount <= kMaxBeans; while a game is set up 3 <= MaxTake <= 6;
 //   every bean 1..BeanCount has a colour 9..14;
-//   Winner is 0 while beans are left and the player who took the last one
-//   once the jar is empty; CurrentPlayer is 1 or 2.
+//   Winner is 0 while beans are left; once the jar is empty it is the
+//   player who took the last one, until the end of the game has been shown
+//   (clearOutcome); CurrentPlayer is 1 or 2.
 
 #include <array>
 #include <vector>

@@ -128,7 +128,7 @@ void JellyBeansWindow::ComputerMove() {
 }
 
 void JellyBeansWindow::finishGame() {
-    QString text = "\rGame Over\r";
+    const QString text = "\rGame Over\r";
     const int tookLast = rules_.Winner();
     if (tookLast != 0) {
         // Whoever took the last bean has lost.

@@ -245,6 +245,35 @@ class BuildAWallWindowTest : public QObject {
         QCOMPARE(game.window.rules().BlocksAdded(), added);
     }
 
+    // Nothing of a stopped game lingers: not its blocks, not its scene, not
+    // its number buttons.
+    void newGameAfterStopStartsAfresh() {
+        std::vector<double> draws = newGameDraws(15, 7, 0.0, 0.0);
+        const std::vector<double> second = newGameDraws(40, 3, 0.0, 0.9);  // scene 7
+        draws.insert(draws.end(), second.begin(), second.end());
+        Game game(draws);
+        game.newGame();
+        game.pick(7);
+        QTest::mouseClick(game.window.cmdExit, Qt::LeftButton);
+        game.newGame();
+
+        QCOMPARE(game.window.message(), QString("\rPlayer 1's Turn"));
+        QCOMPARE(game.window.rules().BlocksLacking(), 40);
+        for (int k = 0; k < 7; ++k)
+            QCOMPARE(game.window.cmdPick[static_cast<std::size_t>(k)]->isEnabled(), k < 3);
+        QCOMPARE(game.window.shownScene(), 7);
+        const QImage shot = game.window.picBox->grab().toImage();
+        const QImage scene = sceneAlone(7, game.window.picBox->size());
+        for (int r = 1; r <= 5; ++r) {
+            for (int c = 1; c <= 8; ++c) {
+                const QPoint centre = (BuildAWallWindow::cellCorner(r, c) + QPoint(420, 300)) / 15;
+                QCOMPARE(shot.pixelColor(centre), scene.pixelColor(centre));
+            }
+        }
+        QTest::keyClick(&game.window, '4');
+        QCOMPARE(game.window.rules().BlocksAdded(), 0);
+    }
+
     // Blocks exactly where Board has them, in this game's colour, and the
     // game's scene everywhere else, also after the window was covered.
     void coveringAndUncoveringRedrawsTheWallOverItsScene() {

@@ -240,6 +240,33 @@ class JellyBeansWindowTest : public QObject {
         QCOMPARE(game.window.rules().BeanCount(), 20);
     }
 
+    // Nothing of a stopped game lingers: not its beans in the jar, not its
+    // number buttons.
+    void newGameAfterStopStartsAfresh() {
+        std::vector<double> draws = newGameDraws(20, 6);
+        const std::vector<double> second = newGameDraws(15, 3);
+        draws.insert(draws.end(), second.begin(), second.end());
+        Game game(draws);
+        game.newGame();
+        game.pick(2);
+        QTest::mouseClick(game.window.cmdExit, Qt::LeftButton);
+        game.newGame();
+
+        QCOMPARE(game.window.message(), QString("\rPlayer 1's Turn"));
+        QCOMPARE(game.window.rules().BeanCount(), 15);
+        for (int k = 0; k < 6; ++k)
+            QCOMPARE(game.window.cmdPick[static_cast<std::size_t>(k)]->isEnabled(), k < 3);
+        const QImage shot = game.window.grab().toImage();
+        for (int i = 1; i <= 20; ++i) {
+            const JarGeometry::Point centre = game.window.jar().centre(i);
+            const QColor expected =
+                i <= 15 ? paletteColor(game.window.rules().BeanColour(i)) : kBackground;
+            QCOMPARE(shot.pixelColor(qRound(centre.x), qRound(centre.y)), expected);
+        }
+        QTest::keyClick(&game.window, '4');
+        QCOMPARE(game.window.rules().BeanCount(), 15);
+    }
+
     void coveringAndUncoveringShowsExactlyTheBeansLeft() {
         Game game(newGameDraws(20, 6));
         game.newGame();
