@@ -284,6 +284,7 @@ void RecordingAudioOutput::cutOffPlaying() {
 void RecordingAudioOutput::start(const WaveData& data, const Pcm&, int flags) {
     cutOffPlaying();
     events_.push_back({Event::Play, data.name, flags});
+    if (onPlay) onPlay(data.name);
     if ((flags & kSoundAsync) != 0) playing_ = data.name;
 }
 

@@ -4,6 +4,7 @@
 // them from memory; playing stops whatever sound is still going first.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -77,6 +78,10 @@ public:
     void start(const WaveData& data, const Pcm& pcm, int flags) override;
     void stop() override;
     void beep() override;
+
+    // Runs as each sound starts, so a test can note what the child saw and
+    // could press while it played.
+    std::function<void(const std::string& name)> onPlay;
 
     // Every call in order; a Stop is an explicit StopSound (a play replaces
     // the sound before it without one).

@@ -26,27 +26,6 @@ std::vector<double> newGameDraws(int wallTarget, int maxAdd, double colour = 0.0
     return draws;
 }
 
-// Forwards every sound to the test recorder and notes the message that was
-// showing when it started.
-class MessageAtSound final : public AudioOutput {
-  public:
-    explicit MessageAtSound(const BuildAWallWindow& window) : window_(window) {}
-    void start(const WaveData& data, const Pcm& pcm, int flags) override {
-        seen.push_back(window_.message());
-        enabledPicks.push_back(window_.fraBlocks->isEnabled());
-        inner->start(data, pcm, flags);
-    }
-    void stop() override { inner->stop(); }
-    void beep() override { inner->beep(); }
-
-    std::unique_ptr<AudioOutput> inner;
-    QStringList seen;
-    QList<bool> enabledPicks;
-
-  private:
-    const BuildAWallWindow& window_;
-};
-
 struct Game {
     WindowTestEnvironment env;
     BuildAWallWindow window;
@@ -156,13 +135,18 @@ class BuildAWallWindowTest : public QObject {
         std::vector<double> draws = newGameDraws(15, 3);
         draws.push_back(0.5);  // the chance test: 15 lacking, the computer adds 3
         Game game(draws);
-        auto spy = std::make_unique<MessageAtSound>(game.window);
-        MessageAtSound* watch = spy.get();
-        watch->inner = setAudioOutput(std::move(spy));
+        // What the child saw, and whether the numbers could be pressed, as
+        // each sound started.
+        QStringList seen;
+        QList<bool> enabledPicks;
+        game.env.audio().onPlay = [&](const std::string&) {
+            seen << game.window.message();
+            enabledPicks << game.window.fraBlocks->isEnabled();
+        };
 
         game.newGame();
-        QCOMPARE(watch->seen.value(0), QString("Computer's Turn\rAdding 3"));
-        QCOMPARE(watch->enabledPicks.value(0), false);
+        QCOMPARE(seen.value(0), QString("Computer's Turn\rAdding 3"));
+        QCOMPARE(enabledPicks.value(0), false);
         QCOMPARE(game.window.message(), QString("\rYour Turn"));
         QCOMPARE(game.window.rules().BlocksLacking(), 12);
         QVERIFY(game.window.fraBlocks->isEnabled());

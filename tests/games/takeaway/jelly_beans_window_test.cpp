@@ -24,27 +24,6 @@ std::vector<double> newGameDraws(int beans, int maxTake) {
     return draws;
 }
 
-// Forwards every sound to the test recorder and notes the message that was
-// showing when it started: what the child saw during the pause.
-class MessageAtSound final : public AudioOutput {
-  public:
-    explicit MessageAtSound(const JellyBeansWindow& window) : window_(window) {}
-    void start(const WaveData& data, const Pcm& pcm, int flags) override {
-        seen.push_back(window_.message());
-        enabledPicks.push_back(window_.fraBeans->isEnabled());
-        inner->start(data, pcm, flags);
-    }
-    void stop() override { inner->stop(); }
-    void beep() override { inner->beep(); }
-
-    std::unique_ptr<AudioOutput> inner;
-    QStringList seen;
-    QList<bool> enabledPicks;
-
-  private:
-    const JellyBeansWindow& window_;
-};
-
 // A loaded, shown window whose next New Game sees exactly these draws.
 struct Game {
     WindowTestEnvironment env;
@@ -141,13 +120,18 @@ class JellyBeansWindowTest : public QObject {
         std::vector<double> draws = newGameDraws(15, 3);
         draws.push_back(0.5);  // the chance test: 14 beans, the computer takes 2
         Game game(draws);
-        auto spy = std::make_unique<MessageAtSound>(game.window);
-        MessageAtSound* watch = spy.get();
-        watch->inner = setAudioOutput(std::move(spy));
+        // What the child saw, and whether the numbers could be pressed, as
+        // each sound started.
+        QStringList seen;
+        QList<bool> enabledPicks;
+        game.env.audio().onPlay = [&](const std::string&) {
+            seen << game.window.message();
+            enabledPicks << game.window.fraBeans->isEnabled();
+        };
 
         game.newGame();
-        QCOMPARE(watch->seen.value(0), QString("\rComputer's Turn\rRemoving 2"));
-        QCOMPARE(watch->enabledPicks.value(0), false);
+        QCOMPARE(seen.value(0), QString("\rComputer's Turn\rRemoving 2"));
+        QCOMPARE(enabledPicks.value(0), false);
         QCOMPARE(game.window.message(), QString("\rYour Turn"));
         QCOMPARE(game.window.rules().BeanCount(), 13);
         QVERIFY(game.window.fraBeans->isEnabled());
@@ -158,11 +142,11 @@ class JellyBeansWindowTest : public QObject {
         // The child's move is answered at once: 13 - 1 = 12 leaves the
         // computer (11 mod 4 = 3) taking 3.
         game.env.audio().clear();
-        watch->seen.clear();
+        seen.clear();
         game.window.setRandom(std::make_unique<ScriptedRandom>(std::initializer_list<double>{0.5}));
         game.pick(1);
-        QCOMPARE(watch->seen.value(0), QString("\rYour Turn"));
-        QCOMPARE(watch->seen.value(1), QString("\rComputer's Turn\rRemoving 3"));
+        QCOMPARE(seen.value(0), QString("\rYour Turn"));
+        QCOMPARE(seen.value(1), QString("\rComputer's Turn\rRemoving 3"));
         QCOMPARE(game.window.rules().BeanCount(), 9);
         QCOMPARE(game.window.message(), QString("\rYour Turn"));
     }
