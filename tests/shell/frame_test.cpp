@@ -7,9 +7,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include "platform/base_path.h"
+#include "platform/pacing.h"
 #include "shell/game_window.h"
 #include "tests/support/window_test.h"
 
@@ -21,10 +23,23 @@ class ChimingWindow : public GameWindow {
 public:
     ChimingWindow() : GameWindow(GameId::BuildAWall) {}
     int prepared = 0;
+    // A computer's turn that thinks for a second after the sound.
+    bool thinks = false;
+    QStringList log;
 
 protected:
     void prepare() override { ++prepared; }
-    void startGame() override { PlaySound(sound(1), kSoundWait); }
+    void startGame() override {
+        PlaySound(sound(1), kSoundWait);
+        if (!thinks) return;
+        setMessage("Computer's Turn");
+        Delay(1);
+        log << "move done";
+    }
+    void finishGame() override {
+        log << "game ended";
+        GameWindow::finishGame();
+    }
 };
 
 }  // namespace
@@ -91,6 +106,25 @@ private slots:
         QCOMPARE(name(window.cmdExit), QString("Stop"));
         window.cmdExit_Click();
         QCOMPARE(name(window.lblMessage).trimmed(), QString("Game Over"));
+    }
+
+    void stopDuringTheComputersTurnActsAfterIt() {
+        testing::WindowTestEnvironment env;
+        setPaceFactor(0.05);
+        ChimingWindow window;
+        window.thinks = true;
+        window.load();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTimer::singleShot(10, &window, [&window] {
+            QVERIFY(window.GameRunning == 1);
+            QTest::mouseClick(window.cmdExit, Qt::LeftButton);
+            QVERIFY(window.log.isEmpty());
+        });
+        QTest::mouseClick(window.cmdNew, Qt::LeftButton);
+        QCOMPARE(window.log, (QStringList{"move done", "game ended"}));
+        QCOMPARE(window.GameRunning, 0);
+        QCOMPARE(window.message(), QString("\rGame Over\r"));
     }
 
     void accessKeysPressTheFrameButtons() {
