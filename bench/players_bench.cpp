@@ -17,7 +17,8 @@ using namespace zorbly;
 void BM_DropFourChoice(benchmark::State& state) {
     DropFourRules rules;
     // A middle game with no pattern near the top, so the scan runs far.
-    for (int column : {4, 4, 3, 5, 2, 6, 1, 7, 4, 3}) rules.DropBall(column, rules.BallCount() % 2 + 1);
+    for (int column : {4, 4, 3, 5, 2, 6, 1, 7, 4, 3})
+        rules.DropBall(column, rules.BallCount() % 2 + 1);
     ClockRandom random(7);
     for (auto _ : state) benchmark::DoNotOptimize(ComputerColumn(rules, 0.0f, random));
 }

@@ -8,16 +8,22 @@ QFont designFont(FontFace face, double pointSize, bool bold) {
     QFont font;
     switch (face) {
         case FontFace::Arial:
-            font.setFamilies(QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+            font.setFamilies(QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                                         QStringLiteral("DejaVu Sans")});
             break;
         case FontFace::ArialNarrow:
-            font.setFamilies(QStringList{QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Arial Narrow"), QStringLiteral("Liberation Sans")});
+            font.setFamilies(QStringList{QStringLiteral("Liberation Sans Narrow"),
+                                         QStringLiteral("Arial Narrow"),
+                                         QStringLiteral("Liberation Sans")});
             break;
         case FontFace::TimesNewRoman:
-            font.setFamilies(QStringList{QStringLiteral("Liberation Serif"), QStringLiteral("Times New Roman"), QStringLiteral("DejaVu Serif")});
+            font.setFamilies(QStringList{QStringLiteral("Liberation Serif"),
+                                         QStringLiteral("Times New Roman"),
+                                         QStringLiteral("DejaVu Serif")});
             break;
         case FontFace::MsSansSerif:
-            font.setFamilies(QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+            font.setFamilies(
+                QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
             break;
     }
     // The designs size fonts for 96 dots per inch, where one point is 4/3 of a

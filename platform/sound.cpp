@@ -37,10 +37,17 @@ sf_count_t memorySeek(sf_count_t offset, int whence, void* user) {
     auto* file = static_cast<MemoryFile*>(user);
     sf_count_t base = 0;
     switch (whence) {
-        case SEEK_SET: base = 0; break;
-        case SEEK_CUR: base = file->position; break;
-        case SEEK_END: base = static_cast<sf_count_t>(file->bytes->size()); break;
-        default: return -1;
+        case SEEK_SET:
+            base = 0;
+            break;
+        case SEEK_CUR:
+            base = file->position;
+            break;
+        case SEEK_END:
+            base = static_cast<sf_count_t>(file->bytes->size());
+            break;
+        default:
+            return -1;
     }
     if (offset < -base) return -1;
     file->position = base + offset;
@@ -154,17 +161,19 @@ QByteArray renderPcm(const Pcm& pcm, const QAudioFormat& format) {
 
     const auto inFrames = static_cast<qint64>(pcm.samples.size()) / inChannels;
     if (inFrames == 0) return {};
-    const auto outFrames = static_cast<qint64>(
-        std::ceil(static_cast<double>(inFrames) * outRate / pcm.sampleRate));
+    const auto outFrames =
+        static_cast<qint64>(std::ceil(static_cast<double>(inFrames) * outRate / pcm.sampleRate));
     const int bytesPerSample = format.bytesPerSample();
     QByteArray out(static_cast<qsizetype>(outFrames * outChannels * bytesPerSample), '\0');
     char* write = out.data();
 
     auto sampleAt = [&](qint64 frame, int channel) {
-        const std::size_t base = static_cast<std::size_t>(frame) * static_cast<std::size_t>(inChannels);
+        const std::size_t base =
+            static_cast<std::size_t>(frame) * static_cast<std::size_t>(inChannels);
         if (outChannels == 1 && inChannels > 1) {
             double sum = 0;
-            for (int c = 0; c < inChannels; ++c) sum += pcm.samples[base + static_cast<std::size_t>(c)];
+            for (int c = 0; c < inChannels; ++c)
+                sum += pcm.samples[base + static_cast<std::size_t>(c)];
             return sum / inChannels / 32768.0;
         }
         const int source = inChannels == 1 ? 0 : std::min(channel, inChannels - 1);
@@ -200,7 +209,8 @@ QByteArray renderPcm(const Pcm& pcm, const QAudioFormat& format) {
                     std::memcpy(write, &v, sizeof v);
                     break;
                 }
-                default: return {};
+                default:
+                    return {};
             }
             write += bytesPerSample;
         }

@@ -50,14 +50,14 @@ void report(const std::string& target) {
 // the report is queued behind it: it runs when the window is on screen with
 // its contents drawn, for the bare benchmark window and for the launcher alike.
 class StartupProbe : public QObject {
-  public:
+public:
     StartupProbe(QWidget* window, std::string target)
         : QObject(window), window_(window), target_(std::move(target)) {
         window->installEventFilter(this);
         watchNativeWindow();
     }
 
-  protected:
+protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (fired_) return false;
         switch (event->type()) {
@@ -78,7 +78,7 @@ class StartupProbe : public QObject {
         return false;
     }
 
-  private:
+private:
     void watchNativeWindow() {
         QWindow* handle = window_->windowHandle();
         if (handle == nullptr || handle == nativeWindow_) return;

@@ -1,7 +1,7 @@
 #include "platform/surface.h"
 
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QSvgRenderer>
 #include <QWindow>
 
@@ -81,8 +81,7 @@ void Surface::circle(QPointF centre, double radius, QColor fill, QColor outline)
     ellipse(centre, radius, radius, fill, outline);
 }
 
-void Surface::ellipse(QPointF centre, double radiusX, double radiusY, QColor fill,
-                      QColor outline) {
+void Surface::ellipse(QPointF centre, double radiusX, double radiusY, QColor fill, QColor outline) {
     ensureImage();
     QPainter painter(&image_);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -52,7 +52,10 @@ public:
 
     // Overlay lines, drawn above the drawing in the owner's unit.
     void addOverlayLine(QLineF line, QColor colour, double width);
-    void clearOverlay() { overlay_.clear(); update(); }
+    void clearOverlay() {
+        overlay_.clear();
+        update();
+    }
 
     // The drawing as it would show, overlays included, at one image pixel per
     // logical pixel: what tests read back.

@@ -85,8 +85,8 @@ GameWindow::GameWindow(GameId id, QWidget* parent)
     message->bordered = !design_.plainMessage;
     lblMessage = message;
     lblMessage->setObjectName("lblMessage");
-    lblMessage->setGeometry(twipsRect(design_.messageLeft, design_.messageTop,
-                                      design_.messageWidth, design_.messageHeight));
+    lblMessage->setGeometry(twipsRect(design_.messageLeft, design_.messageTop, design_.messageWidth,
+                                      design_.messageHeight));
     lblMessage->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblMessage->setWordWrap(true);
     lblMessage->setAutoFillBackground(true);
@@ -190,8 +190,8 @@ void GameWindow::createPlayerLabels(QRect first, QRect second, QColor text, QCol
     for (int i = 0; i < 2; ++i) {
         auto* label = new QLabel(this);
         label->setObjectName(QString("lblPlayer%1").arg(i));
-        label->setGeometry(twipsRect(rects[i].x(), rects[i].y(), rects[i].width(),
-                                     rects[i].height()));
+        label->setGeometry(
+            twipsRect(rects[i].x(), rects[i].y(), rects[i].width(), rects[i].height()));
         label->setFont(designFont(FontFace::Arial, 14.25));
         label->setAlignment(Qt::AlignCenter);
         label->setAutoFillBackground(true);

@@ -40,8 +40,8 @@ private:
 };
 
 const char* const kCaptions[11] = {
-    "",           "Concentration", "Simon Says", "Codebreaker", "Build a Wall", "Jelly Beans",
-    "Awari",      "Drop Four",     "Row of Five", "Reverse",    "Checkers",
+    "",      "Concentration", "Simon Says",  "Codebreaker", "Build a Wall", "Jelly Beans",
+    "Awari", "Drop Four",     "Row of Five", "Reverse",     "Checkers",
 };
 
 }  // namespace

@@ -43,8 +43,8 @@ constexpr DialogRow kDialogs[] = {
      &Settings::BeansDifficulty, &Settings::BeansFirst},
     {GameId::BuildAWall, "optWall", "Build a Wall Options", true, &Settings::WallPlayers,
      &Settings::WallDifficulty, &Settings::WallFirst},
-    {GameId::Checkers, "optCheck", "Checkers Options", true, nullptr,
-     &Settings::CheckersDifficulty, &Settings::CheckersFirst},
+    {GameId::Checkers, "optCheck", "Checkers Options", true, nullptr, &Settings::CheckersDifficulty,
+     &Settings::CheckersFirst},
 };
 
 const DialogRow* rowFor(GameId id) {
@@ -107,12 +107,14 @@ OptionsDialog::OptionsDialog(GameId id, QWidget* parent) : QDialog(parent), id_(
         optPlayer[0] = makeOption(Frame2, "One Player", twipsRect(240, 240, 1455, 375));
         optPlayer[1] = makeOption(Frame2, "Two Players", twipsRect(240, 600, 1455, 375));
     }
-    Frame3 = makeFrame(this, "Who Goes First?",
-                       checkers ? twipsRect(2160, 120, 2175, 1095) : twipsRect(120, 1440, 2175, 1095));
+    Frame3 =
+        makeFrame(this, "Who Goes First?",
+                  checkers ? twipsRect(2160, 120, 2175, 1095) : twipsRect(120, 1440, 2175, 1095));
     optFirst[0] = makeOption(Frame3, "You ", twipsRect(240, 240, 1695, 375));
     optFirst[1] = makeOption(Frame3, "Computer", twipsRect(240, 600, 1335, 375));
-    Frame1 = makeFrame(this, "Difficulty",
-                       checkers ? twipsRect(120, 120, 1935, 1815) : twipsRect(2400, 120, 1935, 1815));
+    Frame1 =
+        makeFrame(this, "Difficulty",
+                  checkers ? twipsRect(120, 120, 1935, 1815) : twipsRect(2400, 120, 1935, 1815));
     static const char* const kLevels[4] = {"Easiest", "Simple", "Hard", "Difficult"};
     static const int kLevelWidths[4] = {1092, 1212, 1092, 1092};
     for (int i = 0; i < 4; ++i)
@@ -120,7 +122,8 @@ OptionsDialog::OptionsDialog(GameId id, QWidget* parent) : QDialog(parent), id_(
             makeOption(Frame1, kLevels[i], twipsRect(240, 240 + 360 * i, kLevelWidths[i], 372));
 
     cmdOK = new QPushButton("&OK", this);
-    cmdOK->setGeometry(checkers ? twipsRect(2760, 1440, 972, 492) : twipsRect(2880, 2040, 972, 492));
+    cmdOK->setGeometry(checkers ? twipsRect(2760, 1440, 972, 492)
+                                : twipsRect(2880, 2040, 972, 492));
     cmdOK->setFont(designFont(FontFace::MsSansSerif, 8.25, true));
     cmdOK->setDefault(true);
     cmdOK->setAutoDefault(true);
@@ -164,7 +167,8 @@ void OptionsDialog::Form_Load() {
     auto clampIndex = [](int value, int low, int high) {
         return value < low ? low : (value > high ? high : value);
     };
-    if (players_ != nullptr) select(optPlayer[static_cast<std::size_t>(clampIndex(*players_ - 1, 0, 1))]);
+    if (players_ != nullptr)
+        select(optPlayer[static_cast<std::size_t>(clampIndex(*players_ - 1, 0, 1))]);
     select(optDiff[static_cast<std::size_t>(clampIndex(*difficulty_ - 1, 0, 3))]);
     select(optFirst[static_cast<std::size_t>(clampIndex(*first_, 0, 1))]);
     if (players_ != nullptr && *players_ == 2) SetChoicesEnabled(false);
@@ -183,7 +187,8 @@ void OptionsDialog::SetChoicesEnabled(bool flag) {
     }
     // Exclusive buttons cannot be cleared while they are exclusive; the
     // difficulty and first player keep their values meanwhile.
-    for (auto* group : {&optFirst[0], &optFirst[1], &optDiff[0], &optDiff[1], &optDiff[2], &optDiff[3]}) {
+    for (auto* group :
+         {&optFirst[0], &optFirst[1], &optDiff[0], &optDiff[1], &optDiff[2], &optDiff[3]}) {
         QRadioButton* button = *group;
         button->setAutoExclusive(false);
         button->setChecked(false);

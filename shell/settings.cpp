@@ -93,8 +93,8 @@ public:
             negative = digits.front() == '-';
             digits.remove_prefix(1);
         }
-        if (digits.empty() ||
-            !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        if (digits.empty() || !std::all_of(digits.begin(), digits.end(),
+                                           [](char c) { return c >= '0' && c <= '9'; })) {
             return fail(where(start) + " is not a number: " + excerpt(token));
         }
         // Stops growing once past any Integer, so a long run of digits
@@ -200,7 +200,8 @@ private:
     int lineOf(std::size_t pos) const {
         int line = 1;
         for (std::size_t i = 0; i < pos && i < text_.size(); ++i) {
-            if (text_[i] == '\n' || (text_[i] == '\r' && (i + 1 >= text_.size() || text_[i + 1] != '\n'))) {
+            if (text_[i] == '\n' ||
+                (text_[i] == '\r' && (i + 1 >= text_.size() || text_[i + 1] != '\n'))) {
                 ++line;
             }
         }
@@ -277,7 +278,9 @@ int createTemporary(const std::string& path, std::string& tempPath) {
 }  // namespace
 
 Settings normalizedSettings(Settings s) {
-    const auto clampTo = [](int& value, int low, int high) { value = std::clamp(value, low, high); };
+    const auto clampTo = [](int& value, int low, int high) {
+        value = std::clamp(value, low, high);
+    };
     clampTo(s.ConcPlayers, 1, 2);
     clampTo(s.ConcCards, 2, 52);
     s.ConcCards -= s.ConcCards % 2;
@@ -318,9 +321,8 @@ SettingsResult ParseSettings(std::string_view text, Settings& settings) {
     }
     Settings parsed = settings;
     FieldReader reader(text);
-    const bool complete = forEachRecord(parsed, [&reader](auto&... fields) {
-        return (reader.read(fields) && ...);
-    });
+    const bool complete =
+        forEachRecord(parsed, [&reader](auto&... fields) { return (reader.read(fields) && ...); });
     if (!complete) return {reader.error()};
 
     parsed = normalizedSettings(std::move(parsed));
@@ -381,7 +383,8 @@ SettingsResult WriteSettings(const std::string& path, const Settings& settings) 
         // A rename would replace a read-only file without asking; the user
         // made it read-only on purpose. The mode bits count even for root,
         // whom access() never refuses.
-        if (::access(path.c_str(), W_OK) != 0 || (old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+        if (::access(path.c_str(), W_OK) != 0 ||
+            (old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
             return {writeError(path, "the file is read-only")};
         }
     }

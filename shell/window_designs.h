@@ -29,7 +29,7 @@ struct WindowDesign {
     GameId id;
     QString objectName;  // frmBeans ...
     QString caption;
-    int width, height;   // inner size, twips
+    int width, height;  // inner size, twips
     QColor background;
     int choiceLeft, choiceTop;  // fraChoice, twips
     int messageLeft, messageTop, messageWidth, messageHeight;

@@ -8,16 +8,10 @@ constexpr int kComputer = kReverseBlue;
 // this; squares are visited row by row, so later squares win most ties.
 constexpr double kKeepEarlierOnTie = 0.3;
 
-int halve(int f) {
-    return roundHalfEven(f / 2.0);
-}
+int halve(int f) { return roundHalfEven(f / 2.0); }
 
-bool isEdge(int n) {
-    return n == 1 || n == kReverseSize;
-}
-bool isSecondRing(int n) {
-    return n == 2 || n == kReverseSize - 1;
-}
+bool isEdge(int n) { return n == 1 || n == kReverseSize; }
+bool isSecondRing(int n) { return n == 2 || n == kReverseSize - 1; }
 
 ComputerChoice randomPlay(const ReverseRules& rules, Random& random) {
     for (int pick = 1;; ++pick) {

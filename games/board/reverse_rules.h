@@ -45,7 +45,7 @@ struct PlaceOutcome {
 };
 
 class ReverseRules {
-  public:
+public:
     // An empty board: no discs, both counts 0.
     ReverseRules();
 
@@ -89,7 +89,7 @@ class ReverseRules {
     // 1 when red has more discs, 2 when blue has, 0 for a draw.
     int leader() const;
 
-  private:
+private:
     void checkInvariants() const;
 
     std::array<std::array<int, kReverseSize + 2>, kReverseSize + 2> board_{};

@@ -18,7 +18,7 @@ namespace zorbly {
 
 class ReverseWindow : public GameWindow {
     Q_OBJECT
-  public:
+public:
     explicit ReverseWindow(QWidget* parent = nullptr);
 
     // The board the game is played on; tests set up positions through it and
@@ -37,14 +37,14 @@ class ReverseWindow : public GameWindow {
     int CurrentPlayer = 1;
     double RandomMoveChance = 0;
 
-  protected:
+protected:
     void prepare() override;
     void startGame() override;
     void finishGame() override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
-  private:
+private:
     // Form_MouseDown with the point in twips.
     void Form_MouseDown(double x, double y);
     void cmdPass_Click();

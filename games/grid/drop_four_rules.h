@@ -39,8 +39,8 @@ inline constexpr int kNoMove = -2;
 // The directions of a winning four and the cell that DrawWinLine starts from.
 enum WinDirection : int {
     kNoDirection = 0,
-    kDown = 1,        // the end cell is the top ball, the one just placed
-    kAcross = 2,      // the end cell is the right-hand ball
+    kDown = 1,          // the end cell is the top ball, the one just placed
+    kAcross = 2,        // the end cell is the right-hand ball
     kDiagonalDown = 3,  // upper left to lower right; the end cell is the lower-right ball
     kDiagonalUp = 4,    // lower left to upper right; the end cell is the lower-left ball
 };

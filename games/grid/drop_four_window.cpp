@@ -272,9 +272,10 @@ int DropFourWindow::DropBall(int column) {
         const QRect before = ball->geometry();
         ballTop_ += CellHeight;
         ball->move(toPixel(ballLeft_), toPixel(ballTop_));
-        surface->fillBox(surfacePoint(ballLeft_ - 2, ballTop_ - CellHeight - 2),
-                         surfacePoint(ballLeft_ + kBallSize + 2, ballTop_ + kBallSize - CellHeight + 2),
-                         design().background);
+        surface->fillBox(
+            surfacePoint(ballLeft_ - 2, ballTop_ - CellHeight - 2),
+            surfacePoint(ballLeft_ + kBallSize + 2, ballTop_ + kBallSize - CellHeight + 2),
+            design().background);
         repaint(before.united(ball->geometry()));
         PlaySound(sound(kSoundDrop), kSoundWait);
     }

@@ -15,9 +15,7 @@ BuildAWallRules::Cell BuildAWallRules::cellOf(int cellNumber) {
     return {row, cellNumber - kColumns * (row - 1)};
 }
 
-int BuildAWallRules::drawScene(Random& random) {
-    return Int(random.Rnd() * kScenes);
-}
+int BuildAWallRules::drawScene(Random& random) { return Int(random.Rnd() * kScenes); }
 
 void BuildAWallRules::newGame(Random& random, int difficulty, int firstPlayer) {
     blockColour_ = Int(random.Rnd() * 6) + 9;

@@ -21,7 +21,7 @@
 namespace zorbly {
 
 class BuildAWallRules {
-  public:
+public:
     BuildAWallRules();
 
     static constexpr int kRows = 5;
@@ -85,7 +85,7 @@ class BuildAWallRules {
     // The end of a game has been shown: the outcome is spent.
     void clearOutcome() { winner_ = 0; }
 
-  private:
+private:
     void checkInvariants() const;
     void build(int cellNumber);
 

@@ -77,9 +77,7 @@ QPoint BuildAWallWindow::cellCorner(int row, int column) {
     return {(column - 1) * kCellWidth, (row - 1) * kCellHeight};
 }
 
-void BuildAWallWindow::prepare() {
-    showScene(BuildAWallRules::drawScene(random()));
-}
+void BuildAWallWindow::prepare() { showScene(BuildAWallRules::drawScene(random())); }
 
 void BuildAWallWindow::showScene(int scene) {
     shownScene_ = scene;

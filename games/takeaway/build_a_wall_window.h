@@ -16,7 +16,7 @@ namespace zorbly {
 
 class BuildAWallWindow final : public GameWindow {
     Q_OBJECT
-  public:
+public:
     explicit BuildAWallWindow(QWidget* parent = nullptr);
 
     // A number button, a digit key or the computer: adds Index + 1 blocks
@@ -35,13 +35,13 @@ class BuildAWallWindow final : public GameWindow {
     QGroupBox* fraBlocks = nullptr;
     std::array<QPushButton*, 7> cmdPick{};
 
-  protected:
+protected:
     void prepare() override;
     void startGame() override;
     void finishGame() override;
     bool gameKeyPress(const QString& text, int key) override;
 
-  private:
+private:
     void ComputerTurn();
     void DrawBlock(int row, int column);
     void showScene(int scene);

@@ -23,7 +23,7 @@
 namespace zorbly {
 
 class JellyBeansRules {
-  public:
+public:
     static constexpr int kMaxBeans = 35;
     static constexpr int kColumns = 5;
     static constexpr int kRows = 7;
@@ -59,7 +59,7 @@ class JellyBeansRules {
     // The end of a game has been shown: the outcome is spent.
     void clearOutcome() { winner_ = 0; }
 
-  private:
+private:
     void checkInvariants() const;
 
     int beanCount_ = 0;

@@ -17,7 +17,7 @@ namespace zorbly {
 
 class JellyBeansWindow final : public GameWindow {
     Q_OBJECT
-  public:
+public:
     explicit JellyBeansWindow(QWidget* parent = nullptr);
 
     // A number button, a digit key or the computer: removes Index + 1 beans
@@ -30,13 +30,13 @@ class JellyBeansWindow final : public GameWindow {
     QGroupBox* fraBeans = nullptr;
     std::array<QPushButton*, 6> cmdPick{};
 
-  protected:
+protected:
     void prepare() override;
     void startGame() override;
     void finishGame() override;
     bool gameKeyPress(const QString& text, int key) override;
 
-  private:
+private:
     void ComputerMove();
     void DrawBean(int i);
     void RemoveBean(int i);
