@@ -48,11 +48,12 @@ private slots:
         });
         auto key = [&] { runHandler(&window, [&] { log << "key"; }); };
 
-        QTimer::singleShot(50, &window, [&] { QTest::mouseClick(button, Qt::LeftButton); });
-        QTimer::singleShot(100, &window, key);
+        QTimer::singleShot(20, &window, [&] { QTest::mouseClick(button, Qt::LeftButton); });
+        QTimer::singleShot(40, &window, key);
         runHandler(&window, [&] {
             log << "start";
-            Delay(0.3);
+            // Long enough that both timers fire inside it even on a busy machine.
+            Delay(0.8);
             QVERIFY(inPause() == false);
             log << "end";
         });
