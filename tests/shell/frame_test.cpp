@@ -7,10 +7,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QtTest>
 
 #include "platform/base_path.h"
+#include "platform/help.h"
 #include "platform/pacing.h"
 #include "shell/game_window.h"
 #include "tests/support/window_test.h"
@@ -125,6 +128,24 @@ private slots:
         QCOMPARE(window.log, (QStringList{"move done", "game ended"}));
         QCOMPARE(window.GameRunning, 0);
         QCOMPARE(window.message(), QString("\rGame Over\r"));
+    }
+
+    void helpAndF1OpenTheWindowsTopic() {
+        testing::WindowTestEnvironment env;
+        ChimingWindow window;
+        window.load();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto topLine = [] {
+            QTextBrowser* browser = helpViewerBrowser();
+            return browser ? browser->cursorForPosition(QPoint(8, 4)).block().text().trimmed()
+                           : QString();
+        };
+        QTest::keyClick(&window, Qt::Key_F1);
+        QCOMPARE(topLine(), QString("Build a Wall"));
+        helpViewerBrowser()->window()->close();
+        QTest::mouseClick(window.cmdHelp, Qt::LeftButton);
+        QCOMPARE(topLine(), QString("Build a Wall"));
     }
 
     void accessKeysPressTheFrameButtons() {

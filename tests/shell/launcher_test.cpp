@@ -7,9 +7,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextBrowser>
 #include <QtTest>
 
 #include "platform/base_path.h"
+#include "platform/help.h"
 #include "shell/game_window.h"
 #include "shell/launcher.h"
 #include "shell/options_dialog.h"
@@ -73,6 +76,24 @@ private slots:
         QVERIFY(launcher.isVisible());
         QCOMPARE(launcher.pos(), where);
         QTRY_VERIFY(game.isNull());
+    }
+
+    void helpAndF1OpenTheContents() {
+        Base base;
+        Launcher launcher;
+        launcher.show();
+        QVERIFY(QTest::qWaitForWindowActive(&launcher));
+        auto topLine = [] {
+            QTextBrowser* browser = helpViewerBrowser();
+            return browser ? browser->cursorForPosition(QPoint(8, 4)).block().text().trimmed()
+                           : QString();
+        };
+        QTest::keyClick(&launcher, Qt::Key_F1);
+        QCOMPARE(topLine(), QString("Contents"));
+        helpViewerBrowser()->window()->close();
+        QTest::mouseClick(launcher.cmdHelp, Qt::LeftButton);
+        QCOMPARE(topLine(), QString("Contents"));
+        helpViewerBrowser()->window()->close();
     }
 
     void reopenedWindowStartsIdleWithTheOptionsKept() {
