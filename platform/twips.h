@@ -7,6 +7,8 @@
 #include <QRect>
 #include <QSize>
 
+class QWidget;
+
 namespace zorbly {
 
 inline constexpr int kTwipsPerPixel = 15;
@@ -19,5 +21,9 @@ inline QRect twipsRect(int left, int top, int width, int height) {
 }
 inline QSize twipsSize(int width, int height) { return QSize(px(width), px(height)); }
 inline QPoint twipsPoint(int x, int y) { return QPoint(px(x), px(y)); }
+
+// Places a window in the middle of the primary screen, as every window of
+// the program is placed when it loads.
+void centreOnScreen(QWidget* window);
 
 }  // namespace zorbly

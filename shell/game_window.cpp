@@ -4,12 +4,10 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 
 #include "platform/base_path.h"
@@ -117,11 +115,7 @@ void GameWindow::load() {
     sounds_.clear();
     for (const std::string& name : design_.sounds) sounds_.push_back(LoadSound(name));
     GameRunning = 0;
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        move(area.x() + static_cast<int>((area.width() - width()) * 0.5),
-             area.y() + static_cast<int>((area.height() - height()) * 0.5));
-    }
+    centreOnScreen(this);
     prepare();
 }
 
@@ -228,13 +222,12 @@ void GameWindow::closeEvent(QCloseEvent* event) {
 
 void GameWindow::keyPressEvent(QKeyEvent* event) {
     const QString text = event->text();
-    const int key = event->key();
     if (text.isEmpty()) {
         QWidget::keyPressEvent(event);
         return;
     }
     event->accept();
-    handle([this, text, key] { gameKeyPress(text, key); });
+    handle([this, text] { gameKeyPress(text); });
 }
 
 }  // namespace zorbly

@@ -92,12 +92,12 @@ protected:
     // The options dialog loaded with the window; the default is the standard
     // dialog for the games that have one.
     virtual QDialog* createOptionsDialog();
-    // Keys reach the game before its controls (digit keys and the like).
-    // Return true when the key was taken.
-    virtual bool gameKeyPress(const QString& text, int key) {
-        (void)text;
-        (void)key;
-        return false;
+    // Keys reach the game before its controls (digit keys and the like),
+    // as the text they type.
+    virtual void gameKeyPress(const QString& text) { (void)text; }
+    // The digit a key typed, 0 to 9, or -1 for any other key.
+    static int digitOf(const QString& text) {
+        return text.size() == 1 && text.at(0).isDigit() ? text.at(0).digitValue() : -1;
     }
 
     // Sets lblMessage ('\r' between lines) and repaints it at once, so that it

@@ -1,12 +1,9 @@
 #include "shell/launcher.h"
 
 #include <QCloseEvent>
-#include <QFile>
-#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QSvgRenderer>
 
@@ -25,18 +22,18 @@ namespace {
 // Image1: the decorative picture at the left of the launcher.
 class Picture : public QWidget {
 public:
-    Picture(QWidget* parent, const QString& file) : QWidget(parent), file_(file) {}
+    Picture(QWidget* parent, const QString& file) : QWidget(parent), renderer_(file, this) {}
 
 protected:
     void paintEvent(QPaintEvent*) override {
-        if (!QFile::exists(file_)) return;
+        if (!renderer_.isValid()) return;
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        QSvgRenderer(file_).render(&painter, QRectF(rect()));
+        renderer_.render(&painter, QRectF(rect()));
     }
 
 private:
-    QString file_;
+    QSvgRenderer renderer_;
 };
 
 const char* const kCaptions[11] = {
@@ -104,11 +101,7 @@ Launcher::Launcher(QWidget* parent)
     setTabOrder(cmdExit, cmdHelp);
     setTabOrder(cmdHelp, cmdChoice[2]);
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        move(area.x() + static_cast<int>((area.width() - width()) * 0.5),
-             area.y() + static_cast<int>((area.height() - height()) * 0.5));
-    }
+    centreOnScreen(this);
 }
 
 void Launcher::cmdChoice_Click(int index) {

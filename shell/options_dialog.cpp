@@ -3,12 +3,10 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QShortcut>
 
 #include "platform/base_path.h"
@@ -157,11 +155,7 @@ OptionsDialog::OptionsDialog(GameId id, QWidget* parent) : QDialog(parent), id_(
 }
 
 void OptionsDialog::Form_Load() {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        move(area.x() + static_cast<int>((area.width() - width()) * 0.5),
-             area.y() + static_cast<int>((area.height() - height()) * 0.5));
-    }
+    centreOnScreen(this);
     // The stored values are in range (the settings reader sees to that), but a
     // dialog must never index out of its buttons whatever it is given.
     auto clampIndex = [](int value, int low, int high) {

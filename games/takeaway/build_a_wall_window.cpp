@@ -132,12 +132,10 @@ void BuildAWallWindow::cmdPick_Click(int index) {
     }
 }
 
-bool BuildAWallWindow::gameKeyPress(const QString& text, int /*key*/) {
-    if (GameRunning == 0 || text.size() != 1) return false;
-    const int digit = text.at(0).unicode() - '0';
-    if (digit < 1 || digit > rules_.MaxAdd()) return false;
+void BuildAWallWindow::gameKeyPress(const QString& text) {
+    const int digit = digitOf(text);
+    if (GameRunning == 0 || digit < 1 || digit > rules_.MaxAdd()) return;
     cmdPick_Click(digit - 1);
-    return true;
 }
 
 void BuildAWallWindow::ComputerTurn() {

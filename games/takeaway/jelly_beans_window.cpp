@@ -110,12 +110,10 @@ void JellyBeansWindow::cmdPick_Click(int index) {
     }
 }
 
-bool JellyBeansWindow::gameKeyPress(const QString& text, int /*key*/) {
-    if (GameRunning == 0 || text.size() != 1) return false;
-    const int digit = text.at(0).unicode() - '0';
-    if (digit < 1 || digit > rules_.MaxTake()) return false;
+void JellyBeansWindow::gameKeyPress(const QString& text) {
+    const int digit = digitOf(text);
+    if (GameRunning == 0 || digit < 1 || digit > rules_.MaxTake()) return;
     cmdPick_Click(digit - 1);
-    return true;
 }
 
 void JellyBeansWindow::ComputerMove() {

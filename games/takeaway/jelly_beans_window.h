@@ -34,7 +34,7 @@ protected:
     void prepare() override;
     void startGame() override;
     void finishGame() override;
-    bool gameKeyPress(const QString& text, int key) override;
+    void gameKeyPress(const QString& text) override;
 
 private:
     void ComputerMove();
