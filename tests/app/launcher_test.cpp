@@ -14,7 +14,7 @@
 #include "platform/base_path.h"
 #include "platform/help.h"
 #include "shell/game_window.h"
-#include "shell/launcher.h"
+#include "app/launcher.h"
 #include "shell/options_dialog.h"
 #include "shell/settings.h"
 #include "tests/support/window_test.h"

@@ -1,4 +1,4 @@
-#include "shell/launcher.h"
+#include "app/launcher.h"
 
 #include <QCloseEvent>
 #include <QMessageBox>
@@ -12,7 +12,7 @@
 #include "platform/help.h"
 #include "platform/pacing.h"
 #include "platform/twips.h"
-#include "shell/game_registry.h"
+#include "app/game_registry.h"
 #include "shell/game_window.h"
 #include "shell/settings.h"
 

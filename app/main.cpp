@@ -6,7 +6,7 @@
 
 #include "platform/base_path.h"
 #include "platform/startup_probe.h"
-#include "shell/launcher.h"
+#include "app/launcher.h"
 #include "shell/settings.h"
 
 int main(int argc, char** argv) {

@@ -1,4 +1,4 @@
-#include "shell/game_registry.h"
+#include "app/game_registry.h"
 
 #include <QLabel>
 
