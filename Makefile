@@ -11,7 +11,7 @@ endif
 
 SANITIZE_BUILD ?= build-sanitize
 
-.PHONY: all deps configure build run test test-plain test-sanitize bench fuzz clean
+.PHONY: all deps configure build run test test-plain test-sanitize bench fuzz soak monkey clean
 
 all: build
 
@@ -47,6 +47,10 @@ bench: deps
 
 fuzz: deps
 	bash fuzz/run.sh
+
+# Random clicks and keys on the sanitizer build, MINUTES minutes (default 2).
+monkey:
+	bash scripts/monkey.sh
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) build-bench build-fuzz

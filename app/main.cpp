@@ -6,6 +6,7 @@
 
 #include "platform/base_path.h"
 #include "platform/startup_probe.h"
+#include "platform/watchdog.h"
 #include "app/launcher.h"
 #include "shell/settings.h"
 
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
     QObject::connect(&launcher, &zorbly::Launcher::finished, &app,
                      [](int status) { QCoreApplication::exit(status); });
     zorbly::installStartupProbe(&launcher);
+    zorbly::installWatchdog();
     launcher.show();
     return app.exec();
 }
