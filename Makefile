@@ -48,6 +48,11 @@ bench: deps
 fuzz: deps
 	bash fuzz/run.sh
 
+# Many thousands of random games of every game's rules, assertions on.
+SOAK_GAMES ?= 25000
+soak: build
+	$(BUILD)/tests/soak/zorbly_soak $(SOAK_GAMES) $$(date +%s)
+
 # Random clicks and keys on the sanitizer build, MINUTES minutes (default 2).
 monkey:
 	bash scripts/monkey.sh
