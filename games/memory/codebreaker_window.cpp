@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <functional>
 
+#include "games/memory/memory_options.h"
 #include "platform/fonts.h"
 #include "platform/palette.h"
 #include "platform/sound.h"
@@ -176,7 +177,7 @@ CodebreakerWindow::CodebreakerWindow(QWidget* parent) : GameWindow(GameId::Codeb
 
 CodebreakerWindow::~CodebreakerWindow() = default;
 
-QDialog* CodebreakerWindow::createOptionsDialog() { return GameWindow::createOptionsDialog(); }
+QDialog* CodebreakerWindow::createOptionsDialog() { return new CodeOptionsDialog(this); }
 
 QPointF CodebreakerWindow::pegCentre(int row, int position) const {
     const QPoint corner = rowCorner(row);
