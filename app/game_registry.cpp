@@ -4,6 +4,7 @@
 
 #include "games/board/reverse_window.h"
 #include "games/grid/drop_four_window.h"
+#include "games/memory/concentration_window.h"
 #include "games/takeaway/build_a_wall_window.h"
 #include "games/takeaway/jelly_beans_window.h"
 #include "shell/game_window.h"
@@ -58,6 +59,8 @@ GameWindow* createGameWindow(GameId id) {
             return new DropFourWindow;
         case GameId::Reverse:
             return new ReverseWindow;
+        case GameId::Concentration:
+            return new ConcentrationWindow;
         default:
             return new FrameOnlyWindow(id);
     }
