@@ -5,6 +5,7 @@
 #include "games/board/reverse_window.h"
 #include "games/grid/drop_four_window.h"
 #include "games/memory/concentration_window.h"
+#include "games/memory/memory_options.h"
 #include "games/takeaway/build_a_wall_window.h"
 #include "games/takeaway/jelly_beans_window.h"
 #include "shell/game_window.h"
@@ -40,6 +41,10 @@ protected:
             default:
                 break;
         }
+    }
+    QDialog* createOptionsDialog() override {
+        if (QDialog* dialog = createMemoryOptionsDialog(design().id, this)) return dialog;
+        return GameWindow::createOptionsDialog();
     }
     void startGame() override {
         if (design().id == GameId::RowOfFive) setPlayerLabels(options().FivePlayers);

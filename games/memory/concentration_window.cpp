@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QSvgRenderer>
 
+#include "games/memory/memory_options.h"
 #include "platform/fonts.h"
 #include "platform/pacing.h"
 #include "platform/palette.h"
@@ -173,6 +174,8 @@ QWidget* ConcentrationWindow::shpBack(int position) const {
     if (position < 1 || position > kConcMaxCards) return nullptr;
     return backs_[static_cast<std::size_t>(position - 1)];
 }
+
+QDialog* ConcentrationWindow::createOptionsDialog() { return new ConcOptionsDialog(this); }
 
 void ConcentrationWindow::prepare() {
     // As wide as the screen, at its left edge, centred from top to bottom;

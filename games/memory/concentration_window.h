@@ -49,6 +49,7 @@ protected:
     void finishGame() override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    QDialog* createOptionsDialog() override;
 
 private:
     struct Face {
