@@ -5,6 +5,7 @@
 #include "games/board/reverse_window.h"
 #include "games/grid/drop_four_window.h"
 #include "games/memory/codebreaker_window.h"
+#include "games/memory/concentration_window.h"
 #include "games/memory/memory_options.h"
 #include "games/takeaway/build_a_wall_window.h"
 #include "games/takeaway/jelly_beans_window.h"
@@ -66,6 +67,8 @@ GameWindow* createGameWindow(GameId id) {
             return new ReverseWindow;
         case GameId::Codebreaker:
             return new CodebreakerWindow;
+        case GameId::Concentration:
+            return new ConcentrationWindow;
         default:
             return new FrameOnlyWindow(id);
     }
