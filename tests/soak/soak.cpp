@@ -19,6 +19,8 @@
 #include "games/board/reverse_rules.h"
 #include "games/grid/drop_four_player.h"
 #include "games/grid/drop_four_rules.h"
+#include "games/memory/codebreaker_rules.h"
+#include "games/memory/concentration_rules.h"
 #include "games/random_move_chance.h"
 #include "games/takeaway/build_a_wall_rules.h"
 #include "games/takeaway/jelly_beans_rules.h"
@@ -137,6 +139,43 @@ void reverse(Random& random, int level) {
     }
 }
 
+// Levels do not apply to the memory games: the level picks the number of
+// players or whether colours repeat.
+void concentration(Random& random, int level) {
+    ConcentrationRules rules;
+    rules.deal(2 * pick(random, kConcMaxCards / 2), level % 2 + 1, random);
+    for (int move = 0; rules.CardsLeft() > 0; ++move) {
+        if (move > 100000) fail("Concentration", level, "the table was never cleared");
+        const int position = pick(random, kConcMaxCards);
+        const int guesses = rules.GuessCount();
+        const bool blocked = rules.Blocked(position);
+        const auto result = rules.pick(position);
+        if (blocked != (result == ConcentrationRules::Pick::Ignored))
+            fail("Concentration", level, "a pick went against Blocked");
+        if (rules.GuessCount() != guesses + (blocked ? 0 : 1))
+            fail("Concentration", level, "a pick was counted wrongly");
+    }
+    if (rules.Matches(1) + rules.Matches(2) != rules.cardCount() / 2)
+        fail("Concentration", level, "the matches do not add up to the deal");
+}
+
+void codebreaker(Random& random, int level) {
+    CodebreakerRules rules;
+    const int positions = pick(random, 4) + 1;
+    const bool repeat = level > 2;
+    const int colors = repeat ? pick(random, 7) + 1 : positions - 1 + pick(random, 9 - positions);
+    rules.newGame(positions, colors, repeat, random);
+    for (int peg = 0; !rules.over(); ++peg) {
+        if (peg > kCodeRows * kCodeMaxPositions * 2) fail("Codebreaker", level, "no end");
+        if (random.Rnd() < 0.05) rules.erase();
+        const auto placed = rules.placePeg(pick(random, colors));
+        if (placed.score.exact + placed.score.colourOnly > positions)
+            fail("Codebreaker", level, "a score counts more pegs than the row has");
+        if ((placed.outcome == CodebreakerRules::Peg::Won) != (placed.score.exact == positions))
+            fail("Codebreaker", level, "a win without every peg in place");
+    }
+}
+
 struct Game {
     const char* name;
     std::function<void(Random&, int)> play;
@@ -150,10 +189,8 @@ int main(int argc, char** argv) {
     const long games = argc > 1 ? std::atol(argv[1]) : 1000;
     const std::uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1;
     const std::vector<Game> all{
-        {"Jelly Beans", jellyBeans},
-        {"Build a Wall", buildAWall},
-        {"Drop Four", dropFour},
-        {"Reverse", reverse},
+        {"Jelly Beans", jellyBeans}, {"Build a Wall", buildAWall},     {"Drop Four", dropFour},
+        {"Reverse", reverse},        {"Concentration", concentration}, {"Codebreaker", codebreaker},
     };
     ClockRandom random(seed);
     long total = 0;
