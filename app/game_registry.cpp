@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "games/board/awari_window.h"
 #include "games/board/reverse_window.h"
 #include "games/grid/drop_four_window.h"
 #include "games/takeaway/build_a_wall_window.h"
@@ -31,18 +32,12 @@ protected:
                                    design().background);
                 setPlayerLabels(1);
                 break;
-            case GameId::Awari:
-                createPlayerLabels({120, 1680, 1455, 375}, {6240, 1680, 1455, 375}, Qt::black,
-                                   design().background);
-                setPlayerLabels(options().AwariPlayers);
-                break;
             default:
                 break;
         }
     }
     void startGame() override {
         if (design().id == GameId::RowOfFive) setPlayerLabels(options().FivePlayers);
-        if (design().id == GameId::Awari) setPlayerLabels(options().AwariPlayers);
     }
 };
 
@@ -58,6 +53,8 @@ GameWindow* createGameWindow(GameId id) {
             return new DropFourWindow;
         case GameId::Reverse:
             return new ReverseWindow;
+        case GameId::Awari:
+            return new AwariWindow;
         default:
             return new FrameOnlyWindow(id);
     }
