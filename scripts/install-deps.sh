@@ -13,6 +13,7 @@ packages=(
   pulseaudio pulseaudio-utils
   xvfb xauth x11-utils
   sox
+  desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()
