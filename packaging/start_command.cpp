@@ -19,11 +19,11 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
-#include <QApplication>
-#include <QMessageBox>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -34,14 +34,13 @@
 #include <string_view>
 #include <system_error>
 
-#include "platform/startup_probe.h"
-
 namespace fs = std::filesystem;
 
 namespace {
 
 // Relative to the installation prefix, the folder above bin/.
 constexpr const char* kProgram = ZORBLY_INSTALLED_PROGRAM;
+constexpr const char* kMessage = ZORBLY_INSTALLED_MESSAGE;
 constexpr const char* kData = ZORBLY_INSTALLED_DATA;
 constexpr const char* kSettings = "zorbly.ini";
 
@@ -169,21 +168,27 @@ bool onlyAsksForHelpOrVersion(int argc, char** argv) {
 }
 
 // One line on stderr for a terminal or a log, and a message box for a user
-// who started Zorbly from the desktop's menu and would see no terminal.
-int fail(const Failure& failure, int argc, char** argv) {
+// who started Zorbly from the desktop's menu and would see no terminal. The
+// box is a small program of its own, so this command links no Qt and a usual
+// start pays nothing for it.
+int fail(const fs::path& prefix, const Failure& failure) {
     std::fprintf(stderr, "zorbly: %s\n", failure.what.c_str());
     const bool haveDisplay = std::getenv("DISPLAY") != nullptr ||
                              std::getenv("WAYLAND_DISPLAY") != nullptr ||
                              std::getenv("QT_QPA_PLATFORM") != nullptr;
-    if (haveDisplay) {
-        QApplication app(argc, argv);
-        QMessageBox box(QMessageBox::Critical, "Zorbly",
-                        QString::fromStdString(failure.what) +
-                            "\n\nZorbly keeps each user's settings and sounds in this "
-                            "folder and cannot start without it.",
-                        QMessageBox::Ok);
-        zorbly::installStartupProbe(&box);
-        box.exec();
+    if (haveDisplay && !prefix.empty()) {
+        const std::string box = (prefix / kMessage).string();
+        const std::string text = failure.what +
+                                 "\n\nZorbly keeps each user's settings and sounds in this "
+                                 "folder and cannot start without it.";
+        char* const arguments[] = {const_cast<char*>(box.c_str()), const_cast<char*>(text.c_str()),
+                                   nullptr};
+        pid_t child = 0;
+        if (posix_spawn(&child, box.c_str(), nullptr, nullptr, arguments, environ) == 0) {
+            int ignored = 0;
+            while (waitpid(child, &ignored, 0) < 0 && errno == EINTR) {
+            }
+        }
     }
     return EXIT_FAILURE;
 }
@@ -193,19 +198,18 @@ int fail(const Failure& failure, int argc, char** argv) {
 int main(int argc, char** argv) {
     std::error_code error;
     const fs::path self = fs::read_symlink("/proc/self/exe", error);
-    if (error)
-        return fail({"cannot find where Zorbly is installed: " + error.message()}, argc, argv);
+    if (error) return fail({}, {"cannot find where Zorbly is installed: " + error.message()});
     const fs::path prefix = self.parent_path().parent_path();
     const fs::path program = prefix / kProgram;
 
     if (!onlyAsksForHelpOrVersion(argc, argv)) {
         const std::optional<fs::path> folder = userFolder();
-        if (!folder) return fail({"cannot find your home folder: HOME is not set"}, argc, argv);
-        if (auto failure = prepare(*folder, prefix / kData)) return fail(*failure, argc, argv);
+        if (!folder) return fail(prefix, {"cannot find your home folder: HOME is not set"});
+        if (auto failure = prepare(*folder, prefix / kData)) return fail(prefix, *failure);
         if (chdir(folder->c_str()) != 0)
-            return fail({"cannot enter the folder " + folder->string() + ": " + errorText(errno)},
-                        argc, argv);
+            return fail(prefix,
+                        {"cannot enter the folder " + folder->string() + ": " + errorText(errno)});
     }
     execv(program.c_str(), argv);
-    return fail({"cannot start " + program.string() + ": " + errorText(errno)}, argc, argv);
+    return fail(prefix, {"cannot start " + program.string() + ": " + errorText(errno)});
 }

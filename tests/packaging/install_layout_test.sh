@@ -20,7 +20,7 @@ fail() {
   failures=$((failures + 1))
 }
 
-for program in bin/zorbly lib/zorbly/zorbly; do
+for program in bin/zorbly lib/zorbly/zorbly lib/zorbly/zorbly-message; do
   [ -f "$usr/$program" ] && [ -x "$usr/$program" ] || fail "$program is not an installed program"
 done
 for file in "$source"/assets/zorbly.ini "$source"/assets/zorbly.hlp "$source"/assets/sounds/*.wav; do
