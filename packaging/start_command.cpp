@@ -178,16 +178,13 @@ int fail(const fs::path& prefix, const Failure& failure) {
                              std::getenv("QT_QPA_PLATFORM") != nullptr;
     if (haveDisplay && !prefix.empty()) {
         const std::string box = (prefix / kMessage).string();
-        const std::string text = failure.what +
-                                 "\n\nZorbly keeps each user's settings and sounds in this "
-                                 "folder and cannot start without it.";
+        const std::string text = "Zorbly cannot start: " + failure.what + ".";
         char* const arguments[] = {const_cast<char*>(box.c_str()), const_cast<char*>(text.c_str()),
                                    nullptr};
         pid_t child = 0;
         if (posix_spawn(&child, box.c_str(), nullptr, nullptr, arguments, environ) == 0) {
             int ignored = 0;
-            while (waitpid(child, &ignored, 0) < 0 && errno == EINTR) {
-            }
+            while (waitpid(child, &ignored, 0) < 0 && errno == EINTR) continue;
         }
     }
     return EXIT_FAILURE;
