@@ -5,6 +5,7 @@
 #include "games/board/reverse_window.h"
 #include "games/grid/drop_four_window.h"
 #include "games/memory/memory_options.h"
+#include "games/memory/simon_says_window.h"
 #include "games/takeaway/build_a_wall_window.h"
 #include "games/takeaway/jelly_beans_window.h"
 #include "shell/game_window.h"
@@ -63,6 +64,8 @@ GameWindow* createGameWindow(GameId id) {
             return new DropFourWindow;
         case GameId::Reverse:
             return new ReverseWindow;
+        case GameId::SimonSays:
+            return new SimonSaysWindow;
         default:
             return new FrameOnlyWindow(id);
     }
