@@ -1,5 +1,7 @@
 #include "games/memory/simon_says_window.h"
 
+#include <qpa/qwindowsysteminterface.h>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,6 +12,7 @@
 #include "app/launcher.h"
 #include "games/memory/best_score_dialog.h"
 #include "platform/base_path.h"
+#include "platform/pacing.h"
 #include "platform/palette.h"
 #include "platform/surface.h"
 #include "platform/twips.h"
@@ -55,6 +58,11 @@ private:
     std::unique_ptr<testing::WindowTestEnvironment> env_;
     std::unique_ptr<SimonSaysWindow> window_;
     ScriptedRandom* random_ = nullptr;
+    // A best-score dialog that no test step answers is closed by the guard,
+    // so that a fault fails the test instead of leaving it waiting forever.
+    QTimer guard_;
+    bool answerPending_ = false;
+    bool unexpectedDialog_ = false;
 
     SimonSaysWindow& window() { return *window_; }
     RecordingAudioOutput& audio() { return env_->audio(); }
@@ -83,12 +91,14 @@ private:
     }
     // Answers the next best-score dialog: types the text and presses Enter.
     void answerBestScore(const QString& typed, DialogSeen* seen) {
+        answerPending_ = true;
         QTimer::singleShot(0, &window(), [this, typed, seen] {
             auto* dialog = window().findChild<BestScoreDialog*>();
             if (dialog == nullptr || !dialog->isVisible()) {
                 answerBestScore(typed, seen);
                 return;
             }
+            answerPending_ = false;
             seen->opened = true;
             seen->text = dialog->text();
             seen->shownText = dialog->Label1->text();
@@ -111,12 +121,34 @@ private:
             if (shown.pixelColor(p) != colour) return false;
         return true;
     }
+    // A click on a box as the window system delivers it: queued, so that a
+    // pause holds it back until the running handler lets input through.
+    void queueClick(int box) {
+        QWidget* target = window().picHidden(box);
+        const QPointF local = target->mapTo(&window(), target->rect().center());
+        const QPointF global = target->mapToGlobal(target->rect().center());
+        QWindow* handle = window().windowHandle();
+        QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
+            handle, local, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress);
+        QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
+            handle, local, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease);
+    }
     QColor centreOf(int box) {
         const QImage shown = window().picHidden(box)->snapshot();
         return shown.pixelColor(shown.rect().center());
     }
 
 private slots:
+    void initTestCase() {
+        connect(&guard_, &QTimer::timeout, this, [this] {
+            if (answerPending_ || !window_) return;
+            for (auto* dialog : window().findChildren<BestScoreDialog*>()) {
+                if (!dialog->isVisible()) continue;
+                unexpectedDialog_ = true;
+                dialog->cmdOK_Click();
+            }
+        });
+    }
     void init() {
         env_ = std::make_unique<testing::WindowTestEnvironment>();
         options() = Settings{};
@@ -125,10 +157,14 @@ private slots:
         window().load();
         window().show();
         QVERIFY(QTest::qWaitForWindowExposed(&window()));
+        answerPending_ = unexpectedDialog_ = false;
+        guard_.start(50);
     }
     void cleanup() {
+        guard_.stop();
         window_.reset();
         env_.reset();
+        QVERIFY2(!unexpectedDialog_, "a best-score dialog opened that the test did not expect");
     }
 
     void newGameShowsTheBoxesOfEveryItemType_data() {
@@ -249,6 +285,33 @@ private slots:
         audio().clear();
         click(2);  // no game runs
         QVERIFY(audio().sounds().empty());
+    }
+
+    void tapsHeldBackByThePlaybackAreDroppedAndThoseOfTheRepetitionKept() {
+        // Real pauses, short ones, so that the window system holds input.
+        setPaceFactor(0.02);
+        newGame();
+        see(1);
+        click(1);
+        audio().onPlay = [this](const std::string&) {
+            if (window().rules().phase() == SimonPhase::Playing) queueClick(1);
+        };
+        see(2);
+        QCoreApplication::processEvents();
+        QCOMPARE(window().rules().ClickCount(), 0);
+        QCOMPARE(window().message(), QString("Repeat Pattern\rBy Clicking\rOn Boxes"));
+
+        // A child quicker than the flash of the box just clicked: the next
+        // click waits for that flash and then counts.
+        audio().onPlay = [this](const std::string& name) {
+            if (name == kBoxSound[1] && window().rules().ClickCount() == 1) queueClick(2);
+        };
+        audio().clear();
+        click(1);
+        QTRY_COMPARE(window().lblScore[0]->text(), QString("2"));
+        QCOMPARE(audio().sounds(), (Sounds{kBoxSound[1], kBoxSound[2], "tada.wav"}));
+        audio().onPlay = nullptr;
+        setPaceFactor(0);
     }
 
     void aDoubleClickOnARepeatedBoxCountsTwice() {
