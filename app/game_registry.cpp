@@ -7,7 +7,7 @@
 #include "games/grid/drop_four_window.h"
 #include "games/memory/codebreaker_window.h"
 #include "games/memory/concentration_window.h"
-#include "games/memory/memory_options.h"
+#include "games/memory/simon_says_window.h"
 #include "games/takeaway/build_a_wall_window.h"
 #include "games/takeaway/jelly_beans_window.h"
 #include "shell/game_window.h"
@@ -39,10 +39,6 @@ protected:
                 break;
         }
     }
-    QDialog* createOptionsDialog() override {
-        if (QDialog* dialog = createMemoryOptionsDialog(design().id, this)) return dialog;
-        return GameWindow::createOptionsDialog();
-    }
     void startGame() override {
         if (design().id == GameId::RowOfFive) setPlayerLabels(options().FivePlayers);
     }
@@ -66,6 +62,8 @@ GameWindow* createGameWindow(GameId id) {
             return new ConcentrationWindow;
         case GameId::Awari:
             return new AwariWindow;
+        case GameId::SimonSays:
+            return new SimonSaysWindow;
         default:
             return new FrameOnlyWindow(id);
     }

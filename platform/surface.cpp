@@ -77,33 +77,49 @@ void Surface::line(QPointF from, QPointF to, QColor colour, double width) {
     updateAround(QRectF(toPx(from), toPx(to)).normalized(), width);
 }
 
-void Surface::circle(QPointF centre, double radius, QColor fill, QColor outline) {
-    ellipse(centre, radius, radius, fill, outline);
+void Surface::rectangle(QPointF corner1, QPointF corner2, QColor fill, QColor outline,
+                        double outlineWidth) {
+    ensureImage();
+    QPainter painter(&image_);
+    // Upright edges on whole pixels stay crisp without antialiasing.
+    const QRectF box = QRectF(toPx(corner1), toPx(corner2)).normalized();
+    const QRectF pixels(QPointF(qRound(box.left()), qRound(box.top())),
+                        QPointF(qRound(box.right()), qRound(box.bottom())));
+    painter.setPen(QPen(outline, outlineWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setBrush(fill);
+    painter.drawRect(pixels);
+    updateAround(pixels, outlineWidth);
 }
 
-void Surface::ellipse(QPointF centre, double radiusX, double radiusY, QColor fill, QColor outline) {
+void Surface::circle(QPointF centre, double radius, QColor fill, QColor outline,
+                     double outlineWidth) {
+    ellipse(centre, radius, radius, fill, outline, outlineWidth);
+}
+
+void Surface::ellipse(QPointF centre, double radiusX, double radiusY, QColor fill, QColor outline,
+                      double outlineWidth) {
     ensureImage();
     QPainter painter(&image_);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(outline, 1));
+    painter.setPen(QPen(outline, outlineWidth));
     painter.setBrush(fill);
     const QPointF at = toPx(centre);
     const QPointF radius(toPx(radiusX), toPx(radiusY));
     painter.drawEllipse(at, radius.x(), radius.y());
-    updateAround(QRectF(at - radius, at + radius), 1);
+    updateAround(QRectF(at - radius, at + radius), outlineWidth);
 }
 
-void Surface::polygon(const QPolygonF& points, QColor fill, QColor outline) {
+void Surface::polygon(const QPolygonF& points, QColor fill, QColor outline, double outlineWidth) {
     ensureImage();
     QPolygonF mapped;
     mapped.reserve(points.size());
     for (const QPointF& p : points) mapped << toPx(p);
     QPainter painter(&image_);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(outline, 1));
+    painter.setPen(QPen(outline, outlineWidth));
     painter.setBrush(fill);
     painter.drawPolygon(mapped);
-    updateAround(mapped.boundingRect(), 1);
+    updateAround(mapped.boundingRect(), outlineWidth);
 }
 
 void Surface::text(QPointF topLeft, const QString& string, const QFont& font, QColor colour) {

@@ -42,9 +42,15 @@ public:
     // A filled box between two corners, as the box drawing of the designs.
     void fillBox(QPointF corner1, QPointF corner2, QColor fill);
     void line(QPointF from, QPointF to, QColor colour, double width = 1);
-    void circle(QPointF centre, double radius, QColor fill, QColor outline);
-    void ellipse(QPointF centre, double radiusX, double radiusY, QColor fill, QColor outline);
-    void polygon(const QPolygonF& points, QColor fill, QColor outline);
+    // Shapes filled and outlined; the outline width is in pixels, centred on
+    // the shape's edge.
+    void rectangle(QPointF corner1, QPointF corner2, QColor fill, QColor outline,
+                   double outlineWidth = 1);
+    void circle(QPointF centre, double radius, QColor fill, QColor outline,
+                double outlineWidth = 1);
+    void ellipse(QPointF centre, double radiusX, double radiusY, QColor fill, QColor outline,
+                 double outlineWidth = 1);
+    void polygon(const QPolygonF& points, QColor fill, QColor outline, double outlineWidth = 1);
     void text(QPointF topLeft, const QString& text, const QFont& font, QColor colour);
 
     // Plain copy of a block of the drawing to another place (both in pixels).

@@ -15,7 +15,10 @@ const std::array<WindowDesign, kGameCount>& designs() {
          {"conwin.wav", "boing.wav", "tada.wav"}},
         {GameId::SimonSays, "frmSimon", "Simon Says", 8190, 5910, rgb(128, 255, 255), 5400,
          4320, 5520, 120, 2415, 1695, rgb(255, 0, 0), Qt::white, false,
-         {"tada.wav", "uhoh.wav", "space.wav"}},
+         // Then the sound of each box, 1 to 9.
+         {"tada.wav", "uhoh.wav", "space.wav", "zipecho.wav", "boing.wav", "pboing1.wav",
+          "chimes.wav", "skrplunk.wav", "corkpop.wav", "lgbubble.wav", "hibong.wav",
+          "mtlbong.wav"}},
         {GameId::Codebreaker, "frmCode", "Codebreaker", 8580, 5505, Qt::black, 120, 3840, 240,
          3480, 2415, 495, rgb(0, 255, 255), Qt::black, true,
          {"uhoh.wav", "corkpop.wav", "tada.wav"}},

@@ -1,0 +1,507 @@
+#include "games/memory/simon_says_window.h"
+
+#include <qpa/qwindowsysteminterface.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include "app/launcher.h"
+#include "games/memory/best_score_dialog.h"
+#include "platform/base_path.h"
+#include "platform/pacing.h"
+#include "platform/palette.h"
+#include "platform/surface.h"
+#include "platform/twips.h"
+#include "shell/settings.h"
+#include "tests/support/window_test.h"
+
+namespace zorbly {
+namespace {
+
+using Sounds = std::vector<std::string>;
+
+const char* const kBoxSound[10] = {"",           "zipecho.wav",  "boing.wav",   "pboing1.wav",
+                                   "chimes.wav", "skrplunk.wav", "corkpop.wav", "lgbubble.wav",
+                                   "hibong.wav", "mtlbong.wav"};
+
+// New Game's eleven draws: the flash colour (below 0.5 blue, else red), the
+// eight swaps of the item order, the common shape and the common colour.
+// Swaps of 0.999 keep box k on item k.
+std::vector<double> newGameDraws(double flash = 0.2, double shape = 0.0, double colour = 0.0,
+                                 double swaps = 0.999) {
+    std::vector<double> draws = {flash};
+    for (int i = 0; i < 8; ++i) draws.push_back(swaps);
+    draws.push_back(shape);
+    draws.push_back(colour);
+    return draws;
+}
+
+// What the child saw when a best-score dialog opened, before answering it.
+struct DialogSeen {
+    bool opened = false;
+    QString text, title, shownText;
+    QPoint position;
+    QSize size;
+    bool nameEmpty = false, nameFocused = false, keptOpen = false;
+};
+
+}  // namespace
+
+class SimonSaysWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<testing::WindowTestEnvironment> env_;
+    std::unique_ptr<SimonSaysWindow> window_;
+    ScriptedRandom* random_ = nullptr;
+    // A best-score dialog that no test step answers is closed by the guard,
+    // so that a fault fails the test instead of leaving it waiting forever.
+    QTimer guard_;
+    bool answerPending_ = false;
+    bool unexpectedDialog_ = false;
+
+    SimonSaysWindow& window() { return *window_; }
+    RecordingAudioOutput& audio() { return env_->audio(); }
+
+    void newGame(std::vector<double> draws = newGameDraws()) {
+        auto random = std::make_unique<ScriptedRandom>(std::move(draws));
+        random_ = random.get();
+        window().setRandom(std::move(random));
+        QTest::mouseClick(window().cmdNew, Qt::LeftButton);
+        QCOMPARE(window().GameRunning, 1);
+        QCOMPARE(random_->remaining(), 0u);
+    }
+    // See Pattern, with the new entry of the pattern drawn for box.
+    void see(int box) {
+        random_->push((box - 0.5) / window().rules().itemCount());
+        QTest::mouseClick(window().cmdSee, Qt::LeftButton);
+    }
+    void click(int box) { QTest::mouseClick(window().picHidden(box), Qt::LeftButton); }
+    // Plays turns that add the boxes in order, each repeated correctly.
+    void playTurns(std::initializer_list<int> boxes) {
+        for (int box : boxes) {
+            see(box);
+            for (int k = 1; k <= window().rules().PatternLength(); ++k)
+                click(window().rules().Pattern(k));
+        }
+    }
+    // Answers the next best-score dialog: types the text and presses Enter.
+    void answerBestScore(const QString& typed, DialogSeen* seen) {
+        answerPending_ = true;
+        QTimer::singleShot(0, &window(), [this, typed, seen] {
+            auto* dialog = window().findChild<BestScoreDialog*>();
+            if (dialog == nullptr || !dialog->isVisible()) {
+                answerBestScore(typed, seen);
+                return;
+            }
+            answerPending_ = false;
+            seen->opened = true;
+            seen->text = dialog->text();
+            seen->shownText = dialog->Label1->text();
+            seen->title = dialog->windowTitle();
+            seen->position = dialog->pos();
+            seen->size = dialog->size();
+            seen->nameEmpty = dialog->txtName->text().isEmpty();
+            seen->nameFocused = dialog->focusWidget() == dialog->txtName;
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            seen->keptOpen = dialog->isVisible() && !dialog->close();
+            QTest::keyClicks(dialog->txtName, typed);
+            QTest::keyClick(dialog->txtName, Qt::Key_Return);
+        });
+    }
+    // Box k shows only colour: the flash, or white.
+    bool boxShowsOnly(int box, QColor colour) {
+        const QImage shown = window().picHidden(box)->snapshot();
+        for (const QPoint p :
+             {QPoint(1, 1), shown.rect().center(), QPoint(shown.width() - 2, shown.height() - 2)})
+            if (shown.pixelColor(p) != colour) return false;
+        return true;
+    }
+    // A click on a box as the window system delivers it: queued, so that a
+    // pause holds it back until the running handler lets input through.
+    void queueClick(int box) {
+        QWidget* target = window().picHidden(box);
+        const QPointF local = target->mapTo(&window(), target->rect().center());
+        const QPointF global = target->mapToGlobal(target->rect().center());
+        QWindow* handle = window().windowHandle();
+        QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
+            handle, local, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress);
+        QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
+            handle, local, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease);
+    }
+    QColor centreOf(int box) {
+        const QImage shown = window().picHidden(box)->snapshot();
+        return shown.pixelColor(shown.rect().center());
+    }
+
+private slots:
+    void initTestCase() {
+        connect(&guard_, &QTimer::timeout, this, [this] {
+            if (answerPending_ || !window_) return;
+            for (auto* dialog : window().findChildren<BestScoreDialog*>()) {
+                if (!dialog->isVisible()) continue;
+                unexpectedDialog_ = true;
+                dialog->cmdOK_Click();
+            }
+        });
+    }
+    void init() {
+        env_ = std::make_unique<testing::WindowTestEnvironment>();
+        options() = Settings{};
+        options().SimonItemCount = 4;
+        window_ = std::make_unique<SimonSaysWindow>();
+        window().load();
+        window().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window()));
+        answerPending_ = unexpectedDialog_ = false;
+        guard_.start(50);
+    }
+    void cleanup() {
+        guard_.stop();
+        window_.reset();
+        env_.reset();
+        QVERIFY2(!unexpectedDialog_, "a best-score dialog opened that the test did not expect");
+    }
+
+    void newGameShowsTheBoxesOfEveryItemType_data() {
+        QTest::addColumn<int>("items");
+        QTest::addColumn<int>("type");
+        for (int items : {2, 9})
+            for (int type : {0, 1, 2})
+                QTest::newRow(qPrintable(QString("%1 items, type %2").arg(items).arg(type)))
+                    << items << type;
+    }
+    void newGameShowsTheBoxesOfEveryItemType() {
+        QFETCH(int, items);
+        QFETCH(int, type);
+        options().SimonItemCount = items;
+        options().SimonItemType = type;
+        QVERIFY(!window().picHidden(1)->isVisible());
+        // Items in reverse: every swap takes a(1), so box k shows item k + 1
+        // and box 9 item 1. Circle shapes, colour 5 (11, cyan).
+        newGame(newGameDraws(0.7, 3.5 / 9, 4.5 / 9, 0.0));
+        QCOMPARE(window().rules().FlashColor(), 12);
+        for (int k = 1; k <= 9; ++k) {
+            QCOMPARE(window().picHidden(k)->isVisible(), k <= items);
+            QCOMPARE(window().picHidden(k)->geometry(),
+                     twipsRect(240 + 1680 * ((k - 1) % 3), 120 + 1920 * ((k - 1) / 3), 1572, 1812));
+        }
+        QCOMPARE(window().message(), QString("\rClick This Button"));
+        QVERIFY(window().cmdSee->isEnabled());
+        QVERIFY(!window().cmdNew->isEnabled() && !window().cmdOptions->isEnabled());
+        QCOMPARE(window().cmdExit->text(), QString("&Stop"));
+        QCOMPARE(window().lblScore[0]->text(), QString("0"));
+
+        const int itemColours[10] = {0, 15, 14, 13, 12, 11, 10, 9, 8, 7};
+        for (int k = 1; k <= items; ++k) {
+            const int item = k == 9 ? 1 : k + 1;
+            if (type == 0) QCOMPARE(centreOf(k), paletteColor(itemColours[item]));
+            if (type == 1) QCOMPARE(centreOf(k), paletteColor(11));
+        }
+        if (type == 2) {
+            // Distinct pictures, none of them a blank box.
+            const QImage first = window().picHidden(1)->snapshot();
+            const QImage second = window().picHidden(2)->snapshot();
+            QVERIFY(first != second);
+            QVERIFY(!boxShowsOnly(1, Qt::white) && !boxShowsOnly(2, Qt::white));
+        }
+    }
+
+    void patternFlashesEachBoxWithItsOwnSound() {
+        struct Flash {
+            std::string sound;
+            std::vector<int> flashing;
+            QString message;
+        };
+        std::vector<Flash> flashes;
+        audio().onPlay = [this, &flashes](const std::string& name) {
+            Flash flash{name, {}, window().message()};
+            for (int k = 1; k <= 4; ++k)
+                if (boxShowsOnly(k, paletteColor(9))) flash.flashing.push_back(k);
+            flashes.push_back(flash);
+        };
+        // Items in reverse, so no box shows the item of its own number.
+        newGame(newGameDraws(0.2, 0.0, 0.0, 0.0));
+        QCOMPARE(window().rules().FlashColor(), 9);
+        see(1);
+        click(1);
+        flashes.clear();
+        audio().clear();
+        see(4);
+        QCOMPARE(flashes.size(), std::size_t(2));
+        QCOMPARE(flashes[0].sound, std::string(kBoxSound[1]));
+        QCOMPARE(flashes[0].flashing, std::vector<int>{1});
+        QCOMPARE(flashes[1].sound, std::string(kBoxSound[4]));
+        QCOMPARE(flashes[1].flashing, std::vector<int>{4});
+        QCOMPARE(flashes[1].message, QString());
+        for (const RecordingAudioOutput::Event& event : audio().events())
+            QCOMPARE(event.flags, kSoundWait);
+        // Afterwards every box shows its item again.
+        for (int k = 1; k <= 4; ++k) {
+            QVERIFY(!boxShowsOnly(k, paletteColor(9)));
+            QCOMPARE(window().picHidden(k)->snapshot().pixelColor(1, 1), QColor(Qt::white));
+        }
+        QCOMPARE(window().message(), QString("Repeat Pattern\rBy Clicking\rOn Boxes"));
+        QVERIFY(!window().cmdSee->isEnabled());
+    }
+
+    void clicksOutsideTheRepetitionChangeNothing() {
+        click(1);  // no game yet
+        QVERIFY(audio().sounds().empty());
+        newGame();
+        click(1);  // before the first See Pattern
+        QVERIFY(audio().sounds().empty());
+        QCOMPARE(window().message(), QString("\rClick This Button"));
+
+        // While the pattern plays the boxes take no click.
+        int tapsDuringPlayback = 0;
+        audio().onPlay = [this, &tapsDuringPlayback](const std::string&) {
+            if (window().rules().phase() != SimonPhase::Playing) return;
+            ++tapsDuringPlayback;
+            click(2);
+            QTest::mouseDClick(window().picHidden(2), Qt::LeftButton);
+        };
+        see(2);
+        QCOMPARE(tapsDuringPlayback, 1);
+        QCOMPARE(window().rules().ClickCount(), 0);
+        QCOMPARE(audio().sounds(), Sounds{kBoxSound[2]});
+        audio().onPlay = nullptr;
+
+        click(2);
+        QCOMPARE(window().lblScore[0]->text(), QString("1"));
+        audio().clear();
+        click(2);  // between turns
+        QVERIFY(audio().sounds().empty());
+        QCOMPARE(window().rules().ClickCount(), 1);
+
+        DialogSeen seen;
+        answerBestScore("", &seen);
+        QTest::mouseClick(window().cmdExit, Qt::LeftButton);
+        QVERIFY(seen.opened);
+        audio().clear();
+        click(2);  // no game runs
+        QVERIFY(audio().sounds().empty());
+    }
+
+    void tapsHeldBackByThePlaybackAreDroppedAndThoseOfTheRepetitionKept() {
+        // Real pauses, short ones, so that the window system holds input.
+        setPaceFactor(0.02);
+        newGame();
+        see(1);
+        click(1);
+        audio().onPlay = [this](const std::string&) {
+            if (window().rules().phase() == SimonPhase::Playing) queueClick(1);
+        };
+        see(2);
+        QCoreApplication::processEvents();
+        QCOMPARE(window().rules().ClickCount(), 0);
+        QCOMPARE(window().message(), QString("Repeat Pattern\rBy Clicking\rOn Boxes"));
+
+        // A child quicker than the flash of the box just clicked: the next
+        // click waits for that flash and then counts.
+        audio().onPlay = [this](const std::string& name) {
+            if (name == kBoxSound[1] && window().rules().ClickCount() == 1) queueClick(2);
+        };
+        audio().clear();
+        click(1);
+        QTRY_COMPARE(window().lblScore[0]->text(), QString("2"));
+        QCOMPARE(audio().sounds(), (Sounds{kBoxSound[1], kBoxSound[2], "tada.wav"}));
+        audio().onPlay = nullptr;
+        setPaceFactor(0);
+    }
+
+    void aDoubleClickOnARepeatedBoxCountsTwice() {
+        newGame();
+        see(3);
+        click(3);
+        see(3);
+        audio().clear();
+        // A real double click: press, release, then the second press as a
+        // double click.
+        QTest::mouseClick(window().picHidden(3), Qt::LeftButton);
+        QTest::mouseDClick(window().picHidden(3), Qt::LeftButton);
+        QCOMPARE(audio().sounds(), (Sounds{kBoxSound[3], kBoxSound[3], "tada.wav"}));
+        QCOMPARE(window().lblScore[0]->text(), QString("2"));
+    }
+
+    void aCompletedPatternSaysGoodThenAsksForTheNextTurn() {
+        QString whileTada;
+        audio().onPlay = [this, &whileTada](const std::string& name) {
+            if (name == "tada.wav") whileTada = window().message();
+        };
+        newGame();
+        playTurns({2, 1});
+        QCOMPARE(whileTada, QString("\rGood"));
+        QCOMPARE(window().message(), QString("\rClick This Button"));
+        QCOMPARE(window().lblScore[0]->text(), QString("2"));
+        QVERIFY(window().cmdSee->isEnabled());
+        // Enter presses See Pattern, the window's default button.
+        random_->push(0.1);
+        QTest::keyClick(&window(), Qt::Key_Return);
+        QCOMPARE(window().rules().PatternLength(), 3);
+    }
+
+    void aWrongBoxPlaysThePatternAgainAndEnds() {
+        std::vector<QString> messages;
+        audio().onPlay = [this, &messages](const std::string&) {
+            messages.push_back(window().message());
+        };
+        newGame();
+        see(1);
+        audio().clear();
+        messages.clear();
+        click(2);
+        // The clicked box, the sound of the mistake, the pattern once more.
+        QCOMPARE(audio().sounds(), (Sounds{kBoxSound[2], "uhoh.wav", kBoxSound[1]}));
+        QCOMPARE(messages.at(1), QString("\rSorry ...\rWatch Again"));
+        QCOMPARE(window().message(), QString("\rGame Over"));
+        QCOMPARE(window().GameRunning, 0);
+        QVERIFY(!window().cmdSee->isEnabled());
+        QVERIFY(window().cmdNew->isEnabled() && window().cmdOptions->isEnabled());
+        QCOMPARE(window().cmdExit->text(), QString("E&xit"));
+        // A score of 0 asks for no name.
+        QVERIFY(window().findChild<BestScoreDialog*>() == nullptr);
+        QCOMPARE(options().BestScore[4], 0);
+        // The boxes keep their items until New Game.
+        QVERIFY(window().picHidden(1)->isVisible());
+    }
+
+    void stopKeepsTheScoreAndABestScoreAsksForAName() {
+        options().AllTimeBestScore[4] = 10;
+        options().AllTimeBestName[4] = "Zed";
+        window().cmdExit_Click();  // reload with the all-time best in place
+        window_ = std::make_unique<SimonSaysWindow>();
+        window().load();
+        window().show();
+        QCOMPARE(window().lblName[2]->text(), QString("Zed"));
+        QCOMPARE(window().lblScore[2]->text(), QString("10"));
+        QCOMPARE(window().lblScore[1]->text(), QString("0"));
+
+        newGame();
+        playTurns({1, 2});
+        see(4);
+        click(1);  // part of the third turn
+        audio().clear();
+        DialogSeen seen;
+        answerBestScore("  Ann  ", &seen);
+        QTest::mouseClick(window().cmdExit, Qt::LeftButton);
+        QVERIFY(seen.opened);
+        QCOMPARE(audio().sounds(), Sounds{"space.wav"});
+        QCOMPARE(seen.title, QString("Simon Says Best Score"));
+        QCOMPARE(seen.text,
+                 QString("Congratulations!\rYou have a new high score\rfor the 4 object game.\r"
+                         "Type Your Name"));
+        QCOMPARE(seen.shownText.count('\n'), 3);
+        QCOMPARE(seen.position, twipsPoint(3015, 2265));
+        QCOMPARE(seen.size, twipsSize(3765, 2970));
+        QVERIFY(seen.nameEmpty && seen.nameFocused && seen.keptOpen);
+
+        QCOMPARE(window().message(), QString("\rGame Over"));
+        QCOMPARE(window().lblScore[0]->text(), QString("2"));
+        QCOMPARE(window().lblName[1]->text(), QString("Ann"));
+        QCOMPARE(window().lblScore[1]->text(), QString("2"));
+        QCOMPARE(options().BestName[4], std::string("Ann"));
+        // Below the all-time best: that line stays.
+        QCOMPARE(window().lblName[2]->text(), QString("Zed"));
+        QCOMPARE(window().lblScore[2]->text(), QString("10"));
+
+        // A lower score next time asks nothing; an equal one asks again and
+        // takes the new name, opening an empty dialog.
+        newGame();
+        playTurns({3});
+        audio().clear();
+        QTest::mouseClick(window().cmdExit, Qt::LeftButton);
+        QVERIFY(audio().sounds().empty());
+        QCOMPARE(window().lblName[1]->text(), QString("Ann"));
+        newGame();
+        playTurns({3, 3});
+        DialogSeen again;
+        answerBestScore("", &again);
+        QTest::mouseClick(window().cmdExit, Qt::LeftButton);
+        QVERIFY(again.opened && again.nameEmpty);
+        QCOMPARE(window().lblName[1]->text(), QString());
+        QCOMPARE(window().lblScore[1]->text(), QString("2"));
+    }
+
+    void shapesFillTheirStatedCorners_data() {
+        QTest::addColumn<int>("box");  // shows the shape of its number
+        QTest::addColumn<QPoint>("edge");
+        QTest::addColumn<QPoint>("inside");
+        QTest::addColumn<QPoint>("outside");
+        // The box is 104 x 120 pixels (1560 x 1800 twips inside).
+        QTest::newRow("rectangle, top left")
+            << 1 << QPoint(16, 18) << QPoint(19, 21) << QPoint(13, 15);
+        QTest::newRow("rectangle, bottom right")
+            << 1 << QPoint(88, 102) << QPoint(85, 99) << QPoint(91, 105);
+        QTest::newRow("circle, leftmost") << 4 << QPoint(5, 60) << QPoint(9, 60) << QPoint(2, 60);
+        QTest::newRow("circle, top") << 4 << QPoint(52, 13) << QPoint(52, 17) << QPoint(52, 10);
+        QTest::newRow("triangle, base")
+            << 7 << QPoint(52, 114) << QPoint(52, 110) << QPoint(52, 117);
+        QTest::newRow("triangle, apex") << 7 << QPoint(52, 7) << QPoint(52, 12) << QPoint(52, 3);
+    }
+    void shapesFillTheirStatedCorners() {
+        QFETCH(int, box);
+        QFETCH(QPoint, edge);
+        QFETCH(QPoint, inside);
+        QFETCH(QPoint, outside);
+        options().SimonItemCount = 9;
+        options().SimonItemType = 1;
+        // Every shape in colour entry 4 (12, red).
+        newGame(newGameDraws(0.2, 0.0, 3.5 / 9));
+        const QImage shown = window().picHidden(box)->snapshot();
+        QCOMPARE(shown.size(), QSize(104, 120));
+        QCOMPARE(shown.pixelColor(edge), QColor(Qt::black));
+        QCOMPARE(shown.pixelColor(inside), paletteColor(12));
+        QCOMPARE(shown.pixelColor(outside), QColor(Qt::white));
+    }
+
+    void anAllTimeBestStoredOnExitReadsBackAfterARestart() {
+        window_.reset();
+        QTemporaryDir dir;
+        for (const QString& name : QDir(ZORBLY_TEST_BASE).entryList(QDir::Files))
+            QFile::copy(QString(ZORBLY_TEST_BASE) + name, dir.filePath(name));
+        BasePath = dir.path().toStdString() + "/";
+        {
+            Launcher launcher;
+            launcher.show();
+            launcher.cmdChoice_Click(2);
+            auto* game = qobject_cast<SimonSaysWindow*>(launcher.gameWindow());
+            QVERIFY(game != nullptr);
+            auto random = std::make_unique<ScriptedRandom>(newGameDraws());
+            ScriptedRandom* draws = random.get();
+            game->setRandom(std::move(random));
+            QTest::mouseClick(game->cmdNew, Qt::LeftButton);
+            draws->push(0.1);
+            QTest::mouseClick(game->cmdSee, Qt::LeftButton);
+            QTest::mouseClick(game->picHidden(1), Qt::LeftButton);
+            QTimer::singleShot(0, game, [game] {
+                auto* dialog = game->findChild<BestScoreDialog*>();
+                QVERIFY(dialog != nullptr);
+                QTest::keyClicks(dialog->txtName, "Mo, the \"best\"");
+                QTest::mouseClick(dialog->cmdOK, Qt::LeftButton);
+            });
+            QTest::mouseClick(game->cmdExit, Qt::LeftButton);
+            QCOMPARE(game->lblName[2]->text(), QString("Mo, the \"best\""));
+            QTest::mouseClick(game->cmdExit, Qt::LeftButton);
+            QTRY_VERIFY(launcher.gameWindow() == nullptr);
+            launcher.cmdExit_Click();
+        }
+        options() = Settings{};
+        QVERIFY(ReadSettings(BasePath + "zorbly.ini", options()).ok());
+        SimonSaysWindow again;
+        again.load();
+        QCOMPARE(again.lblName[2]->text(), QString("Mo, the \"best\""));
+        QCOMPARE(again.lblScore[2]->text(), QString("1"));
+        QCOMPARE(again.lblName[1]->text(), QString());
+        QCOMPARE(again.lblScore[1]->text(), QString("0"));
+    }
+};
+
+}  // namespace zorbly
+
+QTEST_MAIN(zorbly::SimonSaysWindowTest)
+#include "simon_says_window_test.moc"
