@@ -10,6 +10,7 @@
 #include <QShortcut>
 
 #include "platform/base_path.h"
+#include "platform/captioned_frame.h"
 #include "platform/fonts.h"
 #include "platform/help.h"
 #include "platform/twips.h"
@@ -52,7 +53,7 @@ const DialogRow* rowFor(GameId id) {
 }
 
 QGroupBox* makeFrame(QWidget* parent, const QString& caption, QRect geometry) {
-    auto* frame = new QGroupBox(caption, parent);
+    auto* frame = new CaptionedFrame(caption, parent);
     frame->setGeometry(geometry);
     frame->setFont(designFont(FontFace::MsSansSerif, 9.75, true));
     return frame;

@@ -13,6 +13,8 @@
 #include <QtTest>
 
 #include "platform/base_path.h"
+#include "platform/captioned_frame.h"
+#include "platform/fonts.h"
 #include "platform/help.h"
 #include "platform/pacing.h"
 #include "shell/game_window.h"
@@ -174,6 +176,27 @@ private slots:
         window.cmdExit_Click();
         window.close();
         QCOMPARE(left.count(), 1);
+    }
+
+    void disabledFrameCaptionStaysReadableOnEveryBackground() {
+        for (int id = 1; id <= kGameCount; ++id) {
+            const WindowDesign& design = windowDesign(static_cast<GameId>(id));
+            QWidget window;
+            window.resize(200, 120);
+            window.setAutoFillBackground(true);
+            QPalette pal = window.palette();
+            pal.setColor(QPalette::Window, design.background);
+            window.setPalette(pal);
+            auto* frame = new CaptionedFrame("Blocks to Add", &window);
+            frame->setFont(designFont(FontFace::MsSansSerif, 9.75, true));
+            frame->setGeometry(10, 10, 130, 97);
+            frame->setEnabled(false);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            const double contrast = testing::captionContrast(frame);
+            QVERIFY2(contrast >= 4.5,
+                     qPrintable(design.objectName + ": " + QString::number(contrast)));
+        }
     }
 
     void missingWaveFileBeepsAndNothingElse() {
