@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core
   pulseaudio pulseaudio-utils
-  xvfb xauth x11-utils
+  xvfb xauth x11-utils openbox
   sox
 )
 
