@@ -133,6 +133,7 @@ void GameWindow::cmdNew_Click() {
 }
 
 void GameWindow::cmdOptions_Click() {
+    if (left_) return;
     // Closing a dialog from its window menu unloads it; the next Options
     // loads it again, which shows the stored values afresh.
     if (optionsDialog_.isNull()) optionsDialog_ = createOptionsDialog();
@@ -146,6 +147,7 @@ void GameWindow::cmdHelp_Click() {
 
 void GameWindow::cmdExit_Click() {
     if (GameRunning == 0) {
+        left_ = true;
         delete optionsDialog_.data();
         emit left();
         return;
@@ -174,10 +176,17 @@ void GameWindow::setMessage(const QString& text) {
 
 void GameWindow::connectHandler(QAbstractButton* button, std::function<void()> handler) {
     connect(button, &QAbstractButton::clicked, this,
-            [this, handler = std::move(handler)] { runHandler(this, handler); });
+            [this, handler = std::move(handler)] { handle(handler); });
 }
 
-void GameWindow::handle(std::function<void()> handler) { runHandler(this, std::move(handler)); }
+void GameWindow::handle(std::function<void()> handler) {
+    // A window that has been left takes no more input: what the child pressed
+    // after Exit, held behind the last handler or still on its way from the
+    // window system to the hidden window, is dropped.
+    runHandler(this, [this, handler = std::move(handler)] {
+        if (!left_) handler();
+    });
+}
 
 void GameWindow::createPlayerLabels(QRect first, QRect second, QColor text, QColor background) {
     const QRect rects[2] = {first, second};

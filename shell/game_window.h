@@ -6,7 +6,8 @@
 //
 // Every handler that the child can start (a button, a key, a click on the
 // board) runs through runHandler, so none can start inside the pause of
-// another; connect game controls with connectHandler.
+// another, and none at all once Exit has left the window; connect game
+// controls with connectHandler.
 
 #include <QPointer>
 #include <QWidget>
@@ -131,6 +132,8 @@ private:
     std::unique_ptr<Random> random_;
     std::vector<WaveData> sounds_;
     QPointer<QDialog> optionsDialog_;
+    // Set once Exit has left the window; it waits only to be deleted.
+    bool left_ = false;
     QString message_;
     Surface* formSurface_ = nullptr;
 };

@@ -10,6 +10,7 @@
 #include <QShortcut>
 
 #include "platform/base_path.h"
+#include "platform/captioned_frame.h"
 #include "platform/fonts.h"
 #include "platform/help.h"
 #include "platform/twips.h"
@@ -87,7 +88,7 @@ OptionsDialogBase::OptionsDialogBase(GameId id, const char* objectName, const QS
 }
 
 QGroupBox* OptionsDialogBase::makeFrame(QWidget* parent, const QString& caption, QRect geometry) {
-    auto* frame = new QGroupBox(caption, parent);
+    auto* frame = new CaptionedFrame(caption, parent);
     frame->setGeometry(geometry);
     frame->setFont(designFont(FontFace::MsSansSerif, 9.75, true));
     return frame;

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "games/memory/memory_options.h"
+#include "platform/captioned_frame.h"
 #include "platform/fonts.h"
 #include "platform/palette.h"
 #include "platform/sound.h"
@@ -135,7 +136,7 @@ CodebreakerWindow::CodebreakerWindow(QWidget* parent) : GameWindow(GameId::Codeb
     yellow.setColor(QPalette::WindowText, paletteColor(14));
     label1->setPalette(yellow);
 
-    Frame1 = new QGroupBox("Colors ", this);
+    Frame1 = new CaptionedFrame("Colors ", this);
     Frame1->setObjectName("Frame1");
     Frame1->setGeometry(twipsRect(3000, 3360, 3375, 1935));
     Frame1->setFont(designFont(FontFace::MsSansSerif, 9.75, true));

@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 
+#include "platform/captioned_frame.h"
 #include "platform/fonts.h"
 #include "platform/pacing.h"
 #include "platform/palette.h"
@@ -53,7 +54,7 @@ BuildAWallWindow::BuildAWallWindow(QWidget* parent) : GameWindow(GameId::BuildAW
                                kGridLineWidth);
     }
 
-    fraBlocks = new QGroupBox("Blocks to Add", this);
+    fraBlocks = new CaptionedFrame("Blocks to Add", this);
     fraBlocks->setObjectName("fraBlocks");
     fraBlocks->setGeometry(twipsRect(2160, 3240, 1935, 1455));
     fraBlocks->setFont(designFont(FontFace::MsSansSerif, 9.75, true));

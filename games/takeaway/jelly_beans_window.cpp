@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 
+#include "platform/captioned_frame.h"
 #include "platform/fonts.h"
 #include "platform/pacing.h"
 #include "platform/palette.h"
@@ -48,7 +49,7 @@ JellyBeansWindow::JellyBeansWindow(QWidget* parent) : GameWindow(GameId::JellyBe
     jarLine(kJarLeft, kJarTop, kNeckLeft, kNeckBottom);    // Line11(2)
     jarLine(kJarRight, kJarTop, kNeckRight, kNeckBottom);  // Line11(3)
 
-    fraBeans = new QGroupBox("Beans to Remove", this);
+    fraBeans = new CaptionedFrame("Beans to Remove", this);
     fraBeans->setObjectName("fraBeans");
     fraBeans->setGeometry(twipsRect(3480, 1560, 2535, 1575));
     fraBeans->setFont(designFont(FontFace::MsSansSerif, 9.75, true));

@@ -4,8 +4,10 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -13,6 +15,8 @@
 #include <QtTest>
 
 #include "platform/base_path.h"
+#include "platform/captioned_frame.h"
+#include "platform/fonts.h"
 #include "platform/help.h"
 #include "platform/pacing.h"
 #include "shell/game_window.h"
@@ -45,6 +49,23 @@ protected:
     }
 };
 
+// A window's frame to the screen's edges: left and right, top and bottom.
+QString gapsToTheEdges(const QRect& frame) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    return QString("%1 %2 %3 %4")
+        .arg(frame.left() - screen.left())
+        .arg(screen.right() - frame.right())
+        .arg(frame.top() - screen.top())
+        .arg(screen.bottom() - frame.bottom());
+}
+
+bool centredOnScreen(const QRect& frame) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const int across = (frame.left() - screen.left()) - (screen.right() - frame.right());
+    const int down = (frame.top() - screen.top()) - (screen.bottom() - frame.bottom());
+    return std::abs(across) <= 1 && std::abs(down) <= 1;
+}
+
 }  // namespace
 
 class FrameTest : public QObject {
@@ -63,6 +84,27 @@ private slots:
         QVERIFY(window.optionsDialog() != nullptr);
         QVERIFY(!(window.windowFlags() & Qt::WindowCloseButtonHint));
         QCOMPARE(window.lblMessage->geometry(), QRect(8, 224, 129, 89));
+    }
+
+    void windowAndItsOptionsDialogAreCentredWithTheirFrames() {
+        testing::WindowTestEnvironment env;
+        ChimingWindow window;
+        window.load();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY2(centredOnScreen(window.frameGeometry()),
+                     qPrintable(gapsToTheEdges(window.frameGeometry())));
+        QRect dialogFrame;
+        QTimer::singleShot(0, &window, [&] {
+            QDialog* dialog = window.optionsDialog();
+            QVERIFY(QTest::qWaitForWindowExposed(dialog));
+            QTRY_VERIFY(dialog->frameGeometry() != dialog->geometry());
+            QTest::qWait(20);
+            dialogFrame = dialog->frameGeometry();
+            dialog->accept();
+        });
+        window.cmdOptions_Click();
+        QVERIFY2(centredOnScreen(dialogFrame), qPrintable(gapsToTheEdges(dialogFrame)));
     }
 
     void newGameAndStopAndExit() {
@@ -174,6 +216,27 @@ private slots:
         window.cmdExit_Click();
         window.close();
         QCOMPARE(left.count(), 1);
+    }
+
+    void disabledFrameCaptionStaysReadableOnEveryBackground() {
+        for (int id = 1; id <= kGameCount; ++id) {
+            const WindowDesign& design = windowDesign(static_cast<GameId>(id));
+            QWidget window;
+            window.resize(200, 120);
+            window.setAutoFillBackground(true);
+            QPalette pal = window.palette();
+            pal.setColor(QPalette::Window, design.background);
+            window.setPalette(pal);
+            auto* frame = new CaptionedFrame("Blocks to Add", &window);
+            frame->setFont(designFont(FontFace::MsSansSerif, 9.75, true));
+            frame->setGeometry(10, 10, 130, 97);
+            frame->setEnabled(false);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            const double contrast = testing::captionContrast(frame);
+            QVERIFY2(contrast >= 4.5,
+                     qPrintable(design.objectName + ": " + QString::number(contrast)));
+        }
     }
 
     void missingWaveFileBeepsAndNothingElse() {

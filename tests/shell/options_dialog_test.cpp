@@ -27,6 +27,69 @@ bool allEnabled(const auto& buttons, bool enabled) {
     return true;
 }
 
+constexpr GameId kDialogGames[] = {GameId::DropFour, GameId::RowOfFive,  GameId::Reverse,
+                                   GameId::Awari,    GameId::JellyBeans, GameId::BuildAWall,
+                                   GameId::Checkers};
+
+// Where a frame's top line and caption and its first option button are drawn
+// in a picture of the dialog, in pixels from the frame's top.
+struct FrameRows {
+    double lineTop = -1, lineBottom = -1;        // the line, with its etched light line
+    double captionTop = -1, captionBottom = -1;  // the caption's letters
+    double buttonTop = -1;                       // the first option button's box
+    double buttonInkTop = -1;                    // the first drawn pixel of that button
+};
+
+FrameRows frameRows(QDialog& dialog, const QGroupBox& frame) {
+    const QPixmap picture = dialog.grab();
+    const QImage image = picture.toImage();
+    const double dpr = picture.devicePixelRatio();
+    auto device = [dpr](double logical) { return static_cast<int>(logical * dpr); };
+    const QColor background = image.pixelColor(device(2), device(2));
+    auto drawn = [&](int x, int y) {
+        const QColor c = image.pixelColor(x, y);
+        return std::abs(c.red() - background.red()) + std::abs(c.green() - background.green()) +
+                   std::abs(c.blue() - background.blue()) >
+               30;
+    };
+    auto dark = [&](int x, int y) { return image.pixelColor(x, y).lightness() < 60; };
+
+    const QRect box = frame.geometry();
+    const int top = device(box.top());
+    FrameRows rows;
+    auto logical = [&](int y) { return (y - top) / dpr; };
+    // The line, at the frame's right, where no caption reaches.
+    const int lineX = device(box.right() - 3);
+    int y = top;
+    while (y < device(box.center().y()) && !drawn(lineX, y)) ++y;
+    rows.lineTop = logical(y);
+    while (drawn(lineX, y)) ++y;
+    rows.lineBottom = logical(y - 1);
+
+    const int captionLeft = device(box.left() + 8);
+    const int captionRight =
+        device(box.left() + 8 + frame.fontMetrics().horizontalAdvance(frame.title()));
+    for (int row = top; row < device(box.top() + frame.fontMetrics().height()); ++row)
+        for (int x = captionLeft; x < captionRight; ++x)
+            if (dark(x, row)) {
+                if (rows.captionTop < 0) rows.captionTop = logical(row);
+                rows.captionBottom = logical(row);
+                break;
+            }
+
+    const QWidget* first = frame.findChildren<QRadioButton*>().first();
+    const QRect button(first->mapTo(&dialog, QPoint(0, 0)), first->size());
+    rows.buttonTop = button.top() - box.top();
+    for (int row = std::max(y, device(button.top()));
+         row < device(button.bottom()) && rows.buttonInkTop < 0; ++row)
+        for (int x = device(button.left()); x < device(button.right()); ++x)
+            if (drawn(x, row)) {
+                rows.buttonInkTop = logical(row);
+                break;
+            }
+    return rows;
+}
+
 }  // namespace
 
 class OptionsDialogTest : public QObject {
@@ -115,6 +178,31 @@ private slots:
             QCOMPARE(dialog.size(), QSize(299, row.height));
             QCOMPARE(bool(dialog.windowFlags() & Qt::WindowCloseButtonHint), row.menu);
             QVERIFY(dialog.cmdOK->isDefault());
+        }
+    }
+
+    // Run at scale 1 and again at scale 2.
+    void frameCaptionsSitOnTheLineClearOfTheFirstButton() {
+        for (GameId id : kDialogGames) {
+            OptionsDialog dialog(id);
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            for (QGroupBox* frame : {dialog.Frame2, dialog.Frame1, dialog.Frame3}) {
+                if (frame == nullptr) continue;
+                const FrameRows rows = frameRows(dialog, *frame);
+                const QString where = dialog.objectName() + " " + frame->title() +
+                                      QString(": line %1-%2, caption %3-%4, button %5, ink %6")
+                                          .arg(rows.lineTop)
+                                          .arg(rows.lineBottom)
+                                          .arg(rows.captionTop)
+                                          .arg(rows.captionBottom)
+                                          .arg(rows.buttonTop)
+                                          .arg(rows.buttonInkTop);
+                QVERIFY2(rows.captionTop < rows.lineTop && rows.lineBottom < rows.captionBottom,
+                         qPrintable(where));
+                QVERIFY2(rows.buttonTop > rows.lineBottom, qPrintable(where));
+                QVERIFY2(rows.buttonInkTop - rows.lineBottom >= 4, qPrintable(where));
+            }
         }
     }
 

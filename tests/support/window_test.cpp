@@ -1,6 +1,11 @@
 #include "tests/support/window_test.h"
 
+#include <QGroupBox>
+#include <QImage>
+#include <QPixmap>
+
 #include "platform/base_path.h"
+#include "platform/captioned_frame.h"
 #include "platform/pacing.h"
 
 namespace zorbly::testing {
@@ -16,6 +21,23 @@ WindowTestEnvironment::WindowTestEnvironment() {
 WindowTestEnvironment::~WindowTestEnvironment() {
     setAudioOutput(std::move(previous_));
     setPaceFactor(1);
+}
+
+double captionContrast(QGroupBox* frame) {
+    QWidget* window = frame->window();
+    const QPixmap picture = window->grab(QRect(frame->mapTo(window, QPoint(0, 0)), frame->size()));
+    const QImage image = picture.toImage();
+    const double dpr = picture.devicePixelRatio();
+    // Left of the caption and above the frame's line there is only background.
+    const QColor background = image.pixelColor(static_cast<int>(2 * dpr), static_cast<int>(dpr));
+    const int right =
+        static_cast<int>((8 + frame->fontMetrics().horizontalAdvance(frame->title())) * dpr);
+    const int bottom = static_cast<int>(frame->fontMetrics().height() * dpr);
+    double best = 1;
+    for (int y = 0; y < bottom && y < image.height(); ++y)
+        for (int x = static_cast<int>(8 * dpr); x < right && x < image.width(); ++x)
+            best = std::max(best, contrastRatio(image.pixelColor(x, y), background));
+    return best;
 }
 
 }  // namespace zorbly::testing

@@ -5,6 +5,8 @@
 
 #include "platform/sound.h"
 
+class QGroupBox;
+
 namespace zorbly::testing {
 
 // Sets BasePath to the staged test files, the pace factor to 0 and installs a
@@ -22,5 +24,9 @@ private:
     RecordingAudioOutput* audio_;
     std::unique_ptr<AudioOutput> previous_;
 };
+
+// The strongest contrast (1 to 21) between the letters of a frame's caption,
+// as its window draws them now, and the background beside them.
+double captionContrast(QGroupBox* frame);
 
 }  // namespace zorbly::testing

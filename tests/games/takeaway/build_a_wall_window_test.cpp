@@ -153,6 +153,21 @@ class BuildAWallWindowTest : public QObject {
         QCOMPARE(game.sounds(), repeated("chimes.wav", 3));
     }
 
+    void blocksToAddStaysReadableWhileTheComputerMoves() {
+        setOptions(1, 4, 1);
+        std::vector<double> draws = newGameDraws(15, 3);
+        draws.push_back(0.5);
+        Game game(draws);
+        QVERIFY(QTest::qWaitForWindowExposed(&game.window));
+        double whileDisabled = 0;
+        game.env.audio().onPlay = [&](const std::string&) {
+            if (!game.window.fraBlocks->isEnabled())
+                whileDisabled = testing::captionContrast(game.window.fraBlocks);
+        };
+        game.newGame();
+        QVERIFY2(whileDisabled >= 4.5, qPrintable(QString::number(whileDisabled)));
+    }
+
     void twoPlayersAlternate() {
         Game game(newGameDraws(30, 3));
         game.newGame();

@@ -1,0 +1,150 @@
+// A game window that the child has left takes no more input: presses made
+// while the last sound of a game played, after the Exit that leaves, must not
+// reach the hidden window or open its options dialog over the launcher.
+
+#include <qpa/qwindowsysteminterface.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWindow>
+#include <QtTest>
+
+#include "app/launcher.h"
+#include "games/takeaway/build_a_wall_window.h"
+#include "platform/base_path.h"
+#include "shell/settings.h"
+#include "tests/support/window_test.h"
+
+using namespace zorbly;
+
+namespace {
+
+// How the presses made during the pause reach the window: held by the window
+// system until the pause is over, as a mouse's are, or arriving at the buttons
+// at once and held by the running handler.
+enum class Way { WindowSystem, Buttons };
+
+void pressAfterThePause(QPushButton* button, Way way) {
+    if (way == Way::Buttons) {
+        QTest::mouseClick(button, Qt::LeftButton);
+        return;
+    }
+    QWindow* window = button->window()->windowHandle();
+    const QPointF local = button->mapTo(button->window(), button->rect().center());
+    const QPointF global = button->mapToGlobal(button->rect().center());
+    using Wsi = QWindowSystemInterface;
+    Wsi::handleMouseEvent<Wsi::AsynchronousDelivery>(window, local, global, Qt::LeftButton,
+                                                     Qt::LeftButton, QEvent::MouseButtonPress);
+    Wsi::handleMouseEvent<Wsi::AsynchronousDelivery>(window, local, global, Qt::NoButton,
+                                                     Qt::LeftButton, QEvent::MouseButtonRelease);
+}
+
+// The draws of Build a Wall's New Game for a wall of 15 blocks to add, five at
+// most a turn: block colour, scene, target, most a turn, the shuffle's 39.
+std::vector<double> fifteenByFives() {
+    std::vector<double> draws{0.0, 0.0, 0.5 / 26.0, 2.5 / 5.0};
+    for (int i = 0; i < 39; ++i) draws.push_back(0.0);
+    return draws;
+}
+
+}  // namespace
+
+class LeftWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void pressesAfterExitInTheFinalPauseAreDropped_data() {
+        QTest::addColumn<Way>("way");
+        QTest::addColumn<QString>("then");
+        QTest::newRow("window system, Options") << Way::WindowSystem << "cmdOptions";
+        QTest::newRow("window system, New Game") << Way::WindowSystem << "cmdNew";
+        QTest::newRow("buttons, Options") << Way::Buttons << "cmdOptions";
+        QTest::newRow("buttons, New Game") << Way::Buttons << "cmdNew";
+    }
+    void pressesAfterExitInTheFinalPauseAreDropped() {
+        QFETCH(Way, way);
+        QFETCH(QString, then);
+        testing::WindowTestEnvironment env;
+        QTemporaryDir dir;
+        for (const QString& name : QDir(ZORBLY_TEST_BASE).entryList(QDir::Files))
+            QFile::copy(QString(ZORBLY_TEST_BASE) + name, dir.filePath(name));
+        BasePath = dir.path().toStdString() + "/";
+        options() = Settings{};
+        options().WallPlayers = 2;
+
+        Launcher launcher;
+        launcher.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&launcher));
+        QTest::mouseClick(launcher.cmdChoice[4], Qt::LeftButton);
+        QPointer<GameWindow> game = launcher.gameWindow();
+        auto* wall = qobject_cast<BuildAWallWindow*>(game.data());
+        QVERIFY(wall != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(wall));
+        wall->setRandom(std::make_unique<ScriptedRandom>(fifteenByFives()));
+
+        // A dialog that opens now would wait for the child; note it and close
+        // it, so that the test fails instead of hanging.
+        QStringList dialogs;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, &launcher, [&dialogs] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                auto* dialog = qobject_cast<QDialog*>(top);
+                if (dialog == nullptr || !dialog->isVisible()) continue;
+                dialogs << dialog->objectName();
+                dialog->done(QDialog::Accepted);
+            }
+        });
+        watch.start(10);
+
+        QTest::mouseClick(wall->cmdNew, Qt::LeftButton);
+        QTest::mouseClick(wall->cmdPick[4], Qt::LeftButton);
+        QTest::mouseClick(wall->cmdPick[4], Qt::LeftButton);
+        // The next game, should one start in the left window, is heard at once:
+        // the computer moves first and lays its blocks with a chime each.
+        QString shownAtTheEnd;
+        env.audio().onPlay = [&](const std::string& name) {
+            if (name != "tada.wav") return;
+            shownAtTheEnd = wall->message();
+            options().WallPlayers = 1;
+            options().WallFirst = 1;
+            wall->setRandom(std::make_unique<ClockRandom>());
+            pressAfterThePause(wall->cmdExit, way);
+            pressAfterThePause(wall->findChild<QPushButton*>(then), way);
+            env.audio().onPlay = nullptr;
+        };
+        // The last move runs inside an event loop, as every handler of the
+        // program does, so that the left window is deleted only once control
+        // is back in that loop.
+        env.audio().clear();
+        QEventLoop loop;
+        QTimer::singleShot(0, wall, [&] { QTest::mouseClick(wall->cmdPick[4], Qt::LeftButton); });
+        connect(wall, &QObject::destroyed, &loop,
+                [&loop] { QTimer::singleShot(50, &loop, &QEventLoop::quit); });
+        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+        loop.exec();
+        QCOMPARE(shownAtTheEnd, QString("Game Over\rPlayer 1 Wins!"));
+
+        QVERIFY(game.isNull());
+        QVERIFY(launcher.isVisible());
+        QCOMPARE(dialogs, QStringList{});
+        std::vector<std::string> heard(5, "chimes.wav");
+        heard.push_back("tada.wav");
+        QCOMPARE(env.audio().sounds(), heard);
+        for (QWidget* top : QApplication::topLevelWidgets())
+            QVERIFY(top->objectName() != "frmWall" && top->objectName() != "optWall");
+
+        // The launcher answers its buttons again.
+        QTest::mouseClick(launcher.cmdChoice[5], Qt::LeftButton);
+        QVERIFY(launcher.gameWindow() != nullptr);
+        QCOMPARE(launcher.gameWindow()->objectName(), QString("frmBeans"));
+        delete launcher.gameWindow();
+    }
+};
+
+QTEST_MAIN(LeftWindowTest)
+#include "left_window_test.moc"
