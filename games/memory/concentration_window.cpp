@@ -178,12 +178,14 @@ QWidget* ConcentrationWindow::shpBack(int position) const {
 QDialog* ConcentrationWindow::createOptionsDialog() { return new ConcOptionsDialog(this); }
 
 void ConcentrationWindow::prepare() {
-    // As wide as the screen, at its left edge, centred from top to bottom;
-    // thirteen cards share the width left between the two margins.
+    // As wide as the screen, centred from top to bottom; thirteen cards share
+    // the width left between the two margins.
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect area = screen != nullptr ? screen->geometry() : QRect(0, 0, px(design().width), 0);
     setFixedSize(area.width(), height());
-    move(area.x(), area.y() + (area.height() - height()) / 2);
+    // The inside spans the screen, so centring puts it at the left edge, and
+    // the title bar counts in the height as for every other window.
+    centreOnScreen(this);
     table_ = ConcTable{px(kTableLeft), px(kTableTop),
                        (area.width() - 2 * px(kTableLeft)) / kConcColumns, px(kCardHeight)};
     for (Face& face : faces_) face.card->resize(table_.cardWidth, table_.cardHeight);
