@@ -45,8 +45,10 @@ test-sanitize: deps
 bench: deps
 	bash bench/run.sh
 
+# Every fuzz target for FUZZ_SECONDS each: make fuzz FUZZ_SECONDS=600.
+FUZZ_SECONDS ?= 60
 fuzz: deps
-	bash fuzz/run.sh
+	bash fuzz/run.sh $(FUZZ_SECONDS)
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) build-bench build-fuzz
