@@ -36,7 +36,7 @@ for target in $targets; do
   log="$build/fuzz/$target.log"
   (cd "$build/fuzz" && ASAN_OPTIONS=detect_leaks=$leaks ./"${target}_fuzz" -max_total_time="$seconds" -timeout="$timeout" \
      -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$found/" "${options[@]}" \
-     "$corpus" "$root/fuzz/seeds/$target") 2>&1 | tee "$log" | grep -E "^(==[0-9]+==ERROR|SUMMARY|Test unit written)" || true
+     "$corpus" "$root/fuzz/seeds/$target") 2>&1 | tee "$log" | grep -E "^(==[0-9]+==ERROR|SUMMARY|artifact_prefix)"
   status=${PIPESTATUS[0]}
   execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
   rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -1)

@@ -1,8 +1,13 @@
 #include "platform/help_text.h"
 
+#include <QImage>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QStringList>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+#include <QUrl>
 #include <algorithm>
 #include <optional>
 #include <vector>
@@ -91,12 +96,18 @@ const QStringList* implicitScope(const QString& tag, QStringList& closes) {
     return nullptr;
 }
 
-// Walks the tags as a browser would nest them and finds the problem with the
-// deepest nesting, if any. It errs on the side of counting too deep.
-QString nestingProblem(const QString& html) {
+// A quote opens an attribute value only right after its '='.
+bool afterEquals(const QString& html, qsizetype tagStart, qsizetype at) {
+    qsizetype back = at - 1;
+    while (back > tagStart && html[back].isSpace()) --back;
+    return html[back] == QLatin1Char('=');
+}
+
+// Walks the tags as a browser would nest them and tells whether any element
+// lies deeper than the viewer can take. It errs on the side of counting too
+// deep. Parsing itself slows down with depth, so this runs before Qt parses.
+bool nestedTooDeeply(const QString& html) {
     std::vector<QString> open;
-    int tables = 0;
-    int tableDepth = 0;
     const qsizetype size = html.size();
     qsizetype pos = 0;
     while ((pos = html.indexOf(QLatin1Char('<'), pos)) >= 0) {
@@ -112,10 +123,17 @@ QString nestingProblem(const QString& html) {
         const qsizetype nameStart = at;
         while (at < size && (html[at].isLetterOrNumber())) ++at;
         const QString tag = html.mid(nameStart, at - nameStart).toLower();
+        // A '<' that starts no tag is text; the next one may start one.
+        if (tag.isEmpty() &&
+            !(at < size && (html[at] == QLatin1Char('!') || html[at] == QLatin1Char('?')))) {
+            ++pos;
+            continue;
+        }
         // The end of the tag, past quoted attribute values.
         QChar quote;
         while (at < size && (!quote.isNull() || html[at] != QLatin1Char('>'))) {
-            if (quote.isNull() && (html[at] == QLatin1Char('"') || html[at] == QLatin1Char('\''))) {
+            if (quote.isNull() && (html[at] == QLatin1Char('"') || html[at] == QLatin1Char('\'')) &&
+                afterEquals(html, pos, at)) {
                 quote = html[at];
             } else if (html[at] == quote) {
                 quote = QChar();
@@ -129,11 +147,7 @@ QString nestingProblem(const QString& html) {
         if (closing) {
             const auto match = std::find(open.rbegin(), open.rend(), tag);
             if (match == open.rend()) continue;
-            const auto keep = static_cast<std::size_t>(open.rend() - match) - 1;
-            tableDepth -=
-                static_cast<int>(std::count(open.begin() + static_cast<std::ptrdiff_t>(keep),
-                                            open.end(), QStringLiteral("table")));
-            open.resize(keep);
+            open.resize(static_cast<std::size_t>(open.rend() - match) - 1);
             continue;
         }
         if (tag == QLatin1String("script") || tag == QLatin1String("style")) {
@@ -150,25 +164,50 @@ QString nestingProblem(const QString& html) {
             for (auto it = open.rbegin(); it != open.rend(); ++it) {
                 if (scope->contains(*it)) break;
                 if (closes.contains(*it)) {
-                    const auto keep = static_cast<std::size_t>(open.rend() - it) - 1;
-                    tableDepth -= static_cast<int>(
-                        std::count(open.begin() + static_cast<std::ptrdiff_t>(keep), open.end(),
-                                   QStringLiteral("table")));
-                    open.resize(keep);
+                    open.resize(static_cast<std::size_t>(open.rend() - it) - 1);
                     break;
                 }
             }
         }
         open.push_back(tag);
-        if (tag == QLatin1String("table")) {
-            ++tables;
-            ++tableDepth;
-        }
-        if (static_cast<int>(open.size()) > kMaxHelpNesting || tableDepth > kMaxHelpTableNesting) {
-            return QStringLiteral("is too deeply nested to be shown");
-        }
-        if (tables > kMaxHelpTables) return QStringLiteral("holds too many tables to be shown");
+        if (static_cast<int>(open.size()) > kMaxHelpNesting) return true;
     }
+    return false;
+}
+
+// A document that reads nothing from anywhere: only for measuring.
+class OfflineDocument final : public QTextDocument {
+protected:
+    QVariant loadResource(int type, const QUrl&) override {
+        if (type == QTextDocument::ImageResource) return QImage(1, 1, QImage::Format_RGB32);
+        return QByteArray(" ");
+    }
+};
+
+struct TableCount {
+    int tables = 0;
+    int deepest = 0;
+};
+
+void countTables(const QTextFrame* frame, int depth, TableCount& count) {
+    for (const QTextFrame* child : frame->childFrames()) {
+        const int childDepth = depth + (qobject_cast<const QTextTable*>(child) != nullptr ? 1 : 0);
+        count.tables += childDepth - depth;
+        count.deepest = std::max(count.deepest, childDepth);
+        countTables(child, childDepth, count);
+    }
+}
+
+// The tables as Qt itself builds them from the text, however sloppy its
+// tags: laying them out is what takes the time.
+QString tableProblem(const QString& html) {
+    OfflineDocument document;
+    document.setHtml(html);
+    TableCount count;
+    countTables(document.rootFrame(), 0, count);
+    if (count.deepest > kMaxHelpTableNesting)
+        return QStringLiteral("is too deeply nested to be shown");
+    if (count.tables > kMaxHelpTables) return QStringLiteral("holds too many tables to be shown");
     return {};
 }
 
@@ -176,7 +215,8 @@ QString nestingProblem(const QString& html) {
 
 HelpText helpTextFromBytes(const QByteArray& bytes) {
     HelpText text{decodeHelp(bytes), {}};
-    text.problem = nestingProblem(text.html);
+    text.problem = nestedTooDeeply(text.html) ? QStringLiteral("is too deeply nested to be shown")
+                                              : tableProblem(text.html);
     if (!text.problem.isEmpty()) text.html.clear();
     return text;
 }
