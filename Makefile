@@ -66,8 +66,10 @@ package: release
 bench: deps
 	bash bench/run.sh
 
+# Every fuzz target for FUZZ_SECONDS each: make fuzz FUZZ_SECONDS=600.
+FUZZ_SECONDS ?= 60
 fuzz: deps
-	bash fuzz/run.sh
+	bash fuzz/run.sh $(FUZZ_SECONDS)
 
 # Many thousands of random games of every game's rules, assertions on.
 SOAK_GAMES ?= 25000

@@ -25,10 +25,25 @@ int main(int argc, char** argv) {
     const zorbly::SettingsResult read =
         zorbly::ReadSettings(zorbly::BasePath + "zorbly.ini", zorbly::options());
     if (!read.ok()) {
-        // Started from the wrong folder is the usual cause: say so.
+        const char* advice = "";
+        switch (read.fault) {
+            case zorbly::SettingsFault::Missing:
+                // Started from the wrong folder is the usual cause.
+                advice = "Start Zorbly from its own folder, where zorbly.ini and its sounds are.";
+                break;
+            case zorbly::SettingsFault::Damaged:
+                advice =
+                    "Mend the line named above, or start afresh: copy the zorbly.ini that came "
+                    "with Zorbly (assets/zorbly.ini) over it. Every option then goes back to its "
+                    "first value and the best scores are cleared.";
+                break;
+            case zorbly::SettingsFault::Unreadable:
+            case zorbly::SettingsFault::None:
+                advice = "zorbly.ini must be a plain file that you may read and write.";
+                break;
+        }
         const QString why = QString::fromStdString(read.error) +
-                            "\n\nZorbly cannot start without it. Start Zorbly from its own "
-                            "folder, where zorbly.ini and its sounds are.";
+                            "\n\nZorbly cannot start without it. " + QString::fromUtf8(advice);
         std::fprintf(stderr, "zorbly: %s\n", qPrintable(why));
         QMessageBox::critical(nullptr, "Zorbly", why);
         return 1;

@@ -1,24 +1,52 @@
 #!/usr/bin/env bash
-# Builds the settings fuzzer with clang and runs it for a number of seconds
-# (first argument, or FUZZ_SECONDS, default 60), starting from the delivered
-# first-start settings file. The corpus it grows is kept in the build folder
-# for the next run.
-set -euo pipefail
+# Builds every fuzz target with clang and runs each for a number of seconds
+# (first argument, or FUZZ_SECONDS, default 60), starting from its seeds in
+# fuzz/seeds/<target>/. The corpus each grows is kept in the build folder for
+# the next run. An input that crashes a target (or holds it longer than
+# FUZZ_TIMEOUT seconds, default 5) is written to fuzz/regressions/<target>/, where
+# `make test` replays it from then on: mend the fault, then commit the file.
+# Only some targets: FUZZ_TARGETS="help wave".
+set -uo pipefail
 seconds=${1:-${FUZZ_SECONDS:-60}}
+timeout=${FUZZ_TIMEOUT:-5}
+targets=${FUZZ_TARGETS:-settings wave help}
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-fuzz"
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DZORBLY_FUZZ=ON -DZORBLY_TESTS=OFF >/dev/null
-cmake --build "$build" --target settings_fuzz
+  -DZORBLY_FUZZ=ON -DZORBLY_TESTS=OFF >/dev/null || exit 1
+for target in $targets; do
+  cmake --build "$build" --target "${target}_fuzz" || exit 1
+done
 
-seeds="$build/fuzz/seeds/settings"
-corpus="$build/fuzz/corpus/settings"
-mkdir -p "$seeds" "$corpus"
-cp "$root/assets/zorbly.ini" "$seeds/zorbly.ini"
+failed=()
+summary=()
+for target in $targets; do
+  corpus="$build/fuzz/corpus/$target"
+  found="$root/fuzz/regressions/$target"
+  mkdir -p "$corpus" "$found"
+  options=()
+  [ -f "$root/fuzz/$target.dict" ] && options+=(-dict="$root/fuzz/$target.dict")
+  # Qt keeps font and glyph caches that the leak checker takes for leaks.
+  leaks=1
+  [ "$target" = help ] && options+=(-detect_leaks=0) && leaks=0
+  echo "== $target: $seconds s"
+  log="$build/fuzz/$target.log"
+  (cd "$build/fuzz" && ASAN_OPTIONS=detect_leaks=$leaks ./"${target}_fuzz" -max_total_time="$seconds" -timeout="$timeout" \
+     -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$found/" "${options[@]}" \
+     "$corpus" "$root/fuzz/seeds/$target") 2>&1 | tee "$log" | grep -E "^(==[0-9]+==ERROR|SUMMARY|artifact_prefix)"
+  status=${PIPESTATUS[0]}
+  execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
+  rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -1)
+  summary+=("$target: ${execs:-?} execs in $seconds s (${rate:-?}/s), corpus $(ls "$corpus" | wc -l) inputs")
+  [ "$status" -ne 0 ] && failed+=("$target")
+done
 
-cd "$build/fuzz"
-./settings_fuzz -max_total_time="$seconds" -print_final_stats=1 \
-  -dict="$root/fuzz/settings.dict" "$corpus" "$seeds"
+echo
+printf '%s\n' "${summary[@]}"
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "crashed: ${failed[*]} (inputs in fuzz/regressions/)"
+  exit 1
+fi

@@ -1,9 +1,13 @@
 #include "platform/help.h"
 
+#include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QHash>
+#include <QImage>
+#include <QImageReader>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -15,15 +19,60 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "platform/help_text.h"
+#include "platform/regular_file.h"
+
 namespace zorbly {
 namespace {
+
+// Pictures in the help file are small; anything larger is not one of ours.
+constexpr std::size_t kMaxHelpImageSize = 1024 * 1024;
+constexpr int kMaxHelpImageSide = 4096;
 
 // A text pane whose document always ends in blank space one pane high, so
 // that any topic, the last one too, can be scrolled to the top of the pane
 // and the reader sees its heading first, not the end of the topic before it.
+//
+// It shows pictures only from regular files of moderate size in the help
+// file's own folder, each read once per help file however often the pane
+// repaints; any other picture, and anything else the file names (a style
+// sheet), is missing. Without this the document would read whatever local
+// path the file names, a FIFO or /dev/zero as well.
 class HelpBrowser final : public QTextBrowser {
 public:
     using QTextBrowser::QTextBrowser;
+
+    // Called before each new help file is shown.
+    void setPictureFolder(const QString& folder) {
+        folder_ = QFileInfo(folder).canonicalFilePath();
+        pictures_.clear();
+    }
+
+    QVariant loadResource(int type, const QUrl& name) override {
+        // Whatever is refused must still be answered with something usable:
+        // for a null answer, or a picture that is null, Qt reads the named
+        // path itself (relative to the working directory, too).
+        if (type != QTextDocument::ImageResource) return QByteArray(" ");
+        const QString key = name.toString();
+        auto found = pictures_.constFind(key);
+        if (found == pictures_.constEnd()) {
+            const QImage picture = loadPicture(name);
+            found = pictures_.insert(key, picture.isNull() ? missingPicture() : picture);
+        }
+        return QVariant(*found);
+    }
+
+    // A small empty frame where a picture could not be shown.
+    static QImage missingPicture() {
+        QImage image(16, 16, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setPen(QColor(128, 128, 128));
+        painter.drawRect(0, 0, 15, 15);
+        painter.drawLine(4, 4, 11, 11);
+        painter.drawLine(11, 4, 4, 11);
+        return image;
+    }
 
     void keepTopicsScrollable() {
         QTextFrame* root = document()->rootFrame();
@@ -39,6 +88,38 @@ protected:
         QTextBrowser::resizeEvent(event);
         keepTopicsScrollable();
     }
+
+private:
+    QImage loadPicture(const QUrl& name) const {
+        if (folder_.isEmpty() || !name.host().isEmpty()) return {};
+        QString path;
+        if (name.isRelative()) {
+            path = QDir(folder_).filePath(name.path());
+        } else if (name.isLocalFile()) {
+            path = name.toLocalFile();
+        } else {
+            return {};
+        }
+        // Symbolic links are followed before the folder is compared, so none
+        // leads out of it.
+        const QString real = QFileInfo(path).canonicalFilePath();
+        if (real.isEmpty() || QFileInfo(real).absolutePath() != folder_) return {};
+        FileRead file = readRegularFile(real.toStdString(), kMaxHelpImageSize);
+        if (!file.ok()) return {};
+        QByteArray bytes(file.bytes.data(), static_cast<qsizetype>(file.bytes.size()));
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer);
+        const QSize size = reader.size();
+        if (!size.isValid() || size.width() > kMaxHelpImageSide ||
+            size.height() > kMaxHelpImageSide) {
+            return {};
+        }
+        return reader.read();
+    }
+
+    QString folder_;
+    QHash<QString, QImage> pictures_;
 };
 
 // The one help window of the program. It belongs to no game window, so it
@@ -80,19 +161,32 @@ public:
     // the program runs is found at the next request.
     void load(const QString& file) {
         const QString path = resolveCase(file);
-        QFile in(path);
-        QString problem;
-        QByteArray bytes;
-        if (!in.exists()) {
-            problem = QStringLiteral("could not be found");
-        } else if (!in.open(QIODevice::ReadOnly)) {
-            problem = QStringLiteral("could not be read");
-        } else {
-            bytes = in.readAll();
-            if (in.error() != QFileDevice::NoError) problem = QStringLiteral("could not be read");
+        // A FIFO or a device in its place is refused before it is opened, so
+        // the program never waits on it.
+        const FileRead read = readRegularFile(path.toStdString(), kMaxHelpFileSize);
+        HelpText text;
+        switch (read.status) {
+            case FileRead::Ok:
+                text = helpTextFromBytes(
+                    QByteArray(read.bytes.data(), static_cast<qsizetype>(read.bytes.size())));
+                break;
+            case FileRead::Missing:
+                text.problem = QStringLiteral("could not be found");
+                break;
+            case FileRead::NotAFile:
+                text.problem = QStringLiteral("is not a file");
+                break;
+            case FileRead::TooLarge:
+                text.problem = QStringLiteral("is too large");
+                break;
+            case FileRead::Unreadable:
+                text.problem = QStringLiteral("could not be read");
+                break;
         }
+        const QString& problem = text.problem;
+        browser_->setPictureFolder(QFileInfo(path).absolutePath());
         if (problem.isEmpty()) {
-            browser_->setHtml(QString::fromUtf8(bytes));
+            browser_->setHtml(text.html);
         } else {
             browser_->setHtml(
                 QStringLiteral("<h2>Zorbly Help</h2><p>The help file \"%1\" %2.</p>"

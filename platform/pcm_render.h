@@ -1,7 +1,10 @@
 #pragma once
 
-// Decoded samples laid out for an audio device that will not take the wave
-// file's own format.
+// Decoded samples laid out for the audio device: the sink is always opened in
+// a format the device itself prefers, and the wave file's samples (decoded by
+// decodeWave, declared in sound.h and defined beside this) are converted to
+// it. Kept apart from the player so that the fuzzer can reach both without
+// an audio stack.
 
 #include <QAudioFormat>
 #include <QByteArray>

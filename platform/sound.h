@@ -3,6 +3,7 @@
 // The wave player. A window reads its wave files whole when it loads and plays
 // them from memory; playing stops whatever sound is still going first.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -20,7 +21,9 @@ struct WaveData {
     bool empty() const { return bytes.empty(); }
 };
 
-// Reads BasePath + name; empty bytes when the file cannot be read.
+// Reads BasePath + name whole; empty bytes when the file cannot be read, is
+// larger than kMaxSoundFileSize or is not a regular file (a FIFO or a device
+// is refused without waiting on it).
 WaveData LoadSound(const std::string& name);
 
 inline constexpr int kSoundWait = 0;
@@ -45,6 +48,16 @@ struct Pcm {
                    : 0.0;
     }
 };
+
+// What a sound may be. A wave file larger than kMaxSoundFileSize is not read;
+// one whose rate or channels lie outside these limits, or that holds no
+// samples, is undecodable; a longer sound is cut after kMaxSoundSeconds, so
+// no file can hold a game longer than that.
+inline constexpr std::size_t kMaxSoundFileSize = 8 * 1024 * 1024;
+inline constexpr int kMinSampleRate = 1000;
+inline constexpr int kMaxSampleRate = 384000;
+inline constexpr int kMaxChannels = 8;
+inline constexpr int kMaxSoundSeconds = 10;
 
 // Decodes the bytes in memory; nothing when they are not a readable sound.
 std::optional<Pcm> decodeWave(const std::string& bytes);

@@ -51,9 +51,18 @@ inline constexpr std::size_t kMaxSettingsFileSize = 64 * 1024;
 // and can be read at the next start.
 inline constexpr std::size_t kMaxNameLength = 1024;
 
+// What kind of failure it was, so that the advice given with it can fit.
+enum class SettingsFault {
+    None,
+    Missing,     // there is no file by that name: started from the wrong folder
+    Damaged,     // the file is there but does not hold the 18 records
+    Unreadable,  // not a file, not ours to read or write, or the disk failed
+};
+
 // Why reading or writing failed, in words for a message box; empty on success.
 struct SettingsResult {
     std::string error;
+    SettingsFault fault = SettingsFault::None;
     bool ok() const { return error.empty(); }
 };
 
@@ -62,8 +71,12 @@ struct SettingsResult {
 // settings is left unchanged and the file is not touched.
 SettingsResult ReadSettings(const std::string& path, Settings& settings);
 
-// Writes the 18 records, every value brought into range as on reading; a
-// failure leaves the old file whole.
+// Writes the 18 records, every value brought into range as on reading. The
+// new file replaces the old one (the target of a symbolic link) at once, so
+// a failure leaves the old file whole; where the folder takes no new file but
+// the file itself is writable, the file is rewritten in place instead.
+// Temporary files that an earlier, killed run of ours left beside it are
+// removed.
 SettingsResult WriteSettings(const std::string& path, const Settings& settings);
 
 // The parser and printer behind the two above, over text in memory. The

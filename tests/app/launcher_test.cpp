@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 // The launcher: one window at a time, and the settings written on the way out.
 
 #include <QCloseEvent>
@@ -158,8 +160,34 @@ private slots:
         QVERIFY(dialog.optDiff[3]->isChecked());
     }
 
+    // The advice fits the cause: the right folder for a missing file, how to
+    // mend or replace a damaged one; and a FIFO in its place is no reason to
+    // wait forever before any window.
+    void programStartedWithoutItsSettingsSaysWhyAndShowsNoLauncher_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("told");
+        QTest::newRow("no settings file")
+            << "missing" << QStringList{"No such file or directory", "Start Zorbly from its own folder"};
+        QTest::newRow("a damaged settings file")
+            << "damaged" << QStringList{"value 2 on line 1 is missing", "assets/zorbly.ini"};
+        QTest::newRow("a FIFO in its place") << "fifo" << QStringList{"it is not a regular file"};
+    }
+
     void programStartedWithoutItsSettingsSaysWhyAndShowsNoLauncher() {
+        QFETCH(QString, kind);
+        QFETCH(QStringList, told);
         QTemporaryDir empty;
+        const QString ini = QDir(empty.path()).filePath("zorbly.ini");
+        if (kind == "damaged") {
+            QFile delivered(ZORBLY_TEST_BASE "zorbly.ini");
+            QVERIFY(delivered.open(QIODevice::ReadOnly));
+            QByteArray text = delivered.readAll();
+            text.replace(0, text.indexOf("\r\n"), "1");
+            QFile file(ini);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(text) == text.size());
+        } else if (kind == "fifo") {
+            QVERIFY(::mkfifo(ini.toLocal8Bit().constData(), 0644) == 0);
+        }
         QProcess program;
         program.setWorkingDirectory(empty.path());
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -169,9 +197,10 @@ private slots:
         QVERIFY(program.waitForStarted());
         // The message box waits for the user; its text is on stderr as well.
         QByteArray said;
-        QTRY_VERIFY_WITH_TIMEOUT((said += program.readAllStandardError()).contains("zorbly.ini"),
+        QTRY_VERIFY_WITH_TIMEOUT((said += program.readAllStandardError()).contains("Zorbly cannot start"),
                                  10000);
-        QVERIFY(said.contains(QDir(empty.path()).filePath("zorbly.ini").toUtf8()));
+        QVERIFY(said.contains(ini.toUtf8()));
+        for (const QString& words : told) QVERIFY2(said.contains(words.toUtf8()), said.constData());
         program.kill();
         program.waitForFinished();
     }

@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
@@ -62,6 +65,31 @@ private slots:
         QVERIFY(LoadSound("folder.wav").empty());
     }
 
+    // Whatever a parent puts in the folder costs at most its own sound: a
+    // FIFO or a device is not waited on, a huge file is not read.
+    void loadSoundRefusesWhatIsNoSoundFile() {
+        QTemporaryDir dir;
+        const std::string folder = dir.path().toStdString() + "/";
+        BasePath = folder;
+        QVERIFY(::mkfifo((folder + "fifo.wav").c_str(), 0644) == 0);
+        QVERIFY(::symlink("/dev/zero", (folder + "zero.wav").c_str()) == 0);
+        // Sparse, so it takes no disk; a reader that tried would take seconds.
+        QFile huge(QString::fromStdString(folder + "huge.wav"));
+        QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(100 * 1024 * 1024));
+        huge.close();
+        const std::string fits = testing::toneWave(22050, 0.1);
+        QFile small(QString::fromStdString(folder + "small.wav"));
+        QVERIFY(small.open(QIODevice::WriteOnly) && small.write(fits.data(), qint64(fits.size())) > 0);
+        small.close();
+
+        ::alarm(20);  // a read that blocks ends the test instead of hanging it
+        for (const char* name : {"fifo.wav", "zero.wav", "huge.wav"}) {
+            QVERIFY2(LoadSound(name).empty(), name);
+        }
+        ::alarm(0);
+        QCOMPARE(LoadSound("small.wav").bytes, fits);
+    }
+
     // Our own wave files, as a child hears them: the format the script makes,
     // the lengths the games are paced by, never silent, never clipped.
     void waveFilesAreShortAndAudible_data() {
@@ -106,14 +134,17 @@ private slots:
         QCOMPARE(pcm->samples, (std::vector<std::int16_t>{0, 32512, -32768, 0}));
         QCOMPARE(pcm->seconds(), 2.0 / 8000);
 
-        // A valid file with no samples is a sound of no length, not junk.
-        const std::optional<Pcm> silent = decodeWave(testing::waveImage(22050, 1, 16, {}));
-        QVERIFY(silent.has_value());
-        QCOMPARE(silent->seconds(), 0.0);
-
         QVERIFY(!decodeWave("").has_value());
         QVERIFY(!decodeWave("this is not a sound at all, only some words").has_value());
         QVERIFY(!decodeWave(eightBit.substr(0, 20)).has_value());
+    }
+
+    // No file can hold a game longer than ten seconds, whatever its length.
+    void longSoundsAreCutAfterTenSeconds() {
+        const std::optional<Pcm> pcm = decodeWave(testing::toneWave(kMinSampleRate, 25.0));
+        QVERIFY(pcm.has_value());
+        QCOMPARE(pcm->seconds(), double(kMaxSoundSeconds));
+        QCOMPARE(decodeWave(testing::toneWave(22050, 9.5))->seconds(), 9.5);
     }
 
     // For a device that will not take the file's format: channels spread or
@@ -190,6 +221,16 @@ private slots:
         QTest::newRow("missing file") << QByteArray() << kSoundWait;
         QTest::newRow("missing file, not waiting") << QByteArray() << kSoundAsync;
         QTest::newRow("not a wave") << QByteArray("RIFF....WAVEjunk") << kSoundWait;
+        const auto wave = [](int rate, int channels, int frames) {
+            const std::string image =
+                testing::waveImage(rate, channels, 16, std::string(std::size_t(2 * channels * frames), '\x10'));
+            return QByteArray(image.data(), qsizetype(image.size()));
+        };
+        QTest::newRow("49 Hz") << wave(49, 1, 200) << kSoundWait;
+        QTest::newRow("a rate below any device's") << wave(kMinSampleRate - 1, 1, 2000) << kSoundWait;
+        QTest::newRow("a rate above any device's") << wave(kMaxSampleRate + 1, 1, 2000) << kSoundAsync;
+        QTest::newRow("32 channels") << wave(22050, 32, 2000) << kSoundWait;
+        QTest::newRow("a header but no samples") << wave(22050, 1, 0) << kSoundWait;
     }
 
     void unplayableSoundBeepsAndPausesOneSecond() {

@@ -1,10 +1,13 @@
 #include "shell/settings.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -233,6 +236,7 @@ TEST(ParseSettingsTest, AcceptsTheFormInAllItsLooseness) {
         {"no line end at the end", body.substr(0, body.size() - 2)},
         {"explicit plus signs and leading zeros", replaced("1,3,1", "+01,003,1")},
         {"text after the last record", body + "9,9,9\r\nleft over\r\n"},
+        {"a UTF-8 byte-order mark", "\xEF\xBB\xBF" + body},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -288,6 +292,8 @@ TEST(ParseSettingsTest, BringsValuesIntoRange) {
          {1, 20, 0, 4, 0, 5, 5, 0, 1, 2, 0, 2, 0}},
         {"but not with repeats", lines("1,20", "0,4", "0,\"\"", "5,3,1", "1,2,0", "2,0"),
          {1, 20, 0, 4, 0, 5, 3, 1, 1, 2, 0, 2, 0}},
+        {"empty numbers read as 0", lines(",", " , ", ",\"\"", ",,", "1,,0", ","),
+         {1, 2, 0, 2, 0, 2, 2, 0, 1, 1, 0, 1, 0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -346,7 +352,18 @@ TEST_F(SettingsFileTest, UnreadableFilesAreReportedAndChangeNothing) {
         {"letters in a number", true, withLine(11, "1,x3,1"), "value 2 on line 12 is not a number: \"x3\"."},
         {"a decimal point", true, withLine(0, "1,20.5"), "value 2 on line 1 is not a number: \"20.5\"."},
         {"a number run into a name", true, withLine(2, "0\"\""), "value 1 on line 3 is not a number: \"0\"\"\"."},
-        {"a number field left empty", true, withLine(10, "4,,0"), "value 2 on line 11 is missing."},
+        {"a field left out of line 1", true, withLine(0, "1"), "value 2 on line 1 is missing."},
+        {"a field left out of a later line", true, withLine(12, "1,2"), "value 3 on line 13 is missing."},
+        {"a blank line in place of a record", true, withLine(2, ""), "line 3 is blank."},
+        {"a line of blanks in place of a record", true, withLine(9, " \t "), "line 10 is blank."},
+        {"blank lines in a file that is short", true, sevenLines + "\r\n\r\n", "it ends after line 9."},
+        {"a control byte", true, withLine(11, std::string("1,\x01" "3,1")),
+         "value 2 on line 12 is not a number: \"\\x013\"."},
+        {"bytes that are no UTF-8", true, withLine(11, "1,\xE9t\xE9,1"),
+         "value 2 on line 12 is not a number: \"\\xE9t\\xE9\"."},
+        {"UTF-8 shown as it is", true, withLine(11, "1,\xC3\xA9,1"),
+         "value 2 on line 12 is not a number: \"\xC3\xA9\"."},
+        {"only a byte-order mark", true, "\xEF\xBB\xBF", "it holds no settings."},
         {"a number beyond an Integer", true, withLine(12, "1,32768,0"),
          "value 2 on line 13 is too large a number: \"32768\"."},
         {"a very long number", true, withLine(12, "1,-123456789012345678901234567890,0"),
@@ -367,6 +384,9 @@ TEST_F(SettingsFileTest, UnreadableFilesAreReportedAndChangeNothing) {
         Settings s = unusualSettings();
         const SettingsResult result = ReadSettings(file_, s);
         EXPECT_EQ(result.error, "Cannot read the settings file \"" + file_.string() + "\": " + c.reason);
+        // The start-up advice depends on it: start from the right folder, or
+        // mend the file.
+        EXPECT_EQ(result.fault, c.create ? SettingsFault::Damaged : SettingsFault::Missing);
         EXPECT_EQ(s, unusualSettings());
         EXPECT_EQ(fs::exists(file_), c.create);
         if (c.create) {
@@ -381,6 +401,22 @@ TEST_F(SettingsFileTest, ADirectoryIsNoSettingsFile) {
     EXPECT_EQ(ReadSettings(file_, s).error,
               "Cannot read the settings file \"" + file_.string() + "\": Is a directory.");
     EXPECT_EQ(s, unusualSettings());
+}
+
+TEST_F(SettingsFileTest, AFifoIsRefusedWithoutBlocking) {
+    ASSERT_EQ(::mkfifo(file_.c_str(), 0644), 0);
+    ::alarm(20);  // a read that blocks ends the test instead of hanging it
+    Settings s = unusualSettings();
+    const SettingsResult read = ReadSettings(file_, s);
+    EXPECT_EQ(read.error,
+              "Cannot read the settings file \"" + file_.string() + "\": it is not a regular file.");
+    EXPECT_EQ(read.fault, SettingsFault::Unreadable);
+    EXPECT_EQ(s, unusualSettings());
+    EXPECT_EQ(WriteSettings(file_, s).error,
+              "Cannot write the settings file \"" + file_.string() + "\": it is not a regular file.");
+    ::alarm(0);
+    EXPECT_TRUE(fs::is_fifo(file_));
+    EXPECT_EQ(dirEntries(), std::vector<std::string>{"zorbly.ini"});
 }
 
 TEST_F(SettingsFileTest, ARelativePathIsNamedInFullInTheError) {
@@ -430,15 +466,115 @@ TEST_F(SettingsFileTest, FailedWritesLeaveTheOldFileWhole) {
     }
 }
 
-TEST_F(SettingsFileTest, ReadOnlyFolderFailsTheWrite) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "root writes into a read-only folder; the other failed-write cases cover the rest";
+// Runs work in a process of an ordinary user (nobody) when the tests run as
+// root, whom no permission bit stops, and returns what work returned.
+std::string asNormalUser(const std::function<std::string()>& work) {
+    if (::geteuid() != 0) return work();
+    int channel[2];
+    if (::pipe(channel) != 0) return "no pipe";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        std::string result = "could not become nobody";
+        if (::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0) {
+            result = work();
+        }
+        [[maybe_unused]] const ssize_t written = ::write(channel[1], result.data(), result.size());
+        ::_exit(0);
     }
+    ::close(channel[1]);
+    std::string result;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;) result.append(buffer, n);
+    ::close(channel[0]);
+    ::waitpid(child, nullptr, 0);
+    return result;
+}
+
+TEST_F(SettingsFileTest, AFolderThatTakesNoNewFileStillGetsItsFileRewritten) {
+    const auto all = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                     fs::perms::group_write | fs::perms::others_read | fs::perms::others_write;
     spit(file_, "old");
-    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
-    const SettingsResult result = WriteSettings(file_, Settings{});
-    EXPECT_EQ(result.error, "Cannot write the settings file \"" + file_.string() + "\": Permission denied.");
-    EXPECT_EQ(slurp(file_), "old");
+    fs::permissions(file_, all);
+    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                              fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    const fs::path missing = dir_ / "other.ini";
+    const std::string path = file_.string();
+    EXPECT_EQ(asNormalUser([&] { return WriteSettings(path, unusualSettings()).error; }), "");
+    EXPECT_EQ(slurp(file_), FormatSettings(unusualSettings()));
+    EXPECT_EQ(fs::status(file_).permissions() & fs::perms::all, all);
+
+    // The failure without a file to rewrite still tells its reason.
+    EXPECT_EQ(asNormalUser([&] { return WriteSettings(missing.string(), Settings{}).error; }),
+              "Cannot write the settings file \"" + missing.string() + "\": Permission denied.");
+    EXPECT_EQ(dirEntries(), std::vector<std::string>{"zorbly.ini"});
+}
+
+TEST_F(SettingsFileTest, WritingGoesThroughSymbolicLinksToTheirTarget) {
+    fs::create_directories(dir_ / "real" / "deeper");
+    const struct {
+        const char* what;
+        fs::path link;    // what the program is given
+        fs::path target;  // where the settings must land
+        std::function<void()> arrange;
+    } cases[] = {
+        {"relative link", file_, dir_ / "real" / "settings.ini",
+         [&] { fs::create_symlink("real/settings.ini", file_); }},
+        {"absolute link", file_, dir_ / "real" / "settings.ini",
+         [&] { fs::create_symlink(dir_ / "real" / "settings.ini", file_); }},
+        {"a chain of links", file_, dir_ / "real" / "deeper" / "settings.ini",
+         [&] {
+             fs::create_symlink("deeper/settings.ini", dir_ / "real" / "hop.ini");
+             fs::create_symlink("real/hop.ini", file_);
+         }},
+        {"a link to a file not yet made", file_, dir_ / "real" / "new.ini",
+         [&] { fs::create_symlink("real/new.ini", file_); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::error_code ec;
+        fs::remove(file_, ec);
+        fs::remove(dir_ / "real" / "hop.ini", ec);
+        spit(dir_ / "real" / "settings.ini", "old");
+        spit(dir_ / "real" / "deeper" / "settings.ini", "old");
+        fs::remove(dir_ / "real" / "new.ini", ec);
+        c.arrange();
+
+        const SettingsResult result = WriteSettings(c.link, unusualSettings());
+        ASSERT_TRUE(result.ok()) << result.error;
+        EXPECT_TRUE(fs::is_symlink(c.link));
+        EXPECT_EQ(slurp(c.target), FormatSettings(unusualSettings()));
+        Settings read;
+        ASSERT_TRUE(ReadSettings(c.link, read).ok());
+        EXPECT_EQ(read, unusualSettings());
+    }
+    std::error_code ec;
+    fs::remove(file_, ec);
+    fs::create_symlink("loop.ini", dir_ / "loop.ini");
+    EXPECT_EQ(WriteSettings(dir_ / "loop.ini", Settings{}).error,
+              "Cannot write the settings file \"" + (dir_ / "loop.ini").string() +
+                  "\": Too many levels of symbolic links.");
+}
+
+TEST_F(SettingsFileTest, StaleTemporaryFilesOfOursAreRemovedAtTheNextWrite) {
+    // A process id that no process can have, and one that is alive now.
+    const std::string gone = "zorbly.ini.tmp.999999999.0";
+    const std::string running = "zorbly.ini.tmp." + std::to_string(::getppid()) + ".3";
+    const std::vector<std::string> notOurs = {"zorbly.ini.tmp.notes", "other.ini.tmp.999999999.0",
+                                              "zorbly.ini.tmp.999999999"};
+    spit(dir_ / gone, "1,20\r\n");
+    spit(dir_ / running, "1,20\r\n");
+    const fs::path old = dir_ / ("zorbly.ini.tmp." + std::to_string(::getppid()) + ".4");
+    spit(old, "1,20\r\n");
+    fs::last_write_time(old, fs::file_time_type::clock::now() - std::chrono::hours(2));
+    for (const std::string& name : notOurs) spit(dir_ / name, "x");
+
+    ASSERT_TRUE(WriteSettings(file_, Settings{}).ok());
+    std::vector<std::string> expected = notOurs;
+    expected.push_back(running);
+    expected.push_back("zorbly.ini");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(dirEntries(), expected);
 }
 
 TEST_F(SettingsFileTest, WritingCreatesAMissingFile) {
