@@ -4,6 +4,7 @@
 
 #include "games/board/reverse_window.h"
 #include "games/grid/drop_four_window.h"
+#include "games/grid/row_of_five_window.h"
 #include "games/takeaway/build_a_wall_window.h"
 #include "games/takeaway/jelly_beans_window.h"
 #include "shell/game_window.h"
@@ -21,11 +22,6 @@ public:
 protected:
     void prepare() override {
         switch (design().id) {
-            case GameId::RowOfFive:
-                createPlayerLabels({5400, 240, 1455, 375}, {5400, 720, 1455, 375}, Qt::white,
-                                   design().background);
-                setPlayerLabels(options().FivePlayers);
-                break;
             case GameId::Checkers:
                 createPlayerLabels({240, 240, 1455, 375}, {240, 960, 1455, 375}, Qt::yellow,
                                    design().background);
@@ -41,7 +37,6 @@ protected:
         }
     }
     void startGame() override {
-        if (design().id == GameId::RowOfFive) setPlayerLabels(options().FivePlayers);
         if (design().id == GameId::Awari) setPlayerLabels(options().AwariPlayers);
     }
 };
@@ -56,6 +51,8 @@ GameWindow* createGameWindow(GameId id) {
             return new JellyBeansWindow;
         case GameId::DropFour:
             return new DropFourWindow;
+        case GameId::RowOfFive:
+            return new RowOfFiveWindow;
         case GameId::Reverse:
             return new ReverseWindow;
         default:
