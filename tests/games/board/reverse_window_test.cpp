@@ -16,6 +16,7 @@ namespace {
 
 using testing::BoardPicture;
 using testing::drawPosition;
+using testing::MessageLog;
 using testing::pickOf;
 using testing::picture;
 using testing::position;
@@ -29,32 +30,12 @@ const QColor kRed(255, 0, 0);
 const QColor kBlue(0, 0, 255);
 const QColor kYellow(255, 255, 0);
 
-// Every text lblMessage showed, in order, as the child saw it painted.
-class MessageLog : public QObject {
-  public:
-    explicit MessageLog(QLabel* label) : label_(label) { label->installEventFilter(this); }
-    QStringList shown;
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == label_ && event->type() == QEvent::Paint) {
-            QString text = label_->text();
-            text.replace('\n', '\r');
-            if (shown.isEmpty() || shown.back() != text) shown.push_back(text);
-        }
-        return false;
-    }
-
-  private:
-    QLabel* label_;
-};
-
 }  // namespace
 
 class ReverseWindowTest : public QObject {
     Q_OBJECT
 
-  private:
+private:
     std::unique_ptr<testing::WindowTestEnvironment> env_;
     std::unique_ptr<ReverseWindow> window_;
 
@@ -80,7 +61,7 @@ class ReverseWindowTest : public QObject {
         window_->setRandom(std::make_unique<ScriptedRandom>(std::move(draws)));
     }
 
-  private slots:
+private slots:
     void init() {
         env_ = std::make_unique<testing::WindowTestEnvironment>();
         options() = Settings{};
@@ -346,8 +327,8 @@ class ReverseWindowTest : public QObject {
             QCOMPARE(window_->rules().Board(corner.row, corner.column),
                      taken ? kReverseRed : kReverseEmpty);
         }
-        QCOMPARE(sounds(), row == 0 ? std::vector<std::string>{}
-                                    : std::vector<std::string>{kPlace});
+        QCOMPARE(sounds(),
+                 row == 0 ? std::vector<std::string>{} : std::vector<std::string>{kPlace});
     }
 
     void aDoubleClickIsOneMove() {
