@@ -176,6 +176,8 @@ void Surface::paintEvent(QPaintEvent* event) {
 
 QImage Surface::snapshot() const {
     QImage out(size(), QImage::Format_RGB32);
+    // A surface not drawn on yet has no image: it shows its background.
+    out.fill(background_);
     QPainter painter(&out);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(QRectF(QPointF(0, 0), QSizeF(size())), image_);
