@@ -44,8 +44,10 @@ QPointF GridLines::cellCentre(int column, int row) const {
 }
 
 void GridLines::addTo(Surface& surface, QColor colour, double widthPixels) const {
-    // The window's surface draws in pixels.
-    auto point = [](double xTwips, double yTwips) { return QPointF(pxF(xTwips), pxF(yTwips)); };
+    const bool twips = surface.unit() == Surface::Unit::Twips;
+    auto point = [twips](double xTwips, double yTwips) {
+        return twips ? QPointF(xTwips, yTwips) : QPointF(pxF(xTwips), pxF(yTwips));
+    };
     for (int c = 0; c <= columns_; ++c)
         surface.addOverlayLine(QLineF(point(x(c), y(0)), point(x(c), y(rows_))), colour,
                                widthPixels);
