@@ -5,6 +5,7 @@
 #include "games/board/awari_window.h"
 #include "games/board/reverse_window.h"
 #include "games/grid/drop_four_window.h"
+#include "games/grid/row_of_five_window.h"
 #include "games/memory/codebreaker_window.h"
 #include "games/memory/concentration_window.h"
 #include "games/memory/simon_says_window.h"
@@ -25,11 +26,6 @@ public:
 protected:
     void prepare() override {
         switch (design().id) {
-            case GameId::RowOfFive:
-                createPlayerLabels({5400, 240, 1455, 375}, {5400, 720, 1455, 375}, Qt::white,
-                                   design().background);
-                setPlayerLabels(options().FivePlayers);
-                break;
             case GameId::Checkers:
                 createPlayerLabels({240, 240, 1455, 375}, {240, 960, 1455, 375}, Qt::yellow,
                                    design().background);
@@ -38,9 +34,6 @@ protected:
             default:
                 break;
         }
-    }
-    void startGame() override {
-        if (design().id == GameId::RowOfFive) setPlayerLabels(options().FivePlayers);
     }
 };
 
@@ -54,6 +47,8 @@ GameWindow* createGameWindow(GameId id) {
             return new JellyBeansWindow;
         case GameId::DropFour:
             return new DropFourWindow;
+        case GameId::RowOfFive:
+            return new RowOfFiveWindow;
         case GameId::Reverse:
             return new ReverseWindow;
         case GameId::Codebreaker:

@@ -9,6 +9,8 @@
 #include "games/board/reverse_rules.h"
 #include "games/grid/drop_four_player.h"
 #include "games/grid/drop_four_rules.h"
+#include "games/grid/row_of_five_player.h"
+#include "games/grid/row_of_five_rules.h"
 #include "platform/random.h"
 
 namespace {
@@ -24,6 +26,18 @@ void BM_DropFourChoice(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(ComputerColumn(rules, 0.0f, random));
 }
 BENCHMARK(BM_DropFourChoice);
+
+void BM_RowOfFiveChoice(benchmark::State& state) {
+    RowOfFiveRules rules;
+    // A middle game where no pass scores until the third, so all three scan
+    // the whole grid.
+    const int marks[][3] = {{1, 1, 1}, {4, 5, 2}, {8, 1, 1}, {5, 5, 2},
+                            {1, 8, 1}, {2, 3, 2}, {7, 7, 1}};
+    for (const auto& mark : marks) rules.PlaceMark(mark[0], mark[1], mark[2]);
+    ClockRandom random(7);
+    for (auto _ : state) benchmark::DoNotOptimize(ChooseComputerMove(rules, 0.0f, random));
+}
+BENCHMARK(BM_RowOfFiveChoice);
 
 void BM_ReverseChoice(benchmark::State& state) {
     ReverseRules rules;

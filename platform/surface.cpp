@@ -152,14 +152,32 @@ void Surface::updateAround(const QRectF& area, double margin) {
 }
 
 void Surface::addOverlayLine(QLineF overlayLine, QColor colour, double width) {
-    overlay_.push_back({overlayLine, colour, width});
+    overlay_.push_back({false, overlayLine, colour, width, QColor()});
+    update();
+}
+
+void Surface::addOverlayCircle(QPointF centre, double radius, QColor fill, QColor outline,
+                               double outlineWidth) {
+    overlay_.push_back(
+        {true, QLineF(centre, centre + QPointF(radius, 0)), outline, outlineWidth, fill});
     update();
 }
 
 void Surface::paintOverlay(QPainter& painter) const {
-    for (const OverlayLine& l : overlay_) {
-        painter.setPen(QPen(l.colour, l.width, Qt::SolidLine, Qt::SquareCap));
-        painter.drawLine(QLineF(toPx(l.line.p1()), toPx(l.line.p2())));
+    for (const OverlayShape& shape : overlay_) {
+        const QLineF at(toPx(shape.line.p1()), toPx(shape.line.p2()));
+        if (!shape.circle) {
+            painter.setPen(QPen(shape.colour, shape.width, Qt::SolidLine, Qt::SquareCap));
+            painter.drawLine(at);
+            continue;
+        }
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(shape.colour, shape.width));
+        painter.setBrush(shape.fill);
+        const double radius = at.length() - shape.width / 2;
+        painter.drawEllipse(at.p1(), radius, radius);
+        painter.restore();
     }
 }
 
@@ -174,6 +192,8 @@ void Surface::paintEvent(QPaintEvent* event) {
 
 QImage Surface::snapshot() const {
     QImage out(size(), QImage::Format_RGB32);
+    // A surface not drawn on yet has no image: it shows its background.
+    out.fill(background_);
     QPainter painter(&out);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(QRectF(QPointF(0, 0), QSizeF(size())), image_);

@@ -56,8 +56,12 @@ public:
     // Plain copy of a block of the drawing to another place (both in pixels).
     void blockCopy(const QRect& source, QPoint destination);
 
-    // Overlay lines, drawn above the drawing in the owner's unit.
+    // Overlay lines and circles, drawn above the drawing in the owner's unit.
+    // A circle's outline (its width in pixels) lies inside its radius, as the
+    // border of a shape control does.
     void addOverlayLine(QLineF line, QColor colour, double width);
+    void addOverlayCircle(QPointF centre, double radius, QColor fill, QColor outline,
+                          double outlineWidth);
     void clearOverlay() {
         overlay_.clear();
         update();
@@ -78,10 +82,12 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    struct OverlayLine {
-        QLineF line;
+    struct OverlayShape {
+        bool circle;
+        QLineF line;  // a circle keeps its centre in p1 and a point on it in p2
         QColor colour;
         double width;
+        QColor fill;
     };
     void ensureImage();
     void updateAround(const QRectF& area, double margin);
@@ -90,7 +96,7 @@ private:
     QColor background_;
     Unit unit_;
     QImage image_;
-    std::vector<OverlayLine> overlay_;
+    std::vector<OverlayShape> overlay_;
 };
 
 }  // namespace zorbly

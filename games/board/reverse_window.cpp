@@ -11,6 +11,7 @@
 #include "platform/sound.h"
 #include "platform/surface.h"
 #include "platform/twips.h"
+#include "shell/grid_lines.h"
 #include "shell/settings.h"
 
 namespace zorbly {
@@ -23,9 +24,7 @@ constexpr std::size_t kSoundEnd = 2;
 
 // The grid lines of the design, in twips: nine vertical lines from X 120 in
 // steps of 600, from Y 240 to 5040, and nine horizontal ones likewise.
-constexpr int kGridLeft = 120;
-constexpr int kGridTop = 240;
-constexpr int kGridStep = 600;
+const GridLines kGrid(120, 240, 600, 600, kReverseSize, kReverseSize);
 constexpr int kGridLineWidth = 2;
 
 constexpr std::array<int, 3> kDiscColour{0, 12, 9};
@@ -67,56 +66,34 @@ double ReverseWindow::surfaceLength(double twips) {
 }
 
 void ReverseWindow::prepare() {
-    for (int i = 0; i <= kReverseSize; ++i) {
-        line1X_[static_cast<std::size_t>(i)] = kGridLeft + i * kGridStep;
-        line2Y_[static_cast<std::size_t>(i)] = kGridTop + i * kGridStep;
-    }
-    CellWidth = line1X_[1] - line1X_[0];
-    CellHeight = line2Y_[1] - line2Y_[0];
+    CellWidth = kGrid.cellWidth();
+    CellHeight = kGrid.cellHeight();
 
     Surface* surface = formSurface();
     surface->clearOverlay();
-    const double left = line1X_.front();
-    const double right = line1X_.back();
-    const double top = line2Y_.front();
-    const double bottom = line2Y_.back();
-    for (int x : line1X_) {
-        surface->addOverlayLine(QLineF(surfacePoint(x, top), surfacePoint(x, bottom)), Qt::black,
-                                kGridLineWidth);
+    kGrid.addTo(*surface, Qt::black, kGridLineWidth);
+    // The two legend circles are controls in the design, so they stay when
+    // the board is cleared for a new game.
+    const double radius = kLegendDiameter / 2.0;
+    const std::array<QPoint, 3> topLeft{QPoint(), QPoint(6465, 240), QPoint(6480, 720)};
+    for (int colour : {kReverseRed, kReverseBlue}) {
+        const QPoint corner = topLeft[static_cast<std::size_t>(colour)];
+        surface->addOverlayCircle(
+            surfacePoint(corner.x() + radius, corner.y() + radius), surfaceLength(radius),
+            paletteColor(kDiscColour[static_cast<std::size_t>(colour)]), Qt::black, kLegendBorder);
     }
-    for (int y : line2Y_) {
-        surface->addOverlayLine(QLineF(surfacePoint(left, y), surfacePoint(right, y)), Qt::black,
-                                kGridLineWidth);
-    }
-    drawLegend();
     players_ = options().ReversePlayers;
     setPlayerLabels(players_);
 }
 
-void ReverseWindow::drawLegend() {
-    // The two legend circles are controls in the design, so they stay when
-    // the board is cleared for a new game.
-    Surface* surface = formSurface();
-    const double radius = kLegendDiameter / 2.0;
-    const double border = surfaceLength(kLegendBorder * kTwipsPerPixel);
-    const std::array<QPoint, 3> topLeft{QPoint(), QPoint(6465, 240), QPoint(6480, 720)};
-    for (int colour : {kReverseRed, kReverseBlue}) {
-        const QPoint corner = topLeft[static_cast<std::size_t>(colour)];
-        const QPointF centre = surfacePoint(corner.x() + radius, corner.y() + radius);
-        const QColor fill = paletteColor(kDiscColour[static_cast<std::size_t>(colour)]);
-        surface->circle(centre, surfaceLength(radius), Qt::black, Qt::black);
-        surface->circle(centre, surfaceLength(radius) - border, fill, fill);
-    }
-}
-
 QPoint ReverseWindow::squareCentre(int row, int column) const {
-    return twipsPoint(kGridLeft + (column - 1) * kGridStep + kGridStep / 2,
-                      kGridTop + (row - 1) * kGridStep + kGridStep / 2);
+    const QPointF centre = kGrid.cellCentre(column, row);
+    return twipsPoint(qRound(centre.x()), qRound(centre.y()));
 }
 
 void ReverseWindow::DrawDisc(int colour, int column, int row) {
-    const QPointF centre = surfacePoint(line1X_[0] + (column - 0.5) * CellWidth,
-                                        line2Y_[0] + (row - 0.5) * CellHeight);
+    const QPointF twips = kGrid.cellCentre(column, row);
+    const QPointF centre = surfacePoint(twips.x(), twips.y());
     Surface* surface = formSurface();
     surface->circle(centre, surfaceLength(0.4 * CellHeight), paletteColor(0), Qt::black);
     surface->circle(centre, surfaceLength(0.37 * CellHeight),
@@ -133,7 +110,6 @@ void ReverseWindow::showScores() {
 
 void ReverseWindow::showBoard() {
     formSurface()->clear();
-    drawLegend();
     for (int r = 1; r <= kReverseSize; ++r) {
         for (int c = 1; c <= kReverseSize; ++c) {
             const int colour = rules_.Board(r, c);
@@ -159,7 +135,6 @@ void ReverseWindow::setTurnMessage() {
 void ReverseWindow::startGame() {
     cmdPass->hide();
     formSurface()->clear();
-    drawLegend();
 
     const Settings& settings = options();
     players_ = settings.ReversePlayers;
@@ -251,25 +226,9 @@ void ReverseWindow::mouseDoubleClickEvent(QMouseEvent* event) { event->accept();
 
 void ReverseWindow::Form_MouseDown(double x, double y) {
     if (GameRunning != 1) return;
-    if (x < line1X_.front() || x > line1X_.back() || y < line2Y_.front() || y > line2Y_.back()) {
-        return;
-    }
-    // A point on a line between two cells belongs to the cell left of or
-    // above it; one on the left or top outer line to the first column or row.
-    int column = 1;
-    for (int c = kReverseSize; c >= 1; --c) {
-        if (x > line1X_[static_cast<std::size_t>(c - 1)]) {
-            column = c;
-            break;
-        }
-    }
-    int row = 1;
-    for (int r = kReverseSize; r >= 1; --r) {
-        if (y > line2Y_[static_cast<std::size_t>(r - 1)]) {
-            row = r;
-            break;
-        }
-    }
+    if (!kGrid.contains(x, y)) return;
+    const int column = kGrid.columnAt(x);
+    const int row = kGrid.rowAt(y);
 
     if (rules_.Board(row, column) != kReverseEmpty) {
         PlaySound(sound(kSoundError), kSoundWait);

@@ -55,7 +55,6 @@ private:
     // Paints the squares a placement of colour turned and shows the scores.
     void showPlacement(int colour, const PlaceOutcome& outcome);
     void DrawDisc(int colour, int column, int row);
-    void drawLegend();
     void showScores();
     void setTurnMessage();
     // Twips into the unit of the window's drawing surface.
@@ -64,9 +63,6 @@ private:
 
     ReverseRules rules_;
     int players_ = 1;
-    // Line1(0..8).X1 and Line2(0..8).Y1 in twips.
-    std::array<int, 9> line1X_{};
-    std::array<int, 9> line2Y_{};
     int CellWidth = 0;
     int CellHeight = 0;
 };

@@ -21,6 +21,7 @@
 
 #include <array>
 
+#include "games/grid/grid_outcome.h"
 #include "games/random_move_chance.h"
 
 namespace zorbly {
@@ -31,11 +32,6 @@ inline constexpr int kDropFourCells = kDropFourRows * kDropFourColumns;
 inline constexpr int kBorderMarker = -9;
 inline constexpr int kLinearBoardSize = 109;
 
-// The win-test results; a winner is reported as its player number, 1 or 2.
-inline constexpr int kGameGoesOn = 0;
-inline constexpr int kGridFull = -1;
-inline constexpr int kNoMove = -2;
-
 // The directions of a winning four and the cell that DrawWinLine starts from.
 enum WinDirection : int {
     kNoDirection = 0,
@@ -43,13 +39,6 @@ enum WinDirection : int {
     kAcross = 2,        // the end cell is the right-hand ball
     kDiagonalDown = 3,  // upper left to lower right; the end cell is the lower-right ball
     kDiagonalUp = 4,    // lower left to upper right; the end cell is the lower-left ball
-};
-
-struct WinCheck {
-    int result = kGameGoesOn;  // 0 go on, 1 or 2 the winner, -1 the grid is full
-    int direction = kNoDirection;
-    int endColumn = 0;
-    int endRow = 0;
 };
 
 class DropFourRules {

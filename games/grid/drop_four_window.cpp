@@ -9,16 +9,16 @@
 #include "platform/sound.h"
 #include "platform/surface.h"
 #include "platform/twips.h"
+#include "shell/grid_lines.h"
 #include "shell/settings.h"
+#include "shell/win_line.h"
 
 namespace zorbly {
 namespace {
 
-// The grid lines of the design, twips: Line1(0..7) vertical, Line2(0..6)
-// horizontal. Every cell position is read from them.
-constexpr std::array<int, kDropFourColumns + 1> kLine1X = {120,  840,  1560, 2280,
-                                                           3000, 3720, 4440, 5160};
-constexpr std::array<int, kDropFourRows + 1> kLine2Y = {720, 1440, 2160, 2880, 3600, 4320, 5040};
+// The grid lines of the design, twips: Line1(0..7) vertical from X 120 and
+// Line2(0..6) horizontal from Y 720, 720 apart.
+const GridLines kGrid(120, 720, 720, 720, kDropFourColumns, kDropFourRows);
 constexpr double kGridLineWidth = 3;  // pixels
 
 // imgBoard and imgBall, twips.
@@ -34,8 +34,8 @@ constexpr std::size_t kSoundError = 0;
 constexpr std::size_t kSoundDrop = 1;
 constexpr std::size_t kSoundEnd = 2;
 
-int line1X(int index) { return kLine1X.at(static_cast<std::size_t>(index)); }
-int line2Y(int index) { return kLine2Y.at(static_cast<std::size_t>(index)); }
+int line1X(int index) { return kGrid.x(index); }
+int line2Y(int index) { return kGrid.y(index); }
 
 int toPixel(double twips) { return roundHalfEven(twips / kTwipsPerPixel); }
 
@@ -60,46 +60,11 @@ private:
 
 }  // namespace
 
-// linWin: a line lying over the balls, which are widgets of their own, so it
-// is a see-through widget above them that lets every press pass.
-class DropFourWindow::WinLine final : public QWidget {
-public:
-    explicit WinLine(QWidget* parent) : QWidget(parent) {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setGeometry(parent->rect());
-        hide();
-    }
-
-    void setLine(QLineF twips) {
-        line_ = twips;
-        update();
-    }
-    QLineF line() const { return line_; }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setPen(QPen(kWinLineColour, kGridLineWidth, Qt::SolidLine, Qt::SquareCap));
-        painter.drawLine(QLineF(line_.p1() / kTwipsPerPixel, line_.p2() / kTwipsPerPixel));
-    }
-
-private:
-    QLineF line_;
-};
-
 DropFourWindow::DropFourWindow(QWidget* parent) : GameWindow(GameId::DropFour, parent) {
     pictures_[0] = new QSvgRenderer(QStringLiteral(":/pictures/drop_four_orange.svg"), this);
     pictures_[1] = new QSvgRenderer(QStringLiteral(":/pictures/drop_four_patched.svg"), this);
 
-    Surface* surface = formSurface();
-    for (int c = 0; c <= kDropFourColumns; ++c)
-        surface->addOverlayLine(QLineF(surfacePoint(line1X(c), line2Y(0)),
-                                       surfacePoint(line1X(c), line2Y(kDropFourRows))),
-                                Qt::black, kGridLineWidth);
-    for (int r = 0; r <= kDropFourRows; ++r)
-        surface->addOverlayLine(QLineF(surfacePoint(line1X(0), line2Y(r)),
-                                       surfacePoint(line1X(kDropFourColumns), line2Y(r))),
-                                Qt::black, kGridLineWidth);
+    kGrid.addTo(*formSurface(), Qt::black, kGridLineWidth);
 
     createPlayerLabels(kPlayerLabel0, kPlayerLabel1, Qt::black, design().background);
     for (std::size_t i = 0; i < legend_.size(); ++i) {
@@ -108,8 +73,8 @@ DropFourWindow::DropFourWindow(QWidget* parent) : GameWindow(GameId::DropFour, p
         ball->setGeometry(twipsRect(kLegendBall[i].x(), kLegendBall[i].y(), kBallSize, kBallSize));
         legend_[i] = ball;
     }
-    linWin = new WinLine(this);
-    linWin->setObjectName("linWin");
+    // It lies over the balls, which are widgets of their own.
+    linWin = new WinLine(this, kWinLineColour, kGridLineWidth);
 }
 
 DropFourWindow::~DropFourWindow() = default;
@@ -178,14 +143,8 @@ void DropFourWindow::mouseDoubleClickEvent(QMouseEvent* event) { event->accept()
 
 void DropFourWindow::Form_MouseDown(int x, int y) {
     if (GameRunning == 0 || y > line2Y(kDropFourRows)) return;
-    if (x < line1X(0) || x > line1X(kDropFourColumns)) return;
-    int column = 1;
-    for (int c = kDropFourColumns; c >= 1; --c) {
-        if (x > line1X(c - 1)) {
-            column = c;
-            break;
-        }
-    }
+    if (!kGrid.containsX(x)) return;
+    const int column = kGrid.columnAt(x);
     if (rules_.columnFull(column)) {
         PlaySound(sound(kSoundError), kSoundWait);
         return;
@@ -304,10 +263,7 @@ void DropFourWindow::DrawWinLine(int direction, int c, int r) {
         default:
             return;
     }
-    linWin->setLine(line);
-    linWin->raise();
-    linWin->show();
-    linWin->repaint();
+    linWin->showLine(line);
 }
 
 }  // namespace zorbly

@@ -20,6 +20,8 @@ class QMouseEvent;
 
 namespace zorbly {
 
+class WinLine;
+
 class DropFourWindow : public GameWindow {
     Q_OBJECT
 public:
@@ -51,8 +53,6 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    class WinLine;
-
     void Form_MouseDown(int x, int y);
     void NewBall(int column);
     int DropBall(int column);

@@ -61,6 +61,19 @@ private slots:
         QCOMPARE(surface.pixelAt(50, 40), QColor(Qt::yellow));
         QCOMPARE(surface.pixelAt(20, 40), QColor(Qt::white));
     }
+
+    void overlayCirclesKeepTheirOutlineInsideTheRadiusAndSurviveAClear() {
+        Surface surface(nullptr, Qt::white);
+        surface.resize(100, 80);
+        surface.addOverlayCircle({30, 40}, 10, Qt::red, Qt::yellow, 2);
+        for (int round = 0; round < 2; ++round) {
+            QCOMPARE(surface.pixelAt(30, 40), QColor(Qt::red));
+            QCOMPARE(surface.pixelAt(30, 31), QColor(Qt::yellow));
+            QCOMPARE(surface.pixelAt(21, 40), QColor(Qt::yellow));
+            QCOMPARE(surface.pixelAt(30, 27), QColor(Qt::white));
+            surface.clear();
+        }
+    }
 };
 
 QTEST_MAIN(SurfaceTest)

@@ -36,7 +36,7 @@ const QColor kYellow(255, 255, 0);
 class ReverseWindowTest : public QObject {
     Q_OBJECT
 
-  private:
+private:
     std::unique_ptr<testing::WindowTestEnvironment> env_;
     std::unique_ptr<ReverseWindow> window_;
 
@@ -62,7 +62,7 @@ class ReverseWindowTest : public QObject {
         window_->setRandom(std::make_unique<ScriptedRandom>(std::move(draws)));
     }
 
-  private slots:
+private slots:
     void init() {
         env_ = std::make_unique<testing::WindowTestEnvironment>();
         options() = Settings{};
@@ -328,8 +328,8 @@ class ReverseWindowTest : public QObject {
             QCOMPARE(window_->rules().Board(corner.row, corner.column),
                      taken ? kReverseRed : kReverseEmpty);
         }
-        QCOMPARE(sounds(), row == 0 ? std::vector<std::string>{}
-                                    : std::vector<std::string>{kPlace});
+        QCOMPARE(sounds(),
+                 row == 0 ? std::vector<std::string>{} : std::vector<std::string>{kPlace});
     }
 
     void aDoubleClickIsOneMove() {

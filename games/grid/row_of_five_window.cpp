@@ -1,0 +1,224 @@
+#include "games/grid/row_of_five_window.h"
+
+#include <QMouseEvent>
+
+#include "games/grid/row_of_five_player.h"
+#include "platform/pacing.h"
+#include "platform/palette.h"
+#include "platform/random.h"
+#include "platform/sound.h"
+#include "platform/surface.h"
+#include "platform/twips.h"
+#include "shell/grid_lines.h"
+#include "shell/settings.h"
+#include "shell/win_line.h"
+
+namespace zorbly {
+namespace {
+
+// The grid lines of the design, twips: Line1(0..8) vertical from X 120 and
+// Line2(0..8) horizontal from Y 240, 600 apart; white.
+const GridLines kGrid(120, 240, 600, 600, kFiveSize, kFiveSize);
+constexpr double kGridLineWidth = 2;  // pixels
+
+// MarkColour(1) and (2), palette numbers: red and blue.
+constexpr std::array<int, 3> kMarkColour = {0, 12, 9};
+constexpr int kRingColour = 14;  // yellow
+
+// Shape1(0) and (1), the legend circles: top left corners, twips.
+constexpr std::array<QPoint, 2> kLegendCircle = {QPoint(6960, 240), QPoint(6960, 720)};
+constexpr int kLegendDiameter = 400;
+constexpr double kLegendBorder = 2;  // pixels
+
+const QColor kWinLineColour(0, 255, 255);
+// The design leaves the width to the line's default; as wide as the grid
+// lines it shows plainly over the marks.
+constexpr double kWinLineWidth = 2;
+
+// The order of the window's wave list.
+constexpr std::size_t kSoundError = 0;
+constexpr std::size_t kSoundPlace = 1;
+constexpr std::size_t kSoundEnd = 2;
+
+QPointF surfacePoint(double xTwips, double yTwips) { return {pxF(xTwips), pxF(yTwips)}; }
+
+QString turnText(const QString& turn) { return "\r" + turn + "\rClick Grid"; }
+
+}  // namespace
+
+RowOfFiveWindow::RowOfFiveWindow(QWidget* parent) : GameWindow(GameId::RowOfFive, parent) {
+    Surface* surface = formSurface();
+    kGrid.addTo(*surface, Qt::white, kGridLineWidth);
+    const double radius = kLegendDiameter / 2.0;
+    for (int player = 1; player <= 2; ++player) {
+        const QPoint corner = kLegendCircle[static_cast<std::size_t>(player - 1)];
+        surface->addOverlayCircle(surfacePoint(corner.x() + radius, corner.y() + radius),
+                                  pxF(radius),
+                                  paletteColor(kMarkColour[static_cast<std::size_t>(player)]),
+                                  paletteColor(kRingColour), kLegendBorder);
+    }
+    createPlayerLabels(QRect(5400, 240, 1455, 375), QRect(5400, 720, 1455, 375), Qt::white,
+                       design().background);
+    linWin = new WinLine(this, kWinLineColour, kWinLineWidth);
+}
+
+QPoint RowOfFiveWindow::cellCentre(int column, int row) const {
+    const QPointF centre = kGrid.cellCentre(column, row);
+    return twipsPoint(qRound(centre.x()), qRound(centre.y()));
+}
+
+bool RowOfFiveWindow::winLineVisible() const { return linWin->isVisible(); }
+QLineF RowOfFiveWindow::winLine() const { return linWin->line(); }
+
+void RowOfFiveWindow::prepare() {
+    CellWidth = roundHalfEven(kGrid.x(1) - kGrid.x(0));
+    CellHeight = roundHalfEven(kGrid.y(1) - kGrid.y(0));
+    players_ = options().FivePlayers;
+    setPlayerLabels(players_);
+}
+
+void RowOfFiveWindow::startGame() {
+    const Settings& settings = options();
+    linWin->hide();
+    formSurface()->clear();
+    RandomMoveChance = static_cast<float>(randomMoveChanceFor(settings.FiveDifficulty));
+    rules_.reset();
+    players_ = settings.FivePlayers;
+    setPlayerLabels(players_);
+
+    if (players_ == 1 && settings.FiveFirst == 1) {
+        setMessage("\rComputer's\rTurn");
+        Delay(1);
+        CurrentPlayer = 2;
+        // The opening mark has no win test: one mark makes no line.
+        const FiveCell opening = openingCell(random());
+        DrawMark(opening.column, opening.row, CurrentPlayer);
+        PlaySound(sound(kSoundPlace), kSoundWait);
+    }
+    setMessage(turnText(players_ == 1 ? QString("Your Turn") : playerTurn(1)));
+    CurrentPlayer = 1;
+}
+
+void RowOfFiveWindow::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    const QPointF at = event->position();
+    const double x = at.x() * kTwipsPerPixel;
+    const double y = at.y() * kTwipsPerPixel;
+    handle([this, x, y] { Form_MouseDown(x, y); });
+}
+
+// The second press of a double click comes as a double click only: it is not
+// another press, as a child who double-clicks a cell means one mark, not a
+// mark and then a wrong press on it.
+void RowOfFiveWindow::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
+
+void RowOfFiveWindow::Form_MouseDown(double x, double y) {
+    if (GameRunning == 0 || !kGrid.contains(x, y)) return;
+    const int column = kGrid.columnAt(x);
+    const int row = kGrid.rowAt(y);
+    if (!rules_.isEmpty(column, row)) {
+        PlaySound(sound(kSoundError), kSoundWait);
+        return;
+    }
+
+    WinCheck check = markAndTest(column, row);
+    GameResult = check.result;
+    if (GameResult != 0) {
+        endGame(check);
+        return;
+    }
+
+    CurrentPlayer = CurrentPlayer == 1 ? 2 : 1;
+    if (players_ == 2) {
+        setMessage(turnText(playerTurn(CurrentPlayer)));
+        return;
+    }
+    if (CurrentPlayer == 1) {
+        setMessage(turnText("Your Turn"));
+        return;
+    }
+
+    setMessage("\rComputer's\rTurn");
+    Delay(1);
+    const FiveChoice choice = ChooseComputerMove(rules_, RandomMoveChance, random());
+    GameResult = choice.result;
+    if (GameResult == 0) {
+        check = markAndTest(choice.column, choice.row);
+        GameResult = check.result;
+    }
+    if (GameResult != 0) {
+        endGame(check);
+        return;
+    }
+    setMessage(turnText("Your Turn"));
+    CurrentPlayer = 1;
+}
+
+WinCheck RowOfFiveWindow::markAndTest(int column, int row) {
+    DrawMark(column, row, CurrentPlayer);
+    PlaySound(sound(kSoundPlace), kSoundWait);
+    return rules_.CheckWin(column, row);
+}
+
+void RowOfFiveWindow::endGame(const WinCheck& check) {
+    if (GameResult > 0) DrawWinLine(check.direction, check.endColumn, check.endRow);
+    cmdExit_Click();
+    PlaySound(sound(kSoundEnd), kSoundWait);
+}
+
+void RowOfFiveWindow::finishGame() {
+    QString text = "\rGame Over\r";
+    switch (GameResult) {
+        case kGameGoesOn:
+            break;
+        case kNoMove:
+            text += "Computer Concedes!";
+            break;
+        case kGridFull:
+            text += "Board Full-No Winner!";
+            break;
+        default:
+            text += winnerText(GameResult, players_);
+            break;
+    }
+    GameResult = 0;
+    setMessage(text);
+}
+
+void RowOfFiveWindow::DrawMark(int column, int row, int player) {
+    rules_.PlaceMark(column, row, player);
+    const QPointF twips(kGrid.x(0) + (column - 0.5) * CellWidth,
+                        kGrid.y(0) + (row - 0.5) * CellHeight);
+    const QPointF centre = surfacePoint(twips.x(), twips.y());
+    Surface* surface = formSurface();
+    surface->circle(centre, pxF(0.4 * CellHeight), paletteColor(kRingColour), Qt::black);
+    surface->circle(centre, pxF(0.33 * CellHeight),
+                    paletteColor(kMarkColour[static_cast<std::size_t>(player)]), Qt::black);
+}
+
+void RowOfFiveWindow::DrawWinLine(int direction, int c, int r) {
+    QLineF line;
+    switch (direction) {
+        case kFiveAcross: {
+            const double y = 0.5 * (kGrid.y(r - 1) + kGrid.y(r));
+            line = QLineF(kGrid.x(c), y, kGrid.x(c - 5), y);
+            break;
+        }
+        case kFiveDiagonalDown:
+            line = QLineF(kGrid.x(c - 1), kGrid.y(r - 1), kGrid.x(c + 4), kGrid.y(r + 4));
+            break;
+        case kFiveUpDown: {
+            const double x = 0.5 * (kGrid.x(c - 1) + kGrid.x(c));
+            line = QLineF(x, kGrid.y(r - 1), x, kGrid.y(r + 4));
+            break;
+        }
+        case kFiveDiagonalUp:
+            line = QLineF(kGrid.x(c - 5), kGrid.y(r + 4), kGrid.x(c), kGrid.y(r - 1));
+            break;
+        default:
+            return;
+    }
+    linWin->showLine(line);
+}
+
+}  // namespace zorbly

@@ -1,0 +1,64 @@
+#pragma once
+
+// The Row of Five window, frmFive: the white 8 x 8 grid drawn from its lines,
+// the legend of the two mark colours, the marks painted on the window, the
+// cyan line over a winning five, and the turn cycle for one child against the
+// computer or two children at one mouse. The board and its tests live in
+// RowOfFiveRules, the computer's choice in the player beside them; this
+// window paints what they report and paces the computer's turn.
+
+#include <QLineF>
+
+#include "games/grid/row_of_five_rules.h"
+#include "shell/game_window.h"
+
+class QMouseEvent;
+
+namespace zorbly {
+
+class WinLine;
+
+class RowOfFiveWindow : public GameWindow {
+    Q_OBJECT
+public:
+    explicit RowOfFiveWindow(QWidget* parent = nullptr);
+
+    const RowOfFiveRules& rules() const { return rules_; }
+
+    // The centre of a cell in window pixels, for tests that press it.
+    QPoint cellCentre(int column, int row) const;
+
+    // linWin: whether it shows, and its end points in twips.
+    bool winLineVisible() const;
+    QLineF winLine() const;
+
+    int CurrentPlayer = 1;
+    int GameResult = 0;
+    float RandomMoveChance = 0.0f;
+
+protected:
+    void prepare() override;
+    void startGame() override;
+    void finishGame() override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    // Form_MouseDown with the point in twips.
+    void Form_MouseDown(double x, double y);
+    void DrawMark(int column, int row, int player);
+    // A mark of CurrentPlayer with its sound, then the win test.
+    WinCheck markAndTest(int column, int row);
+    void DrawWinLine(int direction, int endColumn, int endRow);
+    // A decided game: the line over the five, if any, the common end and
+    // the end sound.
+    void endGame(const WinCheck& check);
+
+    RowOfFiveRules rules_;
+    int players_ = 1;
+    int CellWidth = 0;
+    int CellHeight = 0;
+    WinLine* linWin = nullptr;
+};
+
+}  // namespace zorbly

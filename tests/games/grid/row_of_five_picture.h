@@ -1,0 +1,55 @@
+#pragma once
+
+// Row of Five grids drawn as text for the tests: eight lines, row 1 (the top)
+// first, one character per column: '.' empty, 'X' a mark of player 1 (the
+// child), 'O' a mark of player 2 (the computer). A lowercase 'x' or 'o' marks
+// the mark placed last, the one a win test is made for; the others are
+// placed first, in reading order.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "games/grid/row_of_five_rules.h"
+
+namespace zorbly::testing {
+
+using FivePicture = std::array<const char*, kFiveSize>;
+
+struct DrawnFive {
+    RowOfFiveRules rules;
+    FiveCell last;
+};
+
+inline int markOwner(char ch) {
+    switch (ch) {
+        case 'X': case 'x': return 1;
+        case 'O': case 'o': return 2;
+        default: return 0;
+    }
+}
+
+inline DrawnFive drawFive(const FivePicture& picture) {
+    DrawnFive grid;
+    int lastPlayer = 0;
+    for (int row = 1; row <= kFiveSize; ++row) {
+        const std::string line = picture[static_cast<std::size_t>(row - 1)];
+        EXPECT_EQ(line.size(), static_cast<std::size_t>(kFiveSize)) << "row " << row;
+        for (int column = 1; column <= kFiveSize && column <= static_cast<int>(line.size());
+             ++column) {
+            const char ch = line[static_cast<std::size_t>(column - 1)];
+            if (ch == 'x' || ch == 'o') {
+                EXPECT_EQ(lastPlayer, 0) << "two marks drawn as the last one";
+                grid.last = {column, row};
+                lastPlayer = markOwner(ch);
+            } else if (const int player = markOwner(ch); player != 0) {
+                grid.rules.PlaceMark(column, row, player);
+            }
+        }
+    }
+    if (lastPlayer != 0) grid.rules.PlaceMark(grid.last.column, grid.last.row, lastPlayer);
+    return grid;
+}
+
+}  // namespace zorbly::testing

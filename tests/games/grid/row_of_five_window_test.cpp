@@ -1,0 +1,375 @@
+#include "games/grid/row_of_five_window.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+#include "platform/twips.h"
+#include "shell/settings.h"
+#include "tests/support/paint_log.h"
+#include "tests/support/window_test.h"
+
+namespace zorbly {
+namespace {
+
+using Sounds = std::vector<std::string>;
+using Cells = QVector<QPoint>;  // x the column, y the row
+using testing::MessageLog;
+
+const std::string kPlace = "zipecho.wav";
+const std::string kError = "uhoh.wav";
+const std::string kEnd = "tada.wav";
+
+const QColor kRed(255, 0, 0);
+const QColor kBlue(0, 0, 255);
+const QColor kYellow(255, 255, 0);
+const QColor kCyan(0, 255, 255);
+const QColor kGrey(128, 128, 128);
+
+// The draw that makes Int(Rnd x k) + 1 come out as value.
+double drawFor(int value, int k) { return (value - 0.5) / k; }
+
+// Player 1's cells and player 2's in the order the two players press them.
+Cells interleave(const Cells& first, const Cells& second) {
+    Cells cells;
+    for (qsizetype i = 0; i < first.size() || i < second.size(); ++i) {
+        if (i < first.size()) cells << first[i];
+        if (i < second.size()) cells << second[i];
+    }
+    return cells;
+}
+
+// A full grid with no five anywhere: pairs of marks that swap every row.
+Cells fullGridWithoutFive() {
+    Cells first;
+    Cells second;
+    for (int row = 1; row <= 8; ++row)
+        for (int column = 1; column <= 8; ++column)
+            ((column - 1) / 2 + row - 1) % 2 == 0 ? first << QPoint(column, row)
+                                                  : second << QPoint(column, row);
+    return interleave(first, second);
+}
+
+// Any pixel of the window within distance of the point has the colour.
+bool colourNear(const QImage& image, QPointF twips, const QColor& colour, int distance) {
+    const QPoint at(Int(pxF(twips.x())), Int(pxF(twips.y())));
+    for (int dx = -distance; dx <= distance; ++dx)
+        for (int dy = -distance; dy <= distance; ++dy)
+            if (image.valid(at + QPoint(dx, dy)) && image.pixelColor(at + QPoint(dx, dy)) == colour)
+                return true;
+    return false;
+}
+
+}  // namespace
+
+class RowOfFiveWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<testing::WindowTestEnvironment> env_;
+    std::unique_ptr<RowOfFiveWindow> window_;
+
+    RowOfFiveWindow& window() { return *window_; }
+    Sounds sounds() const { return env_->audio().sounds(); }
+    void expectAllSoundsWaited() {
+        for (const RecordingAudioOutput::Event& event : env_->audio().events())
+            QCOMPARE(event.flags, kSoundWait);
+    }
+    void setOptions(int players, int difficulty, int first) {
+        options().FivePlayers = players;
+        options().FiveDifficulty = difficulty;
+        options().FiveFirst = first;
+    }
+    void script(std::vector<double> draws) {
+        window().setRandom(std::make_unique<ScriptedRandom>(std::move(draws)));
+    }
+    void newGame() { QTest::mouseClick(window().cmdNew, Qt::LeftButton); }
+    void press(QPoint cell) {
+        QTest::mouseClick(&window(), Qt::LeftButton, {}, window().cellCentre(cell.x(), cell.y()));
+    }
+    void play(const Cells& cells) {
+        for (QPoint cell : cells) press(cell);
+    }
+    QImage shown() { return window().grab().toImage(); }
+    QColor centreOf(const QImage& image, int column, int row) {
+        return image.pixelColor(window().cellCentre(column, row));
+    }
+
+private slots:
+    void init() {
+        env_ = std::make_unique<testing::WindowTestEnvironment>();
+        options() = Settings{};
+        setOptions(2, 4, 0);
+        window_ = std::make_unique<RowOfFiveWindow>();
+        window().load();
+        window().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window()));
+        // No draw is expected unless a test scripts it.
+        script({});
+    }
+    void cleanup() {
+        window_.reset();
+        env_.reset();
+    }
+
+    void marksShowInTheirCellsAndTheTurnAlternates() {
+        newGame();
+        QCOMPARE(window().lblPlayer[0]->text(), QString("Player 1"));
+        QCOMPARE(window().lblPlayer[1]->text(), QString("Player 2"));
+        QCOMPARE(window().message(), QString("\rPlayer 1's Turn\rClick Grid"));
+        press({3, 5});
+        QCOMPARE(window().message(), QString("\rPlayer 2's Turn\rClick Grid"));
+        press({4, 5});
+        QCOMPARE(window().message(), QString("\rPlayer 1's Turn\rClick Grid"));
+        QCOMPARE(sounds(), (Sounds{kPlace, kPlace}));
+        expectAllSoundsWaited();
+        QCOMPARE(window().rules().cell(3, 5), 1);
+        QCOMPARE(window().rules().cell(4, 5), 2);
+
+        // A red or blue disc inside a yellow ring with black outlines; the
+        // rest of the cell keeps the window's grey.
+        const QImage image = shown();
+        const QPoint red = window().cellCentre(3, 5);
+        QCOMPARE(image.pixelColor(red), kRed);
+        QCOMPARE(image.pixelColor(red + QPoint(14, 0)), kYellow);
+        QCOMPARE(image.pixelColor(red - QPoint(0, 15)), kYellow);
+        QVERIFY(image.pixelColor(red + QPoint(13, 0)).value() < 100);
+        QVERIFY(image.pixelColor(red + QPoint(16, 0)).value() < 100);
+        QCOMPARE(image.pixelColor(red + QPoint(18, 0)), kGrey);
+        QCOMPARE(image.pixelColor(red + QPoint(0, 18)), kGrey);
+        QCOMPARE(centreOf(image, 4, 5), kBlue);
+        QCOMPARE(image.pixelColor(window().cellCentre(4, 5) - QPoint(15, 0)), kYellow);
+        // The white grid line between two cells.
+        QCOMPARE(image.pixelColor(red + QPoint(20, 0)), QColor(Qt::white));
+        // The legend circles, red and blue in their yellow borders.
+        QCOMPARE(image.pixelColor(twipsPoint(7160, 440)), kRed);
+        QCOMPARE(image.pixelColor(twipsPoint(7160, 920)), kBlue);
+        QCOMPARE(image.pixelColor(twipsPoint(7160, 920) + QPoint(12, 0)), kYellow);
+    }
+
+    void anOccupiedCellPlaysUhOhAndChangesNothing() {
+        newGame();
+        press({6, 2});
+        env_->audio().clear();
+        press({6, 2});
+        QCOMPARE(sounds(), Sounds{kError});
+        QCOMPARE(window().rules().MarkCount(), 1);
+        QCOMPARE(window().rules().cell(6, 2), 1);
+        QCOMPARE(window().CurrentPlayer, 2);
+        QCOMPARE(window().message(), QString("\rPlayer 2's Turn\rClick Grid"));
+        QCOMPARE(centreOf(shown(), 6, 2), kRed);
+    }
+
+    void pressesOnTheLinesBelongToTheCellLeftOrAbove_data() {
+        // Pixels: the outer lines are at x 8 and 328 and at y 16 and 336,
+        // the first inner lines at x 48 and y 56.
+        QTest::addColumn<QPoint>("point");
+        QTest::addColumn<QPoint>("cell");  // column and row; null when ignored
+        QTest::newRow("top left corner of the grid") << QPoint(8, 16) << QPoint(1, 1);
+        QTest::newRow("on the first inner lines") << QPoint(48, 56) << QPoint(1, 1);
+        QTest::newRow("just past them") << QPoint(49, 57) << QPoint(2, 2);
+        QTest::newRow("bottom right corner of the grid") << QPoint(328, 336) << QPoint(8, 8);
+        QTest::newRow("left of the grid") << QPoint(7, 30) << QPoint();
+        QTest::newRow("above the grid") << QPoint(30, 15) << QPoint();
+        QTest::newRow("right of the grid") << QPoint(329, 320) << QPoint();
+        QTest::newRow("below the grid") << QPoint(320, 337) << QPoint();
+    }
+    void pressesOnTheLinesBelongToTheCellLeftOrAbove() {
+        QFETCH(QPoint, point);
+        QFETCH(QPoint, cell);
+        newGame();
+        QTest::mouseClick(&window(), Qt::LeftButton, {}, point);
+        if (cell.isNull()) {
+            QCOMPARE(window().rules().MarkCount(), 0);
+            QVERIFY(sounds().empty());
+        } else {
+            QCOMPARE(window().rules().cell(cell.x(), cell.y()), 1);
+            QCOMPARE(sounds(), Sounds{kPlace});
+        }
+    }
+
+    void aDoubleClickIsOneMark() {
+        newGame();
+        // Through the window system, as a real mouse reaches the board.
+        QTest::mouseDClick(window().windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                           window().cellCentre(5, 5));
+        QCOMPARE(window().rules().MarkCount(), 1);
+        QCOMPARE(sounds(), Sounds{kPlace});
+        QCOMPARE(window().message(), QString("\rPlayer 2's Turn\rClick Grid"));
+    }
+
+    void aWinDrawsTheLineOverExactlyFiveCells_data() {
+        QTest::addColumn<Cells>("cells");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QLineF>("line");
+        // Row middles are at 240 + 600 (r - 0.5), column middles likewise
+        // from 120.
+        QTest::newRow("across, completed in the middle")
+            << interleave({{1, 4}, {2, 4}, {4, 4}, {5, 4}, {3, 4}},
+                          {{1, 8}, {3, 8}, {5, 8}, {7, 8}})
+            << "\rGame Over\rPlayer 1 Wins!" << QLineF(3120, 2340, 120, 2340);
+        QTest::newRow("six across: five cells from the right end")
+            << interleave({{1, 2}, {2, 2}, {4, 2}, {5, 2}, {6, 2}, {3, 2}},
+                          {{1, 8}, {3, 8}, {5, 8}, {7, 8}, {8, 6}})
+            << "\rGame Over\rPlayer 1 Wins!" << QLineF(3720, 1140, 720, 1140);
+        QTest::newRow("upper left to lower right")
+            << interleave({{2, 2}, {3, 3}, {5, 5}, {6, 6}, {4, 4}},
+                          {{8, 1}, {8, 3}, {8, 5}, {8, 7}})
+            << "\rGame Over\rPlayer 1 Wins!" << QLineF(720, 840, 3720, 3840);
+        QTest::newRow("up and down, player 2")
+            << interleave({{1, 1}, {3, 1}, {5, 1}, {1, 3}, {3, 3}},
+                          {{7, 4}, {7, 5}, {7, 6}, {7, 7}, {7, 8}})
+            << "\rGame Over\rPlayer 2 Wins!" << QLineF(4020, 2040, 4020, 5040);
+        QTest::newRow("lower left to upper right")
+            << interleave({{2, 7}, {3, 6}, {4, 5}, {5, 4}, {1, 8}},
+                          {{8, 1}, {8, 3}, {8, 5}, {8, 7}})
+            << "\rGame Over\rPlayer 1 Wins!" << QLineF(120, 5040, 3120, 2040);
+    }
+    void aWinDrawsTheLineOverExactlyFiveCells() {
+        QFETCH(Cells, cells);
+        QFETCH(QString, message);
+        QFETCH(QLineF, line);
+        newGame();
+        play(cells);
+        QCOMPARE(window().message(), message);
+        QVERIFY(window().winLineVisible());
+        QCOMPARE(window().winLine(), line);
+        QCOMPARE(sounds().back(), kEnd);
+        QCOMPARE(sounds().size(), static_cast<std::size_t>(cells.size()) + 1);
+        expectAllSoundsWaited();
+        QCOMPARE(window().GameRunning, 0);
+
+        // Cyan near both ends, inside the first and the fifth cell; none half
+        // a cell beyond either end.
+        const QImage image = shown();
+        QVERIFY(colourNear(image, line.pointAt(0.05), kCyan, 1));
+        QVERIFY(colourNear(image, line.pointAt(0.95), kCyan, 1));
+        QVERIFY(!colourNear(image, line.pointAt(-0.1), kCyan, 2));
+        QVERIFY(!colourNear(image, line.pointAt(1.1), kCyan, 2));
+
+        // The game is over: presses do nothing; the marks and the line stay
+        // until New Game clears them.
+        press({8, 8});
+        QCOMPARE(window().rules().MarkCount(), cells.size());
+        newGame();
+        QVERIFY(!window().winLineVisible());
+        QCOMPARE(window().rules().MarkCount(), 0);
+        QCOMPARE(centreOf(shown(), cells.back().x(), cells.back().y()), kGrey);
+    }
+
+    void theLastCellEndsTheGameWithoutAWinner() {
+        newGame();
+        const Cells cells = fullGridWithoutFive();
+        play(cells.mid(0, 63));
+        QCOMPARE(window().GameRunning, 1);
+        env_->audio().clear();
+        press(cells.back());
+        QCOMPARE(window().message(), QString("\rGame Over\rBoard Full-No Winner!"));
+        QCOMPARE(sounds(), (Sounds{kPlace, kEnd}));
+        QVERIFY(!window().winLineVisible());
+        QCOMPARE(window().GameRunning, 0);
+    }
+
+    void onePlayerEndings_data() {
+        QTest::addColumn<Cells>("child");
+        QTest::addColumn<Cells>("computer");  // its random cells at Easiest
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QLineF>("line");  // null when there is none
+        QTest::newRow("the child's five") << Cells{{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}}
+                                          << Cells{{1, 8}, {2, 8}, {3, 8}, {4, 8}}
+                                          << "\rGame Over\rYou Win!" << QLineF(3120, 540, 120, 540);
+        QTest::newRow("the computer's five")
+            << Cells{{1, 1}, {3, 1}, {5, 1}, {7, 1}, {1, 3}}
+            << Cells{{1, 8}, {2, 8}, {3, 8}, {4, 8}, {5, 8}} << "\rGame Over\rComputer Wins!"
+            << QLineF(3120, 4740, 120, 4740);
+        // A hundred random pairs, all on the child's mark.
+        QTest::newRow("the computer concedes") << Cells{{1, 1}} << Cells(100, QPoint(1, 1))
+                                               << "\rGame Over\rComputer Concedes!" << QLineF();
+    }
+    void onePlayerEndings() {
+        QFETCH(Cells, child);
+        QFETCH(Cells, computer);
+        QFETCH(QString, message);
+        QFETCH(QLineF, line);
+        setOptions(1, 1, 0);
+        std::vector<double> draws;
+        const bool concedes = computer.size() > child.size();
+        for (qsizetype i = 0; i < computer.size(); ++i) {
+            // Below 1.0: always the random move; then a row and a column.
+            if (i == 0 || !concedes) draws.push_back(0.99);
+            draws.push_back(drawFor(computer[i].y(), 8));
+            draws.push_back(drawFor(computer[i].x(), 8));
+        }
+        script(draws);
+        newGame();
+        QCOMPARE(window().lblPlayer[0]->text(), QString("You"));
+        QCOMPARE(window().lblPlayer[1]->text(), QString("Computer"));
+        QCOMPARE(window().message(), QString("\rYour Turn\rClick Grid"));
+        MessageLog log(window().lblMessage);
+        play(child);
+
+        QCOMPARE(window().message(), message);
+        const QString after = concedes ? message : QString("\rYour Turn\rClick Grid");
+        QCOMPARE(log.shown.mid(log.shown.indexOf("\rComputer's\rTurn"), 2),
+                 (QStringList{"\rComputer's\rTurn", after}));
+        QCOMPARE(sounds().back(), kEnd);
+        expectAllSoundsWaited();
+        QCOMPARE(window().winLineVisible(), !line.isNull());
+        if (!line.isNull()) QCOMPARE(window().winLine(), line);
+        if (!concedes) {
+            for (QPoint cell : computer) QCOMPARE(window().rules().cell(cell.x(), cell.y()), 2);
+        } else {
+            QCOMPARE(window().rules().MarkCount(), 1);
+            QCOMPARE(sounds(), (Sounds{kPlace, kEnd}));
+        }
+    }
+
+    void aComputerThatBeginsOpensInTheMiddle() {
+        setOptions(1, 4, 1);
+        // The opening draw picks k = 5, row 5, column 5. The reply to the
+        // child's mark draws once for the difficulty and, with no line of two
+        // anywhere, once for the fallback: index 45, column 4, row 5.
+        script({drawFor(5, 12), 0.0, drawFor(45 - 12, 77)});
+        MessageLog log(window().lblMessage);
+        newGame();
+        QCOMPARE(log.shown.mid(log.shown.indexOf("\rComputer's\rTurn")),
+                 (QStringList{"\rComputer's\rTurn", "\rYour Turn\rClick Grid"}));
+        QCOMPARE(window().rules().cell(5, 5), 2);
+        QCOMPARE(window().rules().MarkCount(), 1);
+        QCOMPARE(sounds(), Sounds{kPlace});
+        QCOMPARE(centreOf(shown(), 5, 5), kBlue);
+        QCOMPARE(window().CurrentPlayer, 1);
+
+        press({1, 1});
+        QCOMPARE(window().rules().cell(4, 5), 2);
+        QCOMPARE(sounds(), (Sounds{kPlace, kPlace, kPlace}));
+        QCOMPARE(window().message(), QString("\rYour Turn\rClick Grid"));
+        QCOMPARE(window().CurrentPlayer, 1);
+        expectAllSoundsWaited();
+    }
+
+    void stopKeepsTheMarksAndPlaysNothing() {
+        newGame();
+        play({{2, 2}, {7, 7}});
+        env_->audio().clear();
+        QTest::mouseClick(window().cmdExit, Qt::LeftButton);
+        QCOMPARE(window().message(), QString("\rGame Over\r"));
+        QVERIFY(sounds().empty());
+        QCOMPARE(window().GameRunning, 0);
+        QVERIFY(window().cmdNew->isEnabled());
+        QVERIFY(window().cmdOptions->isEnabled());
+        QCOMPARE(window().cmdExit->text(), QString("E&xit"));
+        QVERIFY(!window().winLineVisible());
+        const QImage image = shown();
+        QCOMPARE(centreOf(image, 2, 2), kRed);
+        QCOMPARE(centreOf(image, 7, 7), kBlue);
+        press({4, 4});
+        QVERIFY(sounds().empty());
+        QCOMPARE(window().rules().MarkCount(), 2);
+    }
+};
+
+}  // namespace zorbly
+
+QTEST_MAIN(zorbly::RowOfFiveWindowTest)
+#include "row_of_five_window_test.moc"
