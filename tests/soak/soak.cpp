@@ -20,6 +20,8 @@
 #include "games/board/reverse_rules.h"
 #include "games/grid/drop_four_player.h"
 #include "games/grid/drop_four_rules.h"
+#include "games/grid/row_of_five_player.h"
+#include "games/grid/row_of_five_rules.h"
 #include "games/memory/codebreaker_rules.h"
 #include "games/memory/concentration_rules.h"
 #include "games/random_move_chance.h"
@@ -101,6 +103,37 @@ void dropFour(Random& random, int level) {
         if (rules.columnFull(column)) fail("Drop Four", level, "a ball into a full column");
         const int row = rules.DropBall(column, player);
         if (rules.CheckWin(column, row, player).result != kGameGoesOn) return;
+        player = 3 - player;
+    }
+}
+
+void rowOfFive(Random& random, int level) {
+    RowOfFiveRules rules;
+    const float chance = static_cast<float>(randomMoveChanceFor(level));
+    int player = pick(random, 2);
+    if (player == 2) {
+        const FiveCell opening = openingCell(random);
+        rules.PlaceMark(opening.column, opening.row, 2);
+        player = 1;
+    }
+    for (int move = 0;; ++move) {
+        if (move > kFiveCells) fail("Row of Five", level, "more moves than cells");
+        int column, row;
+        if (player == 2) {
+            const FiveChoice choice = ChooseComputerMove(rules, chance, random);
+            if (choice.result == kNoMove) return;  // the computer concedes
+            column = choice.column;
+            row = choice.row;
+            if (!rules.isEmpty(column, row))
+                fail("Row of Five", level, "the computer chose a mark");
+        } else {
+            do {
+                column = pick(random, kFiveSize);
+                row = pick(random, kFiveSize);
+            } while (!rules.isEmpty(column, row));
+        }
+        rules.PlaceMark(column, row, player);
+        if (rules.CheckWin(column, row).result != kGameGoesOn) return;
         player = 3 - player;
     }
 }
@@ -214,13 +247,9 @@ int main(int argc, char** argv) {
     const long games = argc > 1 ? std::atol(argv[1]) : 1000;
     const std::uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1;
     const std::vector<Game> all{
-        {"Jelly Beans", jellyBeans},
-        {"Build a Wall", buildAWall},
-        {"Drop Four", dropFour},
-        {"Reverse", reverse},
-        {"Awari", awari},
-        {"Concentration", concentration},
-        {"Codebreaker", codebreaker},
+        {"Jelly Beans", jellyBeans},      {"Build a Wall", buildAWall}, {"Drop Four", dropFour},
+        {"Row of Five", rowOfFive},       {"Reverse", reverse},         {"Awari", awari},
+        {"Concentration", concentration}, {"Codebreaker", codebreaker},
     };
     ClockRandom random(seed);
     long total = 0;
