@@ -167,16 +167,20 @@ private slots:
 
     void aMatchAndAMissWithTheirSoundsAndThePause() {
         newGame(6, 2);  // A A 2 2 3 3
-        // While a pair is judged both cards stay up for the pause.
+        // While a pair is judged both cards stay up for the pause, and its
+        // sound has started before it.
         setPaceFactor(0.2);
         bool bothUpInThePause = false;
+        Sounds soundsInThePause;
         QTimer::singleShot(100, this, [&] {
             bothUpInThePause =
                 inPause() && window().shpCard(1)->isVisible() && window().shpCard(2)->isVisible();
+            soundsInThePause = audio().sounds();
         });
         press(1);
         press(3);
         QVERIFY(bothUpInThePause);
+        QCOMPARE(soundsInThePause, Sounds{"boing.wav"});
         setPaceFactor(0);
         QCOMPARE(audio().sounds(), Sounds{"boing.wav"});
         QCOMPARE(audio().events().back().flags, kSoundAsync);
@@ -186,8 +190,18 @@ private slots:
         QCOMPARE(window().message(), QString("Player 2\rPick a Card"));
 
         audio().clear();
+        setPaceFactor(0.2);
+        bothUpInThePause = false;
+        QTimer::singleShot(100, this, [&] {
+            bothUpInThePause =
+                inPause() && window().shpCard(1)->isVisible() && window().shpCard(2)->isVisible();
+            soundsInThePause = audio().sounds();
+        });
         press(1);
         press(2);
+        QVERIFY(bothUpInThePause);
+        QCOMPARE(soundsInThePause, Sounds{"conwin.wav"});
+        setPaceFactor(0);
         QCOMPARE(audio().sounds(), Sounds{"conwin.wav"});
         QCOMPARE(window().shpBack(1), nullptr);
         QCOMPARE(window().shpBack(2), nullptr);
@@ -239,8 +253,15 @@ private slots:
         QFETCH(int, cards);
         QFETCH(QVector<int>, picks);
         newGame(cards, 2);
+        // The game has ended, its result shown, when the fanfare starts.
+        QString messageAtTada;
+        audio().onPlay = [&](const std::string& name) {
+            if (name == "tada.wav" && window().GameRunning == 0) messageAtTada = window().message();
+        };
         for (int p : picks) press(p);
+        audio().onPlay = nullptr;
         QTEST(window().message(), "message");
+        QTEST(messageAtTada, "message");
         QCOMPARE(audio().sounds().back(), std::string("tada.wav"));
     }
 
