@@ -131,7 +131,17 @@ private slots:
         audio().clear();
         for (int c : {1, 2, 1}) click(c);
         QVERIFY(!scoreShown(1));
+        // The score is written before "uhoh.wav", the next row shown after it.
+        bool scoredAtUhOh = false, nextRowAtUhOh = true;
+        audio().onPlay = [&](const std::string& name) {
+            if (name != "uhoh.wav") return;
+            scoredAtUhOh = scoreShown(1);
+            nextRowAtUhOh = window().shpGuess(2)->isVisible();
+        };
         click(3);
+        audio().onPlay = nullptr;
+        QVERIFY(scoredAtUhOh);
+        QVERIFY(!nextRowAtUhOh);
         QVERIFY(scoreShown(1));
         QCOMPARE(window().rules().Board(1, 6), 1);
         QCOMPARE(window().rules().Board(1, 7), 2);
@@ -146,7 +156,16 @@ private slots:
     void aWinPlaysTadaAndUncoversTheSolution() {
         newGame({3, 1, 2});
         audio().clear();
+        // The fanfare plays first, with the solution still covered; then
+        // the game ends.
+        bool coveredAtTada = false;
+        audio().onPlay = [&](const std::string& name) {
+            if (name == "tada.wav")
+                coveredAtTada = window().GameRunning == 1 && window().shpBack()->isVisible();
+        };
         for (int c : {3, 1, 2}) click(c);
+        audio().onPlay = nullptr;
+        QVERIFY(coveredAtTada);
         QCOMPARE(audio().sounds(),
                  (Sounds{"corkpop.wav", "corkpop.wav", "corkpop.wav", "tada.wav"}));
         QCOMPARE(audio().events().back().flags, kSoundWait);
