@@ -2,8 +2,10 @@
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QSvgRenderer>
 #include <QTimer>
 #include <QtTest>
 
@@ -163,6 +165,37 @@ private slots:
         QCOMPARE(shown.pixelColor(suit.center()), QColor(Qt::black));
         QCOMPARE(window().message(), QString("\rPick Another Card"));
         QCOMPARE(window().lblMatch(2)->text(), QString("1"));
+    }
+
+    void aTurnedCardShowsItsSuitsPicture_data() {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("picture");
+        // Unshuffled 28 cards: 1 and 2 the aces of spades and diamonds, 27 and
+        // 28 those of clubs and hearts.
+        QTest::newRow("spade") << 1 << ":/pictures/suit_spade.svg";
+        QTest::newRow("diamond") << 2 << ":/pictures/suit_diamond.svg";
+        QTest::newRow("club") << 27 << ":/pictures/suit_club.svg";
+        QTest::newRow("heart") << 28 << ":/pictures/suit_heart.svg";
+    }
+    void aTurnedCardShowsItsSuitsPicture() {
+        QFETCH(int, position);
+        QFETCH(QString, picture);
+        newGame(28, 1);
+        press(position);
+        // Drawn from the picture at the screen's own resolution, so that it
+        // is as crisp at 64 pixels on a high-density screen as at 32.
+        const QImage shown = window()
+                                 .grab(window().imgCard(1)->geometry())
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
+        QImage expected(shown.size(), QImage::Format_RGB32);
+        expected.fill(Qt::white);
+        QPainter painter(&expected);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QSvgRenderer(picture).render(&painter, QRectF(QPointF(0, 0), shown.size()));
+        painter.end();
+        expected.setDevicePixelRatio(shown.devicePixelRatio());
+        QCOMPARE(shown, expected);
     }
 
     void aMatchAndAMissWithTheirSoundsAndThePause() {
