@@ -106,12 +106,19 @@ private slots:
         click(3);
         QCOMPARE(pegShown(1, 2), kBlue);
         QTest::mouseClick(window().cmdErase, Qt::LeftButton);
-        // Nothing of the two pegs is left, not even their tips.
+        // Nothing of the two pegs is left, not even their tips: every pixel
+        // that a peg of 200 x 400 twips and its outline touched is background
+        // (read with the row's yellow outline out of the way).
+        window().shpGuess(1)->hide();
         const QImage image = window().grab().toImage();
+        window().shpGuess(1)->show();
         for (int p = 1; p <= 2; ++p) {
+            const QPointF reach(100 / 15.0 + 0.5, 200 / 15.0 + 0.5);
             const QPointF centre = window().pegCentre(1, p);
-            for (double dy : {-13.0, -6.0, 0.0, 6.0, 13.0})
-                QCOMPARE(image.pixelColor((centre + QPointF(0, dy)).toPoint()), background);
+            const QRect box = QRectF(centre - reach, centre + reach).toAlignedRect();
+            for (int y = box.top(); y <= box.bottom(); ++y)
+                for (int x = box.left(); x <= box.right(); ++x)
+                    QCOMPARE(image.pixelColor(x, y), background);
         }
         click(2);
         QCOMPARE(window().rules().Board(1, 1), 2);
@@ -124,7 +131,17 @@ private slots:
         audio().clear();
         for (int c : {1, 2, 1}) click(c);
         QVERIFY(!scoreShown(1));
+        // The score is written before "uhoh.wav", the next row shown after it.
+        bool scoredAtUhOh = false, nextRowAtUhOh = true;
+        audio().onPlay = [&](const std::string& name) {
+            if (name != "uhoh.wav") return;
+            scoredAtUhOh = scoreShown(1);
+            nextRowAtUhOh = window().shpGuess(2)->isVisible();
+        };
         click(3);
+        audio().onPlay = nullptr;
+        QVERIFY(scoredAtUhOh);
+        QVERIFY(!nextRowAtUhOh);
         QVERIFY(scoreShown(1));
         QCOMPARE(window().rules().Board(1, 6), 1);
         QCOMPARE(window().rules().Board(1, 7), 2);
@@ -139,7 +156,16 @@ private slots:
     void aWinPlaysTadaAndUncoversTheSolution() {
         newGame({3, 1, 2});
         audio().clear();
+        // The fanfare plays first, with the solution still covered; then
+        // the game ends.
+        bool coveredAtTada = false;
+        audio().onPlay = [&](const std::string& name) {
+            if (name == "tada.wav")
+                coveredAtTada = window().GameRunning == 1 && window().shpBack()->isVisible();
+        };
         for (int c : {3, 1, 2}) click(c);
+        audio().onPlay = nullptr;
+        QVERIFY(coveredAtTada);
         QCOMPARE(audio().sounds(),
                  (Sounds{"corkpop.wav", "corkpop.wav", "corkpop.wav", "tada.wav"}));
         QCOMPARE(audio().events().back().flags, kSoundWait);

@@ -2,8 +2,10 @@
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QSvgRenderer>
 #include <QTimer>
 #include <QtTest>
 
@@ -165,18 +167,53 @@ private slots:
         QCOMPARE(window().lblMatch(2)->text(), QString("1"));
     }
 
+    void aTurnedCardShowsItsSuitsPicture_data() {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("picture");
+        // Unshuffled 28 cards: 1 and 2 the aces of spades and diamonds, 27 and
+        // 28 those of clubs and hearts.
+        QTest::newRow("spade") << 1 << ":/pictures/suit_spade.svg";
+        QTest::newRow("diamond") << 2 << ":/pictures/suit_diamond.svg";
+        QTest::newRow("club") << 27 << ":/pictures/suit_club.svg";
+        QTest::newRow("heart") << 28 << ":/pictures/suit_heart.svg";
+    }
+    void aTurnedCardShowsItsSuitsPicture() {
+        QFETCH(int, position);
+        QFETCH(QString, picture);
+        newGame(28, 1);
+        press(position);
+        // Drawn from the picture at the screen's own resolution, so that it
+        // is as crisp at 64 pixels on a high-density screen as at 32.
+        const QImage shown = window()
+                                 .grab(window().imgCard(1)->geometry())
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
+        QImage expected(shown.size(), QImage::Format_RGB32);
+        expected.fill(Qt::white);
+        QPainter painter(&expected);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QSvgRenderer(picture).render(&painter, QRectF(QPointF(0, 0), shown.size()));
+        painter.end();
+        expected.setDevicePixelRatio(shown.devicePixelRatio());
+        QCOMPARE(shown, expected);
+    }
+
     void aMatchAndAMissWithTheirSoundsAndThePause() {
         newGame(6, 2);  // A A 2 2 3 3
-        // While a pair is judged both cards stay up for the pause.
+        // While a pair is judged both cards stay up for the pause, and its
+        // sound has started before it.
         setPaceFactor(0.2);
         bool bothUpInThePause = false;
+        Sounds soundsInThePause;
         QTimer::singleShot(100, this, [&] {
             bothUpInThePause =
                 inPause() && window().shpCard(1)->isVisible() && window().shpCard(2)->isVisible();
+            soundsInThePause = audio().sounds();
         });
         press(1);
         press(3);
         QVERIFY(bothUpInThePause);
+        QCOMPARE(soundsInThePause, Sounds{"boing.wav"});
         setPaceFactor(0);
         QCOMPARE(audio().sounds(), Sounds{"boing.wav"});
         QCOMPARE(audio().events().back().flags, kSoundAsync);
@@ -186,8 +223,18 @@ private slots:
         QCOMPARE(window().message(), QString("Player 2\rPick a Card"));
 
         audio().clear();
+        setPaceFactor(0.2);
+        bothUpInThePause = false;
+        QTimer::singleShot(100, this, [&] {
+            bothUpInThePause =
+                inPause() && window().shpCard(1)->isVisible() && window().shpCard(2)->isVisible();
+            soundsInThePause = audio().sounds();
+        });
         press(1);
         press(2);
+        QVERIFY(bothUpInThePause);
+        QCOMPARE(soundsInThePause, Sounds{"conwin.wav"});
+        setPaceFactor(0);
         QCOMPARE(audio().sounds(), Sounds{"conwin.wav"});
         QCOMPARE(window().shpBack(1), nullptr);
         QCOMPARE(window().shpBack(2), nullptr);
@@ -239,8 +286,15 @@ private slots:
         QFETCH(int, cards);
         QFETCH(QVector<int>, picks);
         newGame(cards, 2);
+        // The game has ended, its result shown, when the fanfare starts.
+        QString messageAtTada;
+        audio().onPlay = [&](const std::string& name) {
+            if (name == "tada.wav" && window().GameRunning == 0) messageAtTada = window().message();
+        };
         for (int p : picks) press(p);
+        audio().onPlay = nullptr;
         QTEST(window().message(), "message");
+        QTEST(messageAtTada, "message");
         QCOMPARE(audio().sounds().back(), std::string("tada.wav"));
     }
 
