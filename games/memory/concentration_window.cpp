@@ -244,9 +244,10 @@ void ConcentrationWindow::mousePressEvent(QMouseEvent* event) {
     handle([this, at] { Form_MouseDown(at.x(), at.y()); });
 }
 
-// A quick second press is a press of its own: the second card of a turn may
-// lie right beside the first.
-void ConcentrationWindow::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+// The second press of a double click is not another pick: a child who
+// double-clicks a card means that card once, and it must not come up again as
+// the first card of the next turn once the pair has been judged.
+void ConcentrationWindow::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
 
 void ConcentrationWindow::Form_MouseDown(int x, int y) {
     const int position = table_.positionAt(x, y);

@@ -298,6 +298,17 @@ private slots:
         QCOMPARE(audio().sounds().back(), std::string("tada.wav"));
     }
 
+    void aDoubleClickPicksACardOnce() {
+        newGame(4, 1);  // A A 2 2
+        press(1);
+        // Through the window system, as a real mouse reaches the table.
+        QTest::mouseDClick(window().windowHandle(), Qt::LeftButton, Qt::NoModifier, centreOf(3));
+        QCOMPARE(window().rules().GuessCount(), 2);
+        QCOMPARE(window().rules().PickSlot(), 1);
+        QVERIFY(window().shpBack(3)->isVisible());
+        QCOMPARE(window().message(), QString("\rPick a Card"));
+    }
+
     void pressesOnTheTablesFarEdgesAreIgnored() {
         newGame(52, 1);
         const ConcTable& t = window().table();
