@@ -36,74 +36,170 @@ struct MoveCase {
 TEST(CheckersPlayerTest, TheComputersMoveByItsScan) {
     const std::vector<MoveCase> cases{
         {"the first capture found from 88 down ends the scan",
-         {" . . . c", ". . . . ", " . c . .", ". y . . ", " . . c .", ". . y . ", " . . . .",
-          ". . . . "},
+         {
+             " . . . c",
+             ". . . . ",
+             " . c . .",
+             ". y . . ",
+             " . . c .",
+             ". . y . ",
+             " . . . .",
+             ". . . . ",
+         },
          kDifficult,
          {0.5},
          {{64, 42, 53, kComputerMan}}},
         {"down-left is tried before down-right",
-         {" . . . .", ". . . . ", " . c . .", ". y y . ", " . . . .", ". . . . ", " . . . .",
-          "y . . . "},
+         {
+             " . . . .",
+             ". . . . ",
+             " . c . .",
+             ". y y . ",
+             " . . . .",
+             ". . . . ",
+             " . . . .",
+             "y . . . ",
+         },
          kDifficult,
          {0.5},
          {{64, 42, 53, kComputerMan}}},
         {"a capture goes on from its landing square",
-         {" . . . .", ". . c . ", " . y . .", ". . . . ", " y . . .", ". . . . ", " . . . .",
-          ". . . y "},
+         {
+             " . . . .",
+             ". . c . ",
+             " . y . .",
+             ". . . . ",
+             " y . . .",
+             ". . . . ",
+             " . . . .",
+             ". . . y ",
+         },
          kDifficult,
          {0.5},
          {{75, 53, 64, kComputerMan}, {53, 31, 42, kComputerMan}}},
         {"a man landing on row 2 looks back once and takes the piece behind it",
-         {" . . . .", ". . . . ", " . . . .", ". . . . ", " c . . .", ". y y . ", " . . . .",
-          ". . . y "},
+         {
+             " . . . .",
+             ". . . . ",
+             " . . . .",
+             ". . . . ",
+             " c . . .",
+             ". y y . ",
+             " . . . .",
+             ". . . y ",
+         },
          kDifficult,
          {0.5},
          {{42, 24, 33, kComputerMan}, {24, 46, 35, kComputerMan}}},
         {"a man crowned by a capture captures on as a king",
-         {" . . . .", ". . . y ", " . . . .", ". . . . ", " . . . .", ". . c . ", " y y . .",
-          ". . . . "},
+         {
+             " . . . .",
+             ". . . y ",
+             " . . . .",
+             ". . . . ",
+             " . . . .",
+             ". . c . ",
+             " y y . .",
+             ". . . . ",
+         },
          kDifficult,
          {0.5},
          {{35, 13, 24, kComputerKing}, {13, 31, 22, kComputerKing}}},
         {"upward the scan does not take a man",
-         {" . . . .", ". . . . ", " . . . .", ". . y . ", " . C . .", ". . . . ", " . . . .",
-          ". . . y "},
+         {
+             " . . . .",
+             ". . . . ",
+             " . . . .",
+             ". . y . ",
+             " . C . .",
+             ". . . . ",
+             " . . . .",
+             ". . . y ",
+         },
          kDifficult,
          {0.5, 0.5},
          {{44, 35, 0, kComputerKing}}},
         {"upward the scan takes a king",
-         {" . . . .", ". . . . ", " . . . .", ". . Y . ", " . C . .", ". . . . ", " . . . .",
-          ". . . y "},
+         {
+             " . . . .",
+             ". . . . ",
+             " . . . .",
+             ". . Y . ",
+             " . C . .",
+             ". . . . ",
+             " . . . .",
+             ". . . y ",
+         },
          kDifficult,
          {0.5},
          {{44, 66, 55, kComputerKing}}},
         {"a man on row 2 crowns before any safe step",
-         {" . . . .", "y . . . ", " . . c .", ". . . . ", " . . . .", ". . . . ", " . c . .",
-          ". . . . "},
+         {
+             " . . . .",
+             "y . . . ",
+             " . . c .",
+             ". . . . ",
+             " . . . .",
+             ". . . . ",
+             " . c . .",
+             ". . . . ",
+         },
          kDifficult,
          {0.5},
          {{24, 13, 0, kComputerKing}}},
         {"the crowning steps are tried in order",
-         {" . . . .", "y . . . ", " . . . .", ". . . . ", " . . . .", ". . . . ", " c c . .",
-          "y . . . "},
+         {
+             " . . . .",
+             "y . . . ",
+             " . . . .",
+             ". . . . ",
+             " . . . .",
+             ". . . . ",
+             " c c . .",
+             "y . . . ",
+         },
          kDifficult,
          {0.5},
          {{22, 13, 0, kComputerKing}}},
         {"with the crowning squares taken a safe step is played",
-         {" . . . .", ". . . . ", " . . c .", ". . . . ", " . . . .", ". . . . ", " c . . .",
-          "y y . . "},
+         {
+             " . . . .",
+             ". . . . ",
+             " . . c .",
+             ". . . . ",
+             " . . . .",
+             ". . . . ",
+             " c . . .",
+             "y y . . ",
+         },
          kDifficult,
          {0.5, 0.0},
          {{66, 55, 0, kComputerMan}}},
         {"the safe steps are chosen by a draw",
-         {" . . . .", ". . . . ", " . c . c", ". . . . ", " y . . .", ". . . . ", " . . . .",
-          ". . . . "},
+         {
+             " . . . .",
+             ". . . . ",
+             " . c . c",
+             ". . . . ",
+             " y . . .",
+             ". . . . ",
+             " . . . .",
+             ". . . . ",
+         },
          kDifficult,
          {0.5, 0.0},
          {{68, 57, 0, kComputerMan}}},
         {"the last draw picks the last safe step; the unsafe one is never held",
-         {" . . . .", ". . . . ", " . c . c", ". . . . ", " y . . .", ". . . . ", " . . . .",
-          ". . . . "},
+         {
+             " . . . .",
+             ". . . . ",
+             " . c . c",
+             ". . . . ",
+             " y . . .",
+             ". . . . ",
+             " . . . .",
+             ". . . . ",
+         },
          kDifficult,
          {0.5, 0.99},
          {{64, 55, 0, kComputerMan}}},
@@ -153,9 +249,18 @@ TEST(CheckersPlayerTest, TheSafetyTestDecidesWhichStepsAreHeld) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CheckersRules rules = position({" . . . .", ". . c . ", " . . . .", ". . . . ", " . . . .",
-                                        ". . . . ", " . . . .", "y . . . "},
-                                       kCheckersComputer);
+        CheckersRules rules = position(
+            {
+                " . . . .",
+                ". . c . ",
+                " . . . .",
+                ". . . . ",
+                " . . . .",
+                ". . . . ",
+                " . . . .",
+                "y . . . ",
+            },
+            kCheckersComputer);
         for (const Threat& t : c.threats) rules.setSquare(t.square, t.piece);
         ScriptedRandom random{0.5, c.draw};
         const ComputerTurn turn = ComputerMove(rules, kDifficult, random);
@@ -168,10 +273,18 @@ TEST(CheckersPlayerTest, TheEleventhSafeStepOverwritesTheTenth) {
     // Twelve men with room to step: in scan order 88-77, 86-75, 86-77, 84-73,
     // 84-75, 82-71, 82-73, 68-57, 66-55, then 66-57 and every later step in
     // the tenth entry, the last being 42-33.
-    const CheckersPicture board{
-        " c c c c", ". . . . ", " c c c c", ". . . . ",
-        " c c c c", ". . . . ", " . . . .", "y . . y ",
+    // clang-format off
+    const CheckersPicture board = {
+        " c c c c",
+        ". . . . ",
+        " c c c c",
+        ". . . . ",
+        " c c c c",
+        ". . . . ",
+        " . . . .",
+        "y . . y ",
     };
+    // clang-format on
     struct Case {
         double draw;
         CheckersStep step;
@@ -190,10 +303,18 @@ TEST(CheckersPlayerTest, TheRandomMoveStepsTheFirstPieceDrawnThatCanMove) {
     // 62 is hemmed in by the child's men on 51 and 53, though it could take
     // the one on 53; 66 could take the man on 55, but the random move only
     // steps, to 57.
-    const CheckersPicture board{
-        " . . . .", ". . . . ", " c . c .", "y y y . ",
-        " . . . .", ". . . . ", " . . . .", ". . . . ",
+    // clang-format off
+    const CheckersPicture board = {
+        " . . . .",
+        ". . . . ",
+        " c . c .",
+        "y y y . ",
+        " . . . .",
+        ". . . . ",
+        " . . . .",
+        ". . . . ",
     };
+    // clang-format on
     CheckersRules rules = position(board, kCheckersComputer);
     ScriptedRandom random{0.5, drawOfSquare(1), drawOfSquare(62), drawOfSquare(66)};
     EXPECT_EQ(ComputerMove(rules, kEasiest, random).steps,
@@ -202,9 +323,18 @@ TEST(CheckersPlayerTest, TheRandomMoveStepsTheFirstPieceDrawnThatCanMove) {
 
     // A king on row 1 is passed by the scan; the random move skips its
     // directions off the board and steps up.
-    CheckersRules king = position({" . . . .", "y . . . ", " . . . .", ". . . . ", " . . . .",
-                                   ". . . . ", " . . . .", ". C . . "},
-                                  kCheckersComputer);
+    CheckersRules king = position(
+        {
+            " . . . .",
+            "y . . . ",
+            " . . . .",
+            ". . . . ",
+            " . . . .",
+            ". . . . ",
+            " . . . .",
+            ". C . . ",
+        },
+        kCheckersComputer);
     ScriptedRandom kingDraws{0.5, drawOfSquare(13)};
     EXPECT_EQ(ComputerMove(king, kDifficult, kingDraws).steps,
               (std::vector<CheckersStep>{{13, 24, 0, kComputerKing}}));
@@ -214,10 +344,18 @@ TEST(CheckersPlayerTest, TheRandomMoveStepsTheFirstPieceDrawnThatCanMove) {
 TEST(CheckersPlayerTest, TheFirstDrawAgainstTheLevelsChanceChoosesTheRandomMove) {
     // On the board above the scan takes 55 from 66; the random move steps
     // 66 to 57.
-    const CheckersPicture board{
-        " . . . .", ". . . . ", " c . c .", "y y y . ",
-        " . . . .", ". . . . ", " . . . .", ". . . . ",
+    // clang-format off
+    const CheckersPicture board = {
+        " . . . .",
+        ". . . . ",
+        " c . c .",
+        "y y y . ",
+        " . . . .",
+        ". . . . ",
+        " . . . .",
+        ". . . . ",
     };
+    // clang-format on
     const std::vector<CheckersStep> capture{{66, 44, 55, kComputerMan}};
     const std::vector<CheckersStep> random{{66, 57, 0, kComputerMan}};
     struct Case {
@@ -243,10 +381,18 @@ TEST(CheckersPlayerTest, TheFirstDrawAgainstTheLevelsChanceChoosesTheRandomMove)
 TEST(CheckersPlayerTest, ThreeHundredFailedDrawsGiveUp) {
     // The man on 66 could move, but every draw lands off the computer's
     // pieces.
-    const CheckersPicture board{
-        " . . . .", ". . . . ", " . . c .", ". . . . ",
-        " . . . .", ". . . . ", " . . . .", "y . . . ",
+    // clang-format off
+    const CheckersPicture board = {
+        " . . . .",
+        ". . . . ",
+        " . . c .",
+        ". . . . ",
+        " . . . .",
+        ". . . . ",
+        " . . . .",
+        "y . . . ",
     };
+    // clang-format on
     struct Case {
         int misses;
         int result;
@@ -274,9 +420,18 @@ TEST(CheckersPlayerTest, ThreeHundredFailedDrawsGiveUp) {
 
 TEST(CheckersPlayerTest, TheTwelfthCaptureEndsTheChain) {
     // The child's last piece stands on 53.
-    CheckersRules rules = position({" . . . .", ". . . . ", " . c . .", ". y . . ", " . . . .",
-                                    ". . . . ", " . . . .", ". . . . "},
-                                   kCheckersComputer);
+    CheckersRules rules = position(
+        {
+            " . . . .",
+            ". . . . ",
+            " . c . .",
+            ". y . . ",
+            " . . . .",
+            ". . . . ",
+            " . . . .",
+            ". . . . ",
+        },
+        kCheckersComputer);
     ScriptedRandom random{0.5};
     const ComputerTurn turn = ComputerMove(rules, kDifficult, random);
     EXPECT_EQ(turn.steps, (std::vector<CheckersStep>{{64, 42, 53, kComputerMan}}));
