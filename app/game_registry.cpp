@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "games/board/checkers_window.h"
 #include "games/board/reverse_window.h"
 #include "games/grid/drop_four_window.h"
 #include "games/takeaway/build_a_wall_window.h"
@@ -25,11 +26,6 @@ protected:
                 createPlayerLabels({5400, 240, 1455, 375}, {5400, 720, 1455, 375}, Qt::white,
                                    design().background);
                 setPlayerLabels(options().FivePlayers);
-                break;
-            case GameId::Checkers:
-                createPlayerLabels({240, 240, 1455, 375}, {240, 960, 1455, 375}, Qt::yellow,
-                                   design().background);
-                setPlayerLabels(1);
                 break;
             case GameId::Awari:
                 createPlayerLabels({120, 1680, 1455, 375}, {6240, 1680, 1455, 375}, Qt::black,
@@ -58,6 +54,8 @@ GameWindow* createGameWindow(GameId id) {
             return new DropFourWindow;
         case GameId::Reverse:
             return new ReverseWindow;
+        case GameId::Checkers:
+            return new CheckersWindow;
         default:
             return new FrameOnlyWindow(id);
     }
