@@ -1,10 +1,15 @@
 #include "games/board/checkers_player.h"
 
+#include <array>
 #include <cassert>
 #include <utility>
 
 namespace zorbly {
 namespace {
+
+// MoveDirection(1..4): down-left, down-right, up-right, up-left. The
+// computer's man uses the first two, its king all four, always in this order.
+constexpr std::array<int, 5> MoveDirection{0, -11, -9, 11, 9};
 
 constexpr int kFirstSquare = 11;
 constexpr int kLastSquare = 88;
@@ -39,7 +44,7 @@ int encodeMove(int start, int k) { return 100 * start + k + 20; }
 
 // Takes the child's piece on over, landing on landing, and goes on taking
 // from each new landing square while a capture is there.
-void captureChain(CheckersRules& rules, ComputerTurn& turn, int from, int over, int landing,
+void captureChain(CheckersRules& rules, CheckersTurn& turn, int from, int over, int landing,
                   auto step) {
     for (;;) {
         turn.steps.push_back(step(from, landing, over));
@@ -66,9 +71,9 @@ void captureChain(CheckersRules& rules, ComputerTurn& turn, int from, int over, 
 
 }  // namespace
 
-ComputerTurn ComputerMove(CheckersRules& rules, double RandomMoveChance, Random& random) {
+CheckersTurn ComputerMove(CheckersRules& rules, double RandomMoveChance, Random& random) {
     assert(rules.CurrentPlayer() == kCheckersComputer);
-    ComputerTurn turn;
+    CheckersTurn turn;
     const auto step = [&rules](int from, int to, int over) {
         return rules.computerStep(from, to, over);
     };
@@ -79,7 +84,7 @@ ComputerTurn ComputerMove(CheckersRules& rules, double RandomMoveChance, Random&
     };
 
     // Index 0 is unused, as the counter points at the entry last written.
-    std::array<int, kCandidateLimit + 1> CandidateMoves{};
+    std::array<int, kCheckersCandidates + 1> CandidateMoves{};
     int count = 0;
 
     if (random.Rnd() >= RandomMoveChance) {
@@ -101,7 +106,7 @@ ComputerTurn ComputerMove(CheckersRules& rules, double RandomMoveChance, Random&
                     return turn;
                 }
                 if (victim == kCheckersEmpty && isSafe(rules, t)) {
-                    if (count < kCandidateLimit) ++count;
+                    if (count < kCheckersCandidates) ++count;
                     CandidateMoves[static_cast<std::size_t>(count)] = encodeMove(f, k);
                 }
             }
@@ -121,7 +126,7 @@ ComputerTurn ComputerMove(CheckersRules& rules, double RandomMoveChance, Random&
     }
 
     // The random move: never a capture, and no safety test.
-    for (int tries = 0; tries < kRandomMoveTries; ++tries) {
+    for (int tries = 0; tries < kCheckersRandomTries; ++tries) {
         const int f = Int(random.Rnd() * kLastSquare) + 1;
         const int piece = rules.Board(f);
         if (!isComputerPiece(piece)) continue;

@@ -9,28 +9,22 @@
 // gives up. Unlike the chooser of the other games it also carries the move
 // out on the rules, and reports the steps for the window to show.
 
-#include <array>
-
 #include "games/board/checkers_rules.h"
 #include "games/random_move_chance.h"
 #include "platform/random.h"
 
 namespace zorbly {
 
-// MoveDirection(1..4): down-left, down-right, up-right, up-left. The
-// computer's man uses the first two, its king all four, always in this order.
-inline constexpr std::array<int, 5> MoveDirection{0, -11, -9, 11, 9};
-
 // CandidateMoves keeps this many safe moves; each further one overwrites the
 // last entry.
-inline constexpr int kCandidateLimit = 10;
+inline constexpr int kCheckersCandidates = 10;
 // The random move draws at most this many squares before it gives up.
-inline constexpr int kRandomMoveTries = 300;
+inline constexpr int kCheckersRandomTries = 300;
 
 // Plays the computer's turn, which must be due. Draws, in this order: one
 // number to choose between the random move and the scan; then one to choose
 // among the safe candidates, or one per square the random move draws. A
 // capture and a crowning move draw nothing more.
-ComputerTurn ComputerMove(CheckersRules& rules, double RandomMoveChance, Random& random);
+CheckersTurn ComputerMove(CheckersRules& rules, double RandomMoveChance, Random& random);
 
 }  // namespace zorbly

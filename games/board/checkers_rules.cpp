@@ -10,8 +10,8 @@ constexpr int kChildCrownRow = 8;
 constexpr int kComputerCrownRow = 1;
 
 bool onBoard(int square) {
-    return rowOf(square) >= 1 && rowOf(square) <= 8 && columnOf(square) >= 1 &&
-           columnOf(square) <= 8;
+    return checkersRow(square) >= 1 && checkersRow(square) <= 8 && checkersColumn(square) >= 1 &&
+           checkersColumn(square) <= 8;
 }
 
 }  // namespace
@@ -19,7 +19,7 @@ bool onBoard(int square) {
 CheckersRules::CheckersRules() {
     board_.fill(kCheckersOutside);
     for (int n = 0; n < kCheckersBoardSize; ++n) {
-        if (onBoard(n)) board_[n] = isDarkSquare(n) ? kCheckersEmpty : kCheckersLight;
+        if (onBoard(n)) board_[n] = isCheckersSquare(n) ? kCheckersEmpty : kCheckersLight;
     }
     recount();
     checkInvariants();
@@ -58,7 +58,7 @@ int CheckersRules::Board(int square) const {
 }
 
 void CheckersRules::setSquare(int square, int piece) {
-    assert(isDarkSquare(square));
+    assert(isCheckersSquare(square));
     assert(piece >= kCheckersEmpty && piece <= kComputerKing);
     board_[static_cast<std::size_t>(square)] = piece;
     recount();
@@ -104,7 +104,7 @@ ChildPress CheckersRules::picBox_Click(int square) {
         checkInvariants();
         return {ChildAction::JumpAgain, moveFrom_, 0, 0, movingPiece_};
     }
-    assert(isDarkSquare(square));
+    assert(isCheckersSquare(square));
     const std::size_t s = static_cast<std::size_t>(square);
 
     if (clickStage_ == 1) {
@@ -122,7 +122,7 @@ ChildPress CheckersRules::picBox_Click(int square) {
     // A man goes only up the board; a king either way.
     const int reach = movingPiece_ == kChildMan ? d : std::abs(d);
     const auto crown = [this] {
-        if (rowOf(moveTo_) == kChildCrownRow) movingPiece_ = kChildKing;
+        if (checkersRow(moveTo_) == kChildCrownRow) movingPiece_ = kChildKing;
     };
 
     if (clickStage_ == 2 && (reach == 11 || reach == 9)) {
@@ -185,7 +185,7 @@ CheckersStep CheckersRules::computerStep(int from, int to, int over) {
         board_[static_cast<std::size_t>(over)] = kCheckersEmpty;
         ++computerCaptures_;
     }
-    if (rowOf(to) == kComputerCrownRow) landing = kComputerKing;
+    if (checkersRow(to) == kComputerCrownRow) landing = kComputerKing;
     checkInvariants();
     return {from, to, over, landing};
 }
@@ -208,9 +208,9 @@ void CheckersRules::checkInvariants() const {
     static const std::array<int, kCheckersBoardSize> kKind = [] {
         std::array<int, kCheckersBoardSize> kind{};
         for (int n = 0; n < kCheckersBoardSize; ++n) {
-            kind[static_cast<std::size_t>(n)] = !onBoard(n)       ? kCheckersOutside
-                                                : isDarkSquare(n) ? kCheckersEmpty
-                                                                  : kCheckersLight;
+            kind[static_cast<std::size_t>(n)] = !onBoard(n)           ? kCheckersOutside
+                                                : isCheckersSquare(n) ? kCheckersEmpty
+                                                                      : kCheckersLight;
         }
         return kind;
     }();
@@ -225,10 +225,11 @@ void CheckersRules::checkInvariants() const {
         assert(piece >= kCheckersEmpty && piece <= kComputerKing);
         if (isChildPiece(piece)) {
             ++child;
-            assert(!(piece == kChildMan && rowOf(static_cast<int>(n)) == kChildCrownRow));
+            assert(!(piece == kChildMan && checkersRow(static_cast<int>(n)) == kChildCrownRow));
         } else if (isComputerPiece(piece)) {
             ++computer;
-            assert(!(piece == kComputerMan && rowOf(static_cast<int>(n)) == kComputerCrownRow));
+            assert(
+                !(piece == kComputerMan && checkersRow(static_cast<int>(n)) == kComputerCrownRow));
         }
     }
     assert(child + computerCaptures_ == kCheckersPieces);

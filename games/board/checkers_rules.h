@@ -52,11 +52,11 @@ inline constexpr int kCheckersNobody = 0;
 // ComputerMove's result when the computer gives up.
 inline constexpr int kComputerGivesUp = -1;
 
-constexpr int rowOf(int square) { return square / 10; }
-constexpr int columnOf(int square) { return square % 10; }
-constexpr bool isDarkSquare(int square) {
-    const int row = rowOf(square);
-    const int column = columnOf(square);
+constexpr int checkersRow(int square) { return square / 10; }
+constexpr int checkersColumn(int square) { return square % 10; }
+constexpr bool isCheckersSquare(int square) {
+    const int row = checkersRow(square);
+    const int column = checkersColumn(square);
     return row >= 1 && row <= 8 && column >= 1 && column <= 8 && (row + column) % 2 == 0;
 }
 constexpr bool isChildPiece(int piece) { return piece == kChildMan || piece == kChildKing; }
@@ -97,7 +97,7 @@ struct CheckersStep {
     bool operator==(const CheckersStep&) const = default;
 };
 
-struct ComputerTurn {
+struct CheckersTurn {
     int result = 0;  // kComputerGivesUp when the computer gives up
     // In the order they are made: one simple move, or a capture and the
     // captures that follow it.
@@ -143,7 +143,7 @@ public:
     ChildPress cmdAnswer_Click(int index);
 
 private:
-    friend ComputerTurn ComputerMove(CheckersRules& rules, double RandomMoveChance, Random& random);
+    friend CheckersTurn ComputerMove(CheckersRules& rules, double RandomMoveChance, Random& random);
 
     ChildPress reject();
     // The computer's piece on from goes to to, taking the child's piece on

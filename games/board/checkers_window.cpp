@@ -53,8 +53,8 @@ constexpr std::array<QPoint, 5> kLegend{QPoint(), QPoint(1680, 120), QPoint(2400
                                         QPoint(1680, 840), QPoint(2400, 840)};
 
 QRect squareRect(int square) {
-    return twipsRect(kBoardLeft + (columnOf(square) - 1) * kSquareStep,
-                     kBoardBottomRowTop - (rowOf(square) - 1) * kSquareStep, kSquareSize,
+    return twipsRect(kBoardLeft + (checkersColumn(square) - 1) * kSquareStep,
+                     kBoardBottomRowTop - (checkersRow(square) - 1) * kSquareStep, kSquareSize,
                      kSquareSize);
 }
 
@@ -106,7 +106,7 @@ CheckersWindow::CheckersWindow(QWidget* parent) : GameWindow(GameId::Checkers, p
     }
     drawLightSquares();
     for (int square = 11; square <= 88; ++square) {
-        if (!isDarkSquare(square)) continue;
+        if (!isCheckersSquare(square)) continue;
         auto* box = new CheckersSquare(this, squareRect(square));
         box->setObjectName(QStringLiteral("picBox%1").arg(square));
         box->setAccessibleName(QStringLiteral("Square %1").arg(square));
@@ -164,7 +164,8 @@ void CheckersWindow::drawLightSquares() {
     // to the window.
     Surface* surface = formSurface();
     for (int square = 11; square <= 88; ++square) {
-        if (isDarkSquare(square) || columnOf(square) < 1 || columnOf(square) > 8) continue;
+        if (isCheckersSquare(square) || checkersColumn(square) < 1 || checkersColumn(square) > 8)
+            continue;
         const QRectF box = squareRect(square);
         surface->fillBox(box.topLeft(), box.bottomRight() + QPointF(1, 1), Qt::black);
         surface->fillBox(box.topLeft() + QPointF(1, 1), box.bottomRight(), kLightSquare);
@@ -183,7 +184,7 @@ void CheckersWindow::prepare() {
 
 void CheckersWindow::showBoard() {
     for (int square = 11; square <= 88; ++square) {
-        if (isDarkSquare(square)) PutPiece(rules_.Board(square), square);
+        if (isCheckersSquare(square)) PutPiece(rules_.Board(square), square);
     }
 }
 
@@ -213,7 +214,7 @@ void CheckersWindow::startGame() {
 bool CheckersWindow::computerTurn(const QString& prefix) {
     setMessage(prefix);
     Delay(1);
-    const ComputerTurn turn = ComputerMove(rules_, RandomMoveChance, random());
+    const CheckersTurn turn = ComputerMove(rules_, RandomMoveChance, random());
     for (const CheckersStep& step : turn.steps) {
         ShowComputerMove(step.to, step.from, prefix);
         PlaySound(sound(kSoundComputer), kSoundAsync);

@@ -46,7 +46,7 @@ inline char letterOf(int piece) { return ".yYcC"[piece]; }
 inline void drawPosition(CheckersRules& rules, const CheckersPicture& rows) {
     if (rows.size() != 8) badCheckersPicture("a board has eight rows");
     for (int n = 11; n <= 88; ++n) {
-        if (isDarkSquare(n)) rules.setSquare(n, kCheckersEmpty);
+        if (isCheckersSquare(n)) rules.setSquare(n, kCheckersEmpty);
     }
     for (int row = 8; row >= 1; --row) {
         const std::string_view line = rows[static_cast<std::size_t>(8 - row)];
@@ -54,7 +54,7 @@ inline void drawPosition(CheckersRules& rules, const CheckersPicture& rows) {
         for (int column = 1; column <= 8; ++column) {
             const char square = line[static_cast<std::size_t>(column - 1)];
             const int n = 10 * row + column;
-            if (!isDarkSquare(n)) {
+            if (!isCheckersSquare(n)) {
                 if (square != ' ') badCheckersPicture("a light square is a blank");
                 continue;
             }
@@ -77,7 +77,7 @@ inline std::string picture(const CheckersRules& rules) {
     for (int row = 8; row >= 1; --row) {
         for (int column = 1; column <= 8; ++column) {
             const int n = 10 * row + column;
-            text += isDarkSquare(n) ? letterOf(rules.Board(n)) : ' ';
+            text += isCheckersSquare(n) ? letterOf(rules.Board(n)) : ' ';
         }
         text += '\n';
     }

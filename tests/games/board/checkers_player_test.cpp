@@ -208,7 +208,7 @@ TEST(CheckersPlayerTest, TheComputersMoveByItsScan) {
         SCOPED_TRACE(c.name);
         CheckersRules rules = position(c.board, kCheckersComputer);
         ScriptedRandom random(c.draws);
-        const ComputerTurn turn = ComputerMove(rules, c.chance, random);
+        const CheckersTurn turn = ComputerMove(rules, c.chance, random);
         EXPECT_EQ(turn.result, 0);
         EXPECT_EQ(turn.steps, c.steps);
         EXPECT_EQ(random.remaining(), 0u);
@@ -263,7 +263,7 @@ TEST(CheckersPlayerTest, TheSafetyTestDecidesWhichStepsAreHeld) {
             kCheckersComputer);
         for (const Threat& t : c.threats) rules.setSquare(t.square, t.piece);
         ScriptedRandom random{0.5, c.draw};
-        const ComputerTurn turn = ComputerMove(rules, kDifficult, random);
+        const CheckersTurn turn = ComputerMove(rules, kDifficult, random);
         EXPECT_EQ(turn.steps, (std::vector<CheckersStep>{{75, c.to, 0, kComputerMan}}));
         EXPECT_EQ(random.remaining(), 0u);
     }
@@ -397,14 +397,15 @@ TEST(CheckersPlayerTest, ThreeHundredFailedDrawsGiveUp) {
         int misses;
         int result;
     };
-    for (const Case c : {Case{kRandomMoveTries - 1, 0}, Case{kRandomMoveTries, kComputerGivesUp}}) {
+    for (const Case c :
+         {Case{kCheckersRandomTries - 1, 0}, Case{kCheckersRandomTries, kComputerGivesUp}}) {
         SCOPED_TRACE(c.misses);
         CheckersRules rules = position(board, kCheckersComputer);
         std::vector<double> draws{0.0};
         draws.insert(draws.end(), static_cast<std::size_t>(c.misses), drawOfSquare(1));
         if (c.result == 0) draws.push_back(drawOfSquare(66));
         ScriptedRandom random(draws);
-        const ComputerTurn turn = ComputerMove(rules, kEasiest, random);
+        const CheckersTurn turn = ComputerMove(rules, kEasiest, random);
         EXPECT_EQ(turn.result, c.result);
         EXPECT_EQ(random.remaining(), 0u);
         if (c.result == kComputerGivesUp) {
@@ -433,7 +434,7 @@ TEST(CheckersPlayerTest, TheTwelfthCaptureEndsTheChain) {
         },
         kCheckersComputer);
     ScriptedRandom random{0.5};
-    const ComputerTurn turn = ComputerMove(rules, kDifficult, random);
+    const CheckersTurn turn = ComputerMove(rules, kDifficult, random);
     EXPECT_EQ(turn.steps, (std::vector<CheckersStep>{{64, 42, 53, kComputerMan}}));
     EXPECT_EQ(rules.ComputerCaptures(), kCheckersPieces);
     EXPECT_TRUE(rules.over());

@@ -24,7 +24,7 @@ inline int anyDarkSquare(Random& random) {
     static const std::vector<int> squares = [] {
         std::vector<int> all;
         for (int n = 11; n <= 88; ++n) {
-            if (isDarkSquare(n)) all.push_back(n);
+            if (isCheckersSquare(n)) all.push_back(n);
         }
         return all;
     }();
@@ -38,12 +38,12 @@ inline ChildPress randomChildPress(CheckersRules& rules, Random& random) {
     std::vector<int> targets;
     if (rules.ClickStage() == 1) {
         for (int n = 11; n <= 88; ++n) {
-            if (isDarkSquare(n) && isChildPiece(rules.Board(n))) targets.push_back(n);
+            if (isCheckersSquare(n) && isChildPiece(rules.Board(n))) targets.push_back(n);
         }
     } else {
         for (int step : {9, 11, 18, 22, -9, -11, -18, -22}) {
             const int n = rules.MoveFrom() + step;
-            if (isDarkSquare(n) && rules.Board(n) == kCheckersEmpty) targets.push_back(n);
+            if (isCheckersSquare(n) && rules.Board(n) == kCheckersEmpty) targets.push_back(n);
         }
     }
     return rules.picBox_Click(targets.empty() ? anyDarkSquare(random) : randomOf(targets, random));

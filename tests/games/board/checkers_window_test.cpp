@@ -249,6 +249,17 @@ private slots:
         QCOMPARE(window().message(), QString("\rYour Move\rClick Checker"));
     }
 
+    void aDoubleClickIsOnePress() {
+        newGame();
+        // Through the window system, as a real mouse reaches the square: the
+        // second press would otherwise be a wrong destination.
+        const CheckersSquare* square = window().picBox(33);
+        QTest::mouseDClick(window().windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                           square->mapTo(&window(), square->rect().center()));
+        QCOMPARE(sounds(), Sounds{kMove});
+        QCOMPARE(window().message(), QString("\rMove Where?"));
+    }
+
     void aRejectedPressPlaysUhOh_data() {
         QTest::addColumn<bool>("jumping");
         QTest::addColumn<QList<int>>("presses");  // squares; 0 answers Yes
@@ -416,7 +427,7 @@ private slots:
         options().CheckersFirst = 1;
         options().CheckersDifficulty = 1;
         std::vector<double> draws{0.0};
-        draws.insert(draws.end(), kRandomMoveTries, drawOfSquare(1));
+        draws.insert(draws.end(), kCheckersRandomTries, drawOfSquare(1));
         script(draws);
         QStringList shownAtEnd;
         audio().onPlay = [&](const std::string&) { shownAtEnd << window().message(); };
@@ -458,7 +469,7 @@ private slots:
         } else {
             // Easiest, and all 300 random draws miss.
             std::vector<double> draws{0.0};
-            draws.insert(draws.end(), kRandomMoveTries, drawOfSquare(1));
+            draws.insert(draws.end(), kCheckersRandomTries, drawOfSquare(1));
             script(draws);
         }
         QStringList shownAtEnd;
