@@ -30,8 +30,9 @@ int directionsOf(int piece) { return piece == kComputerMan ? 2 : 4; }
 
 bool withinScan(int square) { return square >= kFirstSquare && square <= kLastSquare; }
 
-// A step to the empty square t is safe when no child's piece stands ready to
-// jump onto it from below, and no child's king from above.
+// A step to the empty square t is held safe when no child's piece stands
+// diagonally below it, ready to jump it, and no child's king diagonally above
+// it, nor one on each of the two squares two rows up.
 bool isSafe(const CheckersRules& rules, int t) {
     const auto child = [&rules](int n) { return isChildPiece(rules.Board(n)); };
     const auto king = [&rules](int n) { return rules.Board(n) == kChildKing; };
@@ -43,7 +44,8 @@ bool isSafe(const CheckersRules& rules, int t) {
 int encodeMove(int start, int k) { return 100 * start + k + 20; }
 
 // Takes the child's piece on over, landing on landing, and goes on taking
-// from each new landing square while a capture is there.
+// from each new landing square while a capture is there. Only ComputerMove
+// may move the computer's pieces; step is its way of doing so.
 void captureChain(CheckersRules& rules, CheckersTurn& turn, int from, int over, int landing,
                   auto step) {
     for (;;) {
@@ -111,6 +113,8 @@ CheckersTurn ComputerMove(CheckersRules& rules, double RandomMoveChance, Random&
                 }
             }
         }
+        // A crowning step comes first; with every crowning square taken, the
+        // safe steps follow.
         for (const auto& [from, to] : kCrowningMoves) {
             if (rules.Board(from) == kComputerMan && rules.Board(to) == kCheckersEmpty) {
                 return simpleMove(from, to);

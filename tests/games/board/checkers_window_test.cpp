@@ -523,6 +523,26 @@ private slots:
         QCOMPARE(window().message(), QString("\rMove Where?"));
     }
 
+    void stopDuringTheComputersMoveActsAfterIt() {
+        newGame();
+        press(window().picBox(33));
+        script({0.5, 0.0});
+        ShownLog log(window(), audio());
+        bool stopped = false;
+        audio().onPlay = [&](const std::string& name) {
+            if (name != kComputer) return;
+            QTest::mouseClick(window().cmdExit, Qt::LeftButton);
+            stopped = window().GameRunning == 0;
+        };
+        press(window().picBox(44));
+        QVERIFY(!stopped);
+        QCOMPARE(window().rules().Board(57), kComputerMan);
+        QCOMPARE(shownBoard(), picture(window().rules()));
+        QCOMPARE(log.entries.mid(log.entries.size() - 2),
+                 (QStringList{"msg \rYour Move\rClick Checker", "msg \rGame Over\r"}));
+        QCOMPARE(window().GameRunning, 0);
+    }
+
     void theFourPiecesAreToldApartOnRedAndOnBlue() {
         // Any two pictures, and each against an empty square, differ clearly
         // in a good part of the square, on either background.
