@@ -48,6 +48,11 @@ const char* const kPictureFiles[] = {
     ":/pictures/checkers_computer_king.svg",
 };
 
+// What a screen reader says of a square's piece.
+const char* const kPieceNames[] = {
+    "Empty", "Your man", "Your king", "Computer's man", "Computer's king",
+};
+
 // The legend pictures picCheck(1..4), twips.
 constexpr std::array<QPoint, 5> kLegend{QPoint(), QPoint(1680, 120), QPoint(2400, 120),
                                         QPoint(1680, 840), QPoint(2400, 840)};
@@ -109,7 +114,9 @@ CheckersWindow::CheckersWindow(QWidget* parent) : GameWindow(GameId::Checkers, p
         if (!isCheckersSquare(square)) continue;
         auto* box = new CheckersSquare(this, squareRect(square));
         box->setObjectName(QStringLiteral("picBox%1").arg(square));
-        box->setAccessibleName(QStringLiteral("Square %1").arg(square));
+        box->setAccessibleName(QStringLiteral("Row %1, column %2")
+                                   .arg(checkersRow(square))
+                                   .arg(checkersColumn(square)));
         connectHandler(box, [this, square] { picBox_Click(square); });
         picBox_[static_cast<std::size_t>(square)] = box;
     }
@@ -125,10 +132,10 @@ CheckersWindow::CheckersWindow(QWidget* parent) : GameWindow(GameId::Checkers, p
         legend->setPicture(piece, pictures_[static_cast<std::size_t>(piece)]);
         picCheck[static_cast<std::size_t>(piece)] = legend;
     }
-    picCheck[kChildMan]->setAccessibleName(QStringLiteral("Your man"));
-    picCheck[kChildKing]->setAccessibleName(QStringLiteral("Your king"));
-    picCheck[kComputerMan]->setAccessibleName(QStringLiteral("Computer's man"));
-    picCheck[kComputerKing]->setAccessibleName(QStringLiteral("Computer's king"));
+    for (int piece = kChildMan; piece <= kComputerKing; ++piece) {
+        picCheck[static_cast<std::size_t>(piece)]->setAccessibleName(
+            QString::fromLatin1(kPieceNames[piece]));
+    }
 
     const QString captions[2] = {QStringLiteral("&Yes"), QStringLiteral("&No")};
     for (int index = 0; index < 2; ++index) {
@@ -189,7 +196,9 @@ void CheckersWindow::showBoard() {
 }
 
 void CheckersWindow::PutPiece(int piece, int square) {
-    picBox(square)->setPicture(piece, pictures_[static_cast<std::size_t>(piece)]);
+    CheckersSquare* box = picBox(square);
+    box->setPicture(piece, pictures_[static_cast<std::size_t>(piece)]);
+    box->setAccessibleDescription(QString::fromLatin1(kPieceNames[piece]));
 }
 
 void CheckersWindow::setAnswersEnabled(bool enabled) {
