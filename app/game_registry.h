@@ -6,8 +6,8 @@ namespace zorbly {
 
 class GameWindow;
 
-// Makes the window of a game (not yet loaded). A game whose window is not
-// built yet gets the bare frame, so every launcher button opens something.
+// Makes the window of a game (not yet loaded): the one place that knows every
+// game's window.
 GameWindow* createGameWindow(GameId id);
 
 }  // namespace zorbly

@@ -5,6 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include "games/board/awari_rules.h"
+#include "games/board/checkers_player.h"
+#include "games/board/checkers_rules.h"
 #include "games/board/reverse_player.h"
 #include "games/board/reverse_rules.h"
 #include "games/grid/drop_four_player.h"
@@ -56,6 +58,17 @@ void BM_AwariChoice(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(ChooseComputerPit(rules, 0.0, random));
 }
 BENCHMARK(BM_AwariChoice);
+// The whole scan of the opening board at "Difficult", and the move it makes.
+void BM_CheckersMove(benchmark::State& state) {
+    CheckersRules opening;
+    opening.newGame(true);
+    ClockRandom random(7);
+    for (auto _ : state) {
+        CheckersRules rules = opening;
+        benchmark::DoNotOptimize(ComputerMove(rules, 0.0, random));
+    }
+}
+BENCHMARK(BM_CheckersMove);
 
 }  // namespace
 

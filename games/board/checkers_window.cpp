@@ -1,0 +1,351 @@
+#include "games/board/checkers_window.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSvgRenderer>
+
+#include "games/board/checkers_player.h"
+#include "platform/fonts.h"
+#include "platform/pacing.h"
+#include "platform/palette.h"
+#include "platform/sound.h"
+#include "platform/surface.h"
+#include "platform/twips.h"
+#include "shell/settings.h"
+
+namespace zorbly {
+namespace {
+
+// Wave files in the order of the window's design.
+constexpr std::size_t kSoundError = 0;
+constexpr std::size_t kSoundMove = 1;
+constexpr std::size_t kSoundComputer = 2;
+constexpr std::size_t kSoundEnd = 3;
+
+// The board's squares, twips: row 1 column 1 at the lower left, 600 apart,
+// each 615 across so that the borders of neighbours lie on one line.
+constexpr int kBoardLeft = 3240;
+constexpr int kBoardBottomRowTop = 4320;
+constexpr int kSquareStep = 600;
+constexpr int kSquareSize = 615;
+
+constexpr int kRed = 12;
+constexpr int kBlue = 9;
+const QColor kLightSquare(192, 192, 255);
+
+constexpr int kFlashes = 3;
+constexpr double kFlashPause = 0.2;
+constexpr double kAfterFlashes = 0.5;
+
+const char* const kPictureFiles[] = {
+    nullptr,
+    ":/pictures/checkers_child_man.svg",
+    ":/pictures/checkers_child_king.svg",
+    ":/pictures/checkers_computer_man.svg",
+    ":/pictures/checkers_computer_king.svg",
+};
+
+// What a screen reader says of a square's piece.
+const char* const kPieceNames[] = {
+    "Empty", "Your man", "Your king", "Computer's man", "Computer's king",
+};
+
+// The legend pictures picCheck(1..4), twips.
+constexpr std::array<QPoint, 5> kLegend{QPoint(), QPoint(1680, 120), QPoint(2400, 120),
+                                        QPoint(1680, 840), QPoint(2400, 840)};
+
+QRect squareRect(int square) {
+    return twipsRect(kBoardLeft + (checkersColumn(square) - 1) * kSquareStep,
+                     kBoardBottomRowTop - (checkersRow(square) - 1) * kSquareStep, kSquareSize,
+                     kSquareSize);
+}
+
+const QString kYourTurn = QStringLiteral("\rYour Turn\rClick Checker");
+const QString kYourMove = QStringLiteral("\rYour Move\rClick Checker");
+const QString kChooseAgain = QStringLiteral("\rYour Move\rClick on Checker");
+const QString kMoveWhere = QStringLiteral("\rMove Where?");
+const QString kJumpAgain = QStringLiteral("\rJump Again?");
+const QString kComputersTurn = QStringLiteral("Computer's\rTurn");
+const QString kComputersMove = QStringLiteral("Computer's\rMove");
+
+}  // namespace
+
+CheckersSquare::CheckersSquare(QWidget* parent, QRect geometry)
+    : QAbstractButton(parent), background_(paletteColor(kRed)) {
+    setGeometry(geometry);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void CheckersSquare::setPicture(int piece, QSvgRenderer* picture) {
+    piece_ = piece;
+    picture_ = picture;
+    repaint();
+}
+
+void CheckersSquare::setBackground(QColor colour) {
+    background_ = colour;
+    repaint();
+}
+
+void CheckersSquare::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), background_);
+    if (picture_ != nullptr) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        picture_->render(&painter, QRectF(rect()).adjusted(2, 2, -2, -2));
+    }
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+}
+
+void CheckersSquare::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
+
+CheckersWindow::CheckersWindow(QWidget* parent) : GameWindow(GameId::Checkers, parent) {
+    for (int piece = kChildMan; piece <= kComputerKing; ++piece) {
+        pictures_[static_cast<std::size_t>(piece)] =
+            new QSvgRenderer(QString::fromLatin1(kPictureFiles[piece]), this);
+    }
+    drawLightSquares();
+    for (int square = 11; square <= 88; ++square) {
+        if (!isCheckersSquare(square)) continue;
+        auto* box = new CheckersSquare(this, squareRect(square));
+        box->setObjectName(QStringLiteral("picBox%1").arg(square));
+        box->setAccessibleName(QStringLiteral("Row %1, column %2")
+                                   .arg(checkersRow(square))
+                                   .arg(checkersColumn(square)));
+        connectHandler(box, [this, square] { picBox_Click(square); });
+        picBox_[static_cast<std::size_t>(square)] = box;
+    }
+
+    createPlayerLabels(QRect(240, 240, 1440, 375), QRect(240, 960, 1440, 375), paletteColor(14),
+                       design().background);
+    setPlayerLabels(1);
+    for (int piece = kChildMan; piece <= kComputerKing; ++piece) {
+        const QPoint at = kLegend[static_cast<std::size_t>(piece)];
+        auto* legend =
+            new CheckersSquare(this, twipsRect(at.x(), at.y(), kSquareSize, kSquareSize));
+        legend->setObjectName(QStringLiteral("picCheck%1").arg(piece));
+        legend->setPicture(piece, pictures_[static_cast<std::size_t>(piece)]);
+        picCheck[static_cast<std::size_t>(piece)] = legend;
+    }
+    for (int piece = kChildMan; piece <= kComputerKing; ++piece) {
+        picCheck[static_cast<std::size_t>(piece)]->setAccessibleName(
+            QString::fromLatin1(kPieceNames[piece]));
+    }
+
+    const QString captions[2] = {QStringLiteral("&Yes"), QStringLiteral("&No")};
+    for (int index = 0; index < 2; ++index) {
+        auto* answer = new QPushButton(captions[index], this);
+        answer->setObjectName(QStringLiteral("cmdAnswer%1").arg(index));
+        answer->setGeometry(twipsRect(index == 0 ? 720 : 1680, 2520, 735, 375));
+        answer->setFont(designFont(FontFace::MsSansSerif, 8.25, true));
+        answer->setEnabled(false);
+        connectHandler(answer, [this, index] { cmdAnswer_Click(index); });
+        cmdAnswer[static_cast<std::size_t>(index)] = answer;
+    }
+    // No is the default button: Enter answers No while the question stands.
+    cmdAnswer[1]->setDefault(true);
+    enterAnswersNo_ = new QShortcut(QKeySequence(Qt::Key_Return), this);
+    keypadEnterAnswersNo_ = new QShortcut(QKeySequence(Qt::Key_Enter), this);
+    for (QShortcut* enter : {enterAnswersNo_, keypadEnterAnswersNo_}) {
+        enter->setEnabled(false);
+        connect(enter, &QShortcut::activated, cmdAnswer[1], &QPushButton::click);
+    }
+
+    // Presses on the labels, the frame and the buttons (also disabled ones)
+    // are theirs; only the background and the light squares are the window's.
+    for (QWidget* own :
+         {static_cast<QWidget*>(lblMessage), static_cast<QWidget*>(fraChoice),
+          static_cast<QWidget*>(lblPlayer[0]), static_cast<QWidget*>(lblPlayer[1]),
+          static_cast<QWidget*>(cmdAnswer[0]), static_cast<QWidget*>(cmdAnswer[1])}) {
+        own->setAttribute(Qt::WA_NoMousePropagation);
+    }
+}
+
+void CheckersWindow::drawLightSquares() {
+    // Shape1(0..31): drawn shapes with a black border, which pass a press on
+    // to the window.
+    Surface* surface = formSurface();
+    for (int square = 11; square <= 88; ++square) {
+        if (isCheckersSquare(square) || checkersColumn(square) < 1 || checkersColumn(square) > 8)
+            continue;
+        const QRectF box = squareRect(square);
+        surface->fillBox(box.topLeft(), box.bottomRight() + QPointF(1, 1), Qt::black);
+        surface->fillBox(box.topLeft() + QPointF(1, 1), box.bottomRight(), kLightSquare);
+    }
+}
+
+CheckersSquare* CheckersWindow::picBox(int square) const {
+    if (square < 0 || square >= static_cast<int>(picBox_.size())) return nullptr;
+    return picBox_[static_cast<std::size_t>(square)];
+}
+
+void CheckersWindow::prepare() {
+    GameResult = 0;
+    showBoard();
+}
+
+void CheckersWindow::showBoard() {
+    for (int square = 11; square <= 88; ++square) {
+        if (isCheckersSquare(square)) PutPiece(rules_.Board(square), square);
+    }
+}
+
+void CheckersWindow::PutPiece(int piece, int square) {
+    CheckersSquare* box = picBox(square);
+    box->setPicture(piece, pictures_[static_cast<std::size_t>(piece)]);
+    box->setAccessibleDescription(QString::fromLatin1(kPieceNames[piece]));
+}
+
+void CheckersWindow::setAnswersEnabled(bool enabled) {
+    cmdAnswer[0]->setEnabled(enabled);
+    cmdAnswer[1]->setEnabled(enabled);
+    enterAnswersNo_->setEnabled(enabled);
+    keypadEnterAnswersNo_->setEnabled(enabled);
+}
+
+void CheckersWindow::startGame() {
+    setAnswersEnabled(false);
+    const Settings& settings = options();
+    RandomMoveChance = checkersRandomMoveChanceFor(settings.CheckersDifficulty);
+    const bool computerFirst = settings.CheckersFirst == 1;
+    rules_.newGame(computerFirst);
+    for (int square : CheckersRules::startingSquares()) PutPiece(rules_.Board(square), square);
+    // A computer that gives up at once ends the game like any other give-up.
+    if (computerFirst && computerTurn(kComputersTurn)) return;
+    setMessage(kYourTurn);
+}
+
+bool CheckersWindow::computerTurn(const QString& prefix) {
+    setMessage(prefix);
+    Delay(1);
+    const CheckersTurn turn = ComputerMove(rules_, RandomMoveChance, random());
+    for (const CheckersStep& step : turn.steps) {
+        ShowComputerMove(step.to, step.from, prefix);
+        PlaySound(sound(kSoundComputer), kSoundAsync);
+        PutPiece(step.piece, step.to);
+        PutPiece(kCheckersEmpty, step.from);
+        if (step.over != 0) PutPiece(kCheckersEmpty, step.over);
+    }
+    if (turn.result == kComputerGivesUp) {
+        endGame(-1);
+        return true;
+    }
+    if (rules_.over()) {
+        endGame(2);
+        return true;
+    }
+    return false;
+}
+
+void CheckersWindow::ShowComputerMove(int to, int from, const QString& prefix) {
+    setMessage(prefix + QStringLiteral("\rFrom Here"));
+    flash(from);
+    Delay(kAfterFlashes);
+    setMessage(prefix + QStringLiteral("\rTo Here"));
+    flash(to);
+    Delay(kAfterFlashes);
+}
+
+void CheckersWindow::flash(int square) {
+    CheckersSquare* box = picBox(square);
+    for (int i = 0; i < kFlashes; ++i) {
+        box->setBackground(paletteColor(kBlue));
+        Delay(kFlashPause);
+        box->setBackground(paletteColor(kRed));
+        Delay(kFlashPause);
+    }
+}
+
+void CheckersWindow::picBox_Click(int square) {
+    if (GameRunning != 1) return;
+    showPress(rules_.picBox_Click(square));
+}
+
+void CheckersWindow::cmdAnswer_Click(int index) {
+    setAnswersEnabled(false);
+    if (GameRunning != 1) return;
+    showPress(rules_.cmdAnswer_Click(index));
+}
+
+void CheckersWindow::showPress(const ChildPress& press) {
+    switch (press.action) {
+        case ChildAction::Ignored:
+            return;
+        case ChildAction::Picked:
+            PlaySound(sound(kSoundMove), kSoundAsync);
+            setMessage(kMoveWhere);
+            return;
+        case ChildAction::Moved:
+        case ChildAction::Jumped:
+            PlaySound(sound(kSoundMove), kSoundAsync);
+            PutPiece(press.piece, press.to);
+            PutPiece(kCheckersEmpty, press.from);
+            if (press.over != 0) PutPiece(kCheckersEmpty, press.over);
+            if (press.action == ChildAction::Jumped) {
+                if (rules_.over()) {
+                    endGame(1);
+                } else {
+                    askJumpAgain();
+                }
+                return;
+            }
+            break;
+        case ChildAction::Rejected:
+            PlaySound(sound(kSoundError), kSoundWait);
+            setMessage(kChooseAgain);
+            return;
+        case ChildAction::RejectedJump:
+            PlaySound(sound(kSoundError), kSoundWait);
+            askJumpAgain();
+            return;
+        case ChildAction::JumpAgain:
+            setMessage(kMoveWhere);
+            return;
+        case ChildAction::TurnOver:
+            break;
+    }
+    // A simple move, or No: the computer's turn.
+    if (!computerTurn(kComputersMove)) setMessage(kYourMove);
+}
+
+void CheckersWindow::askJumpAgain() {
+    setMessage(kJumpAgain);
+    setAnswersEnabled(true);
+}
+
+void CheckersWindow::endGame(int result) {
+    GameResult = result;
+    PlaySound(sound(kSoundEnd), kSoundWait);
+    cmdExit_Click();
+}
+
+void CheckersWindow::finishGame() {
+    setAnswersEnabled(false);
+    QString text = QStringLiteral("\rGame Over\r");
+    if (GameResult == -1) {
+        text += QStringLiteral("Computer Gives Up!");
+    } else if (GameResult != 0) {
+        text += winnerText(GameResult, 1);
+    }
+    setMessage(text);
+    GameResult = 0;
+}
+
+void CheckersWindow::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    handle([this] { Form_MouseDown(); });
+}
+
+// One press, however quickly it is followed by another.
+void CheckersWindow::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
+
+void CheckersWindow::Form_MouseDown() {
+    if (GameRunning == 1) PlaySound(sound(kSoundError), kSoundWait);
+}
+
+}  // namespace zorbly

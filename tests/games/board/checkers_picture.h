@@ -1,0 +1,99 @@
+#pragma once
+
+// Checkers positions drawn as the child sees the board: eight lines, row 8 at
+// the top, column 1 at the left. On a dark square '.' is empty, 'y' the
+// child's man, 'Y' its king, 'c' the computer's man and 'C' its king; every
+// light square is a blank.
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "games/board/checkers_rules.h"
+
+namespace zorbly::testing {
+
+using CheckersPicture = std::vector<std::string_view>;
+
+// A malformed picture is a fault in the test itself.
+[[noreturn]] inline void badCheckersPicture(const char* why) {
+    std::fprintf(stderr, "checkers picture: %s\n", why);
+    std::abort();
+}
+
+inline int pieceOf(char square) {
+    switch (square) {
+        case '.':
+            return kCheckersEmpty;
+        case 'y':
+            return kChildMan;
+        case 'Y':
+            return kChildKing;
+        case 'c':
+            return kComputerMan;
+        case 'C':
+            return kComputerKing;
+        default:
+            badCheckersPicture("a dark square is one of . y Y c C");
+    }
+}
+
+inline char letterOf(int piece) { return ".yYcC"[piece]; }
+
+// Empties the board, then puts down the pieces of the picture.
+inline void drawPosition(CheckersRules& rules, const CheckersPicture& rows) {
+    if (rows.size() != 8) badCheckersPicture("a board has eight rows");
+    for (int n = 11; n <= 88; ++n) {
+        if (isCheckersSquare(n)) rules.setSquare(n, kCheckersEmpty);
+    }
+    for (int row = 8; row >= 1; --row) {
+        const std::string_view line = rows[static_cast<std::size_t>(8 - row)];
+        if (line.size() != 8) badCheckersPicture("every row has eight squares");
+        for (int column = 1; column <= 8; ++column) {
+            const char square = line[static_cast<std::size_t>(column - 1)];
+            const int n = 10 * row + column;
+            if (!isCheckersSquare(n)) {
+                if (square != ' ') badCheckersPicture("a light square is a blank");
+                continue;
+            }
+            rules.setSquare(n, pieceOf(square));
+        }
+    }
+}
+
+// The position with the given side to move (the child choosing a piece).
+inline CheckersRules position(const CheckersPicture& rows, int player = kCheckersChild) {
+    CheckersRules rules;
+    drawPosition(rules, rows);
+    rules.setTurn(player);
+    return rules;
+}
+
+// The board in the picture's own letters, for comparisons.
+inline std::string picture(const CheckersRules& rules) {
+    std::string text;
+    for (int row = 8; row >= 1; --row) {
+        for (int column = 1; column <= 8; ++column) {
+            const int n = 10 * row + column;
+            text += isCheckersSquare(n) ? letterOf(rules.Board(n)) : ' ';
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+inline std::string picture(const CheckersPicture& rows) {
+    std::string text;
+    for (std::string_view line : rows) {
+        text += line;
+        text += '\n';
+    }
+    return text;
+}
+
+// The draw with which the random move picks square n.
+constexpr double drawOfSquare(int n) { return (n - 0.5) / 88; }
+
+}  // namespace zorbly::testing
