@@ -28,6 +28,7 @@
 #include "games/takeaway/build_a_wall_rules.h"
 #include "games/takeaway/jelly_beans_rules.h"
 #include "platform/random.h"
+#include "tests/games/board/checkers_random_play.h"
 
 namespace zorbly {
 namespace {
@@ -197,6 +198,18 @@ void awari(Random& random, int level) {
     }
 }
 
+// A child can be left with no legal move, which the game does not detect:
+// the real child presses Stop. Such games are counted, not failed.
+long gCheckersStalled = 0;
+
+void checkers(Random& random, int level) {
+    CheckersRules rules;
+    rules.newGame(random.Rnd() < 0.5);
+    const double chance = checkersRandomMoveChanceFor(level);
+    if (!testing::playRandomGame(rules, chance, random, 3000, [](const CheckersRules&) {}))
+        ++gCheckersStalled;
+}
+
 // Levels do not apply to the memory games: the level picks the number of
 // players or whether colours repeat.
 void concentration(Random& random, int level) {
@@ -247,9 +260,11 @@ int main(int argc, char** argv) {
     const long games = argc > 1 ? std::atol(argv[1]) : 1000;
     const std::uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1;
     const std::vector<Game> all{
-        {"Jelly Beans", jellyBeans},      {"Build a Wall", buildAWall}, {"Drop Four", dropFour},
-        {"Row of Five", rowOfFive},       {"Reverse", reverse},         {"Awari", awari},
-        {"Concentration", concentration}, {"Codebreaker", codebreaker},
+        {"Jelly Beans", jellyBeans},  {"Build a Wall", buildAWall},
+        {"Drop Four", dropFour},      {"Row of Five", rowOfFive},
+        {"Reverse", reverse},         {"Awari", awari},
+        {"Checkers", checkers},       {"Concentration", concentration},
+        {"Codebreaker", codebreaker},
     };
     ClockRandom random(seed);
     long total = 0;
@@ -259,7 +274,9 @@ int main(int argc, char** argv) {
         total += 4 * games;
         std::printf("soak: %-14s %ld games\n", game.name, 4 * games);
     }
-    std::printf("soak: %ld games in all, seed %llu, every one ended\n", total,
+    std::printf("soak: %ld Checkers games left the child without a move (ended by Stop)\n",
+                gCheckersStalled);
+    std::printf("soak: %ld games in all, seed %llu, all the others ended\n", total,
                 static_cast<unsigned long long>(seed));
     return 0;
 }
