@@ -49,6 +49,8 @@ QLabel* makeLabel(QWidget* parent, const QString& name, QRect twips, const QStri
     label->setGeometry(twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
     label->setFont(font);
     label->setAlignment(Qt::AlignCenter);
+    // A child's name is shown as typed, never taken for markup.
+    label->setTextFormat(Qt::PlainText);
     return label;
 }
 

@@ -459,6 +459,23 @@ private slots:
         QCOMPARE(shown.pixelColor(outside), QColor(Qt::white));
     }
 
+    void aNameShowsExactlyAsTyped() {
+        // Characters that a label could take for markup or a mnemonic.
+        const QString typed = "<b>Bo</b> & Al";
+        newGame();
+        playTurns({1});
+        DialogSeen seen;
+        answerBestScore(typed, &seen);
+        QTest::mouseClick(window().cmdExit, Qt::LeftButton);
+        QVERIFY(seen.opened);
+        for (std::size_t line : {1u, 2u}) {
+            QLabel* name = window().lblName[line];
+            QCOMPARE(name->text(), typed);
+            QVERIFY2(name->sizeHint().width() >= name->fontMetrics().horizontalAdvance(typed),
+                     "the name is shown as markup");
+        }
+    }
+
     void anAllTimeBestStoredOnExitReadsBackAfterARestart() {
         window_.reset();
         QTemporaryDir dir;
