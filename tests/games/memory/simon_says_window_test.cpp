@@ -476,6 +476,24 @@ private slots:
         }
     }
 
+    void theBestScoreDialogsOkTakesEnterWhenItHasTheFocus_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << static_cast<int>(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << static_cast<int>(Qt::Key_Enter);
+    }
+    void theBestScoreDialogsOkTakesEnterWhenItHasTheFocus() {
+        QFETCH(int, key);
+        BestScoreDialog dialog(6);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QTest::keyClicks(dialog.txtName, " Al ");
+        QTest::keyClick(dialog.txtName, Qt::Key_Tab);
+        QCOMPARE(dialog.focusWidget(), dialog.cmdOK);
+        QTest::keyClick(dialog.cmdOK, static_cast<Qt::Key>(key));
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(options().BestName[6], std::string("Al"));
+    }
+
     void anAllTimeBestStoredOnExitReadsBackAfterARestart() {
         window_.reset();
         QTemporaryDir dir;
