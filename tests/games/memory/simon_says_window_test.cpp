@@ -208,6 +208,16 @@ private slots:
             const QImage second = window().picHidden(2)->snapshot();
             QVERIFY(first != second);
             QVERIFY(!boxShowsOnly(1, Qt::white) && !boxShowsOnly(2, Qt::white));
+            // Each box the picture of its own item: with the items in order,
+            // box k + 1 shows what box k showed above.
+            std::vector<QImage> shown(10);
+            for (int k = 1; k <= items; ++k) shown[k] = window().picHidden(k)->snapshot();
+            window().cmdExit_Click();
+            newGame(newGameDraws(0.7, 0.0, 0.0, 0.999));
+            for (int k = 1; k < items; ++k)
+                QVERIFY2(window().picHidden(k + 1)->snapshot() == shown[k],
+                         qPrintable(QString("box %1").arg(k)));
+            QVERIFY(window().picHidden(1)->snapshot() != shown[1]);
         }
     }
 
