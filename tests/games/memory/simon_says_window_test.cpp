@@ -336,6 +336,18 @@ private slots:
         QTest::mouseDClick(window().picHidden(3), Qt::LeftButton);
         QCOMPARE(audio().sounds(), (Sounds{kBoxSound[3], kBoxSound[3], "tada.wav"}));
         QCOMPARE(window().lblScore[0]->text(), QString("2"));
+
+        // Through the window system a double click comes as two presses, the
+        // second one also reported as a double click: still two clicks.
+        see(3);
+        audio().clear();
+        queueClick(3);
+        queueClick(3);
+        QCoreApplication::processEvents();
+        QCOMPARE(window().rules().ClickCount(), 2);
+        QCOMPARE(audio().sounds(), (Sounds{kBoxSound[3], kBoxSound[3]}));
+        click(3);
+        QCOMPARE(window().lblScore[0]->text(), QString("3"));
     }
 
     void aCompletedPatternSaysGoodThenAsksForTheNextTurn() {
