@@ -76,6 +76,14 @@ void BestScoreDialog::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    // OK is no default button (Enter in the name box answers by itself), so
+    // Enter on OK reaches the dialog: a child who tabbed to OK presses it.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && focusWidget() == cmdOK) {
+        event->accept();
+        cmdOK->click();
+        return;
+    }
     QDialog::keyPressEvent(event);
 }
 

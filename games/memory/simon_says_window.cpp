@@ -49,19 +49,8 @@ QLabel* makeLabel(QWidget* parent, const QString& name, QRect twips, const QStri
     label->setGeometry(twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
     label->setFont(font);
     label->setAlignment(Qt::AlignCenter);
-    return label;
-}
-
-// The score labels: white, with a single border.
-QLabel* makeScoreLabel(QWidget* parent, int index, QRect twips) {
-    QLabel* label = makeLabel(parent, QString("lblScore%1").arg(index), twips, "0",
-                              designFont(FontFace::Arial, 13.5, true));
-    label->setFrameStyle(QFrame::Box | QFrame::Plain);
-    label->setAutoFillBackground(true);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    pal.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(pal);
+    // A child's name is shown as typed, never taken for markup.
+    label->setTextFormat(Qt::PlainText);
     return label;
 }
 
@@ -117,13 +106,14 @@ SimonSaysWindow::SimonSaysWindow(QWidget* parent) : GameWindow(GameId::SimonSays
 
     const QFont captionFont = designFont(FontFace::Arial, 12, true);
     Label1[0] = makeLabel(this, "Label1_0", {5880, 2040, 855, 375}, "Score", captionFont);
-    lblScore[0] = makeScoreLabel(this, 0, {6840, 2040, 735, 375});
+    lblScore[0] = createScoreLabel("lblScore0", {6840, 2040, 735, 375}, "0");
     Label1[1] = makeLabel(this, "Label1_1", {5280, 2640, 2775, 375}, "Best Score", captionFont);
     lblName[1] = makeLabel(this, "lblName1", {5400, 3000, 1815, 375}, "", captionFont);
-    lblScore[1] = makeScoreLabel(this, 1, {7320, 3000, 735, 375});
+    lblScore[1] = createScoreLabel("lblScore1", {7320, 3000, 735, 375}, "0");
     Label1[2] = makeLabel(this, "Label1_2", {5280, 3480, 2775, 375}, "All-Time Best", captionFont);
     lblName[2] = makeLabel(this, "lblName2", {5400, 3840, 1815, 375}, "", captionFont);
-    lblScore[2] = makeScoreLabel(this, 2, {7320, 3840, 735, 375});
+    lblScore[2] = createScoreLabel("lblScore2", {7320, 3840, 735, 375}, "0");
+    for (QLabel* score : lblScore) score->setFont(designFont(FontFace::Arial, 13.5, true));
 }
 
 SimonSaysWindow::~SimonSaysWindow() = default;

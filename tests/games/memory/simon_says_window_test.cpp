@@ -208,6 +208,16 @@ private slots:
             const QImage second = window().picHidden(2)->snapshot();
             QVERIFY(first != second);
             QVERIFY(!boxShowsOnly(1, Qt::white) && !boxShowsOnly(2, Qt::white));
+            // Each box the picture of its own item: with the items in order,
+            // box k + 1 shows what box k showed above.
+            std::vector<QImage> shown(10);
+            for (int k = 1; k <= items; ++k) shown[k] = window().picHidden(k)->snapshot();
+            window().cmdExit_Click();
+            newGame(newGameDraws(0.7, 0.0, 0.0, 0.999));
+            for (int k = 1; k < items; ++k)
+                QVERIFY2(window().picHidden(k + 1)->snapshot() == shown[k],
+                         qPrintable(QString("box %1").arg(k)));
+            QVERIFY(window().picHidden(1)->snapshot() != shown[1]);
         }
     }
 
@@ -326,6 +336,18 @@ private slots:
         QTest::mouseDClick(window().picHidden(3), Qt::LeftButton);
         QCOMPARE(audio().sounds(), (Sounds{kBoxSound[3], kBoxSound[3], "tada.wav"}));
         QCOMPARE(window().lblScore[0]->text(), QString("2"));
+
+        // Through the window system a double click comes as two presses, the
+        // second one also reported as a double click: still two clicks.
+        see(3);
+        audio().clear();
+        queueClick(3);
+        queueClick(3);
+        QCoreApplication::processEvents();
+        QCOMPARE(window().rules().ClickCount(), 2);
+        QCOMPARE(audio().sounds(), (Sounds{kBoxSound[3], kBoxSound[3]}));
+        click(3);
+        QCOMPARE(window().lblScore[0]->text(), QString("3"));
     }
 
     void aCompletedPatternSaysGoodThenAsksForTheNextTurn() {
@@ -457,6 +479,41 @@ private slots:
         QCOMPARE(shown.pixelColor(edge), QColor(Qt::black));
         QCOMPARE(shown.pixelColor(inside), paletteColor(12));
         QCOMPARE(shown.pixelColor(outside), QColor(Qt::white));
+    }
+
+    void aNameShowsExactlyAsTyped() {
+        // Characters that a label could take for markup or a mnemonic.
+        const QString typed = "<b>Bo</b> & Al";
+        newGame();
+        playTurns({1});
+        DialogSeen seen;
+        answerBestScore(typed, &seen);
+        QTest::mouseClick(window().cmdExit, Qt::LeftButton);
+        QVERIFY(seen.opened);
+        for (std::size_t line : {1u, 2u}) {
+            QLabel* name = window().lblName[line];
+            QCOMPARE(name->text(), typed);
+            QVERIFY2(name->sizeHint().width() >= name->fontMetrics().horizontalAdvance(typed),
+                     "the name is shown as markup");
+        }
+    }
+
+    void theBestScoreDialogsOkTakesEnterWhenItHasTheFocus_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << static_cast<int>(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << static_cast<int>(Qt::Key_Enter);
+    }
+    void theBestScoreDialogsOkTakesEnterWhenItHasTheFocus() {
+        QFETCH(int, key);
+        BestScoreDialog dialog(6);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QTest::keyClicks(dialog.txtName, " Al ");
+        QTest::keyClick(dialog.txtName, Qt::Key_Tab);
+        QCOMPARE(dialog.focusWidget(), dialog.cmdOK);
+        QTest::keyClick(dialog.cmdOK, static_cast<Qt::Key>(key));
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(options().BestName[6], std::string("Al"));
     }
 
     void anAllTimeBestStoredOnExitReadsBackAfterARestart() {
