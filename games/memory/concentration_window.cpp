@@ -143,7 +143,7 @@ ConcentrationWindow::ConcentrationWindow(QWidget* parent)
     hideFaces();
 
     const QRect pRects[2] = {twipsRect(360, 4320, 1335, 615), twipsRect(1920, 4320, 1335, 735)};
-    const QRect countRects[2] = {twipsRect(480, 5040, 1095, 375), twipsRect(2040, 5040, 1095, 375)};
+    const QRect countRects[2] = {{480, 5040, 1095, 375}, {2040, 5040, 1095, 375}};
     for (int i = 0; i < 2; ++i) {
         auto* caption = new QLabel(QString("Player %1 Matches").arg(i + 1), this);
         caption->setObjectName(QString("lblP%1").arg(i + 1));
@@ -153,17 +153,8 @@ ConcentrationWindow::ConcentrationWindow(QWidget* parent)
         caption->setWordWrap(true);
         lblP_[static_cast<std::size_t>(i)] = caption;
 
-        auto* count = new QLabel("0", this);
-        count->setObjectName(QString("lblMatch%1").arg(i + 1));
-        count->setGeometry(countRects[i]);
+        QLabel* count = createScoreLabel(QString("lblMatch%1").arg(i + 1), countRects[i], "0");
         count->setFont(designFont(FontFace::Arial, 13.5, true));
-        count->setAlignment(Qt::AlignCenter);
-        count->setFrameStyle(QFrame::Box | QFrame::Plain);
-        count->setAutoFillBackground(true);
-        QPalette pal = count->palette();
-        pal.setColor(QPalette::Window, Qt::white);
-        pal.setColor(QPalette::WindowText, Qt::black);
-        count->setPalette(pal);
         lblMatch_[static_cast<std::size_t>(i)] = count;
     }
 }
