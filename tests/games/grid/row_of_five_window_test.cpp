@@ -60,6 +60,16 @@ bool colourNear(const QImage& image, QPointF twips, const QColor& colour, int di
     return false;
 }
 
+// How many pixels thick a straight line is at its middle, counted across it.
+int cyanAcross(const QImage& image, const QLineF& line) {
+    const QPoint middle(Int(pxF(line.center().x())), Int(pxF(line.center().y())));
+    const QPoint across = line.dx() == 0 ? QPoint(1, 0) : QPoint(0, 1);
+    int thickness = 0;
+    for (int step = -5; step <= 5; ++step)
+        if (image.pixelColor(middle + step * across) == kCyan) ++thickness;
+    return thickness;
+}
+
 }  // namespace
 
 class RowOfFiveWindowTest : public QObject {
@@ -246,6 +256,8 @@ private slots:
         QVERIFY(colourNear(image, line.pointAt(0.95), kCyan, 1));
         QVERIFY(!colourNear(image, line.pointAt(-0.1), kCyan, 2));
         QVERIFY(!colourNear(image, line.pointAt(1.1), kCyan, 2));
+        // The design gives the line no width of its own: the thinnest line.
+        if (line.dx() == 0 || line.dy() == 0) QCOMPARE(cyanAcross(image, line), 1);
 
         // The game is over: presses do nothing; the marks and the line stay
         // until New Game clears them.
