@@ -78,6 +78,8 @@ class RowOfFiveWindowTest : public QObject {
 private:
     std::unique_ptr<testing::WindowTestEnvironment> env_;
     std::unique_ptr<RowOfFiveWindow> window_;
+    // The message the child saw as "tada.wav" began.
+    QString messageAtEnd_;
 
     RowOfFiveWindow& window() { return *window_; }
     Sounds sounds() const { return env_->audio().sounds(); }
@@ -116,6 +118,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window()));
         // No draw is expected unless a test scripts it.
         script({});
+        messageAtEnd_.clear();
+        env_->audio().onPlay = [this](const std::string& name) {
+            if (name == kEnd) messageAtEnd_ = window().message();
+        };
     }
     void cleanup() {
         window_.reset();
@@ -245,6 +251,7 @@ private slots:
         QVERIFY(window().winLineVisible());
         QCOMPARE(window().winLine(), line);
         QCOMPARE(sounds().back(), kEnd);
+        QCOMPARE(messageAtEnd_, message);
         QCOMPARE(sounds().size(), static_cast<std::size_t>(cells.size()) + 1);
         expectAllSoundsWaited();
         QCOMPARE(window().GameRunning, 0);
@@ -277,6 +284,7 @@ private slots:
         env_->audio().clear();
         press(cells.back());
         QCOMPARE(window().message(), QString("\rGame Over\rBoard Full-No Winner!"));
+        QCOMPARE(messageAtEnd_, window().message());
         QCOMPARE(sounds(), (Sounds{kPlace, kEnd}));
         QVERIFY(!window().winLineVisible());
         QCOMPARE(window().GameRunning, 0);
@@ -325,6 +333,7 @@ private slots:
         QCOMPARE(log.shown.mid(log.shown.indexOf("\rComputer's\rTurn"), 2),
                  (QStringList{"\rComputer's\rTurn", after}));
         QCOMPARE(sounds().back(), kEnd);
+        QCOMPARE(messageAtEnd_, message);
         expectAllSoundsWaited();
         QCOMPARE(window().winLineVisible(), !line.isNull());
         if (!line.isNull()) QCOMPARE(window().winLine(), line);
