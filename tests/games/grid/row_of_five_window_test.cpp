@@ -129,7 +129,11 @@ private slots:
     }
 
     void marksShowInTheirCellsAndTheTurnAlternates() {
+        // Who goes first is a choice of the one-player game only: with two
+        // players the computer opens nothing, whatever is stored.
+        options().FiveFirst = 1;
         newGame();
+        QCOMPARE(window().rules().MarkCount(), 0);
         QCOMPARE(window().lblPlayer[0]->text(), QString("Player 1"));
         QCOMPARE(window().lblPlayer[1]->text(), QString("Player 2"));
         QCOMPARE(window().message(), QString("\rPlayer 1's Turn\rClick Grid"));
@@ -343,6 +347,35 @@ private slots:
             QCOMPARE(window().rules().MarkCount(), 1);
             QCOMPARE(sounds(), (Sounds{kPlace, kEnd}));
         }
+    }
+
+    void eachLevelReplacesItsRuleByChance_data() {
+        QTest::addColumn<int>("difficulty");
+        QTest::addColumn<double>("first");  // the draw against RandomMoveChance
+        QTest::addColumn<bool>("random");
+        QTest::newRow("Easiest, 0.99: at random") << 1 << 0.99 << true;
+        QTest::newRow("Simple, 0.49: at random") << 2 << 0.49 << true;
+        QTest::newRow("Simple, 0.5: by rule") << 2 << 0.5 << false;
+        QTest::newRow("Hard, 0.24: at random") << 3 << 0.24 << true;
+        QTest::newRow("Hard, 0.25: by rule") << 3 << 0.25 << false;
+        QTest::newRow("Difficult, 0: by rule") << 4 << 0.0 << false;
+    }
+    void eachLevelReplacesItsRuleByChance() {
+        QFETCH(int, difficulty);
+        QFETCH(double, first);
+        QFETCH(bool, random);
+        setOptions(1, difficulty, 0);
+        // After the child's one mark there is no line of two, so the rule
+        // ends in the fallback: index 45, column 4, row 5. The random move
+        // draws row 8, then column 7.
+        const QPoint cell = random ? QPoint(7, 8) : QPoint(4, 5);
+        script(random ? std::vector<double>{first, drawFor(8, 8), drawFor(7, 8)}
+                      : std::vector<double>{first, drawFor(45 - 12, 77)});
+        newGame();
+        press({1, 1});
+        QCOMPARE(window().rules().cell(cell.x(), cell.y()), 2);
+        QCOMPARE(window().rules().MarkCount(), 2);
+        QCOMPARE(window().message(), QString("\rYour Turn\rClick Grid"));
     }
 
     void aComputerThatBeginsOpensInTheMiddle() {
