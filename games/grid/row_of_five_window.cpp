@@ -31,9 +31,9 @@ constexpr int kLegendDiameter = 400;
 constexpr double kLegendBorder = 2;  // pixels
 
 const QColor kWinLineColour(0, 255, 255);
-// The design leaves the width to the line's default; as wide as the grid
-// lines it shows plainly over the marks.
-constexpr double kWinLineWidth = 2;
+// The design gives the line no width of its own, so it has the default one:
+// a single pixel.
+constexpr double kWinLineWidth = 1;
 
 // The order of the window's wave list.
 constexpr std::size_t kSoundError = 0;

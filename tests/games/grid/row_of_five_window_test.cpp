@@ -60,6 +60,16 @@ bool colourNear(const QImage& image, QPointF twips, const QColor& colour, int di
     return false;
 }
 
+// How many pixels thick a straight line is at its middle, counted across it.
+int cyanAcross(const QImage& image, const QLineF& line) {
+    const QPoint middle(Int(pxF(line.center().x())), Int(pxF(line.center().y())));
+    const QPoint across = line.dx() == 0 ? QPoint(1, 0) : QPoint(0, 1);
+    int thickness = 0;
+    for (int step = -5; step <= 5; ++step)
+        if (image.pixelColor(middle + step * across) == kCyan) ++thickness;
+    return thickness;
+}
+
 }  // namespace
 
 class RowOfFiveWindowTest : public QObject {
@@ -68,6 +78,8 @@ class RowOfFiveWindowTest : public QObject {
 private:
     std::unique_ptr<testing::WindowTestEnvironment> env_;
     std::unique_ptr<RowOfFiveWindow> window_;
+    // The message the child saw as "tada.wav" began.
+    QString messageAtEnd_;
 
     RowOfFiveWindow& window() { return *window_; }
     Sounds sounds() const { return env_->audio().sounds(); }
@@ -106,6 +118,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window()));
         // No draw is expected unless a test scripts it.
         script({});
+        messageAtEnd_.clear();
+        env_->audio().onPlay = [this](const std::string& name) {
+            if (name == kEnd) messageAtEnd_ = window().message();
+        };
     }
     void cleanup() {
         window_.reset();
@@ -113,7 +129,11 @@ private slots:
     }
 
     void marksShowInTheirCellsAndTheTurnAlternates() {
+        // Who goes first is a choice of the one-player game only: with two
+        // players the computer opens nothing, whatever is stored.
+        options().FiveFirst = 1;
         newGame();
+        QCOMPARE(window().rules().MarkCount(), 0);
         QCOMPARE(window().lblPlayer[0]->text(), QString("Player 1"));
         QCOMPARE(window().lblPlayer[1]->text(), QString("Player 2"));
         QCOMPARE(window().message(), QString("\rPlayer 1's Turn\rClick Grid"));
@@ -235,6 +255,7 @@ private slots:
         QVERIFY(window().winLineVisible());
         QCOMPARE(window().winLine(), line);
         QCOMPARE(sounds().back(), kEnd);
+        QCOMPARE(messageAtEnd_, message);
         QCOMPARE(sounds().size(), static_cast<std::size_t>(cells.size()) + 1);
         expectAllSoundsWaited();
         QCOMPARE(window().GameRunning, 0);
@@ -246,6 +267,8 @@ private slots:
         QVERIFY(colourNear(image, line.pointAt(0.95), kCyan, 1));
         QVERIFY(!colourNear(image, line.pointAt(-0.1), kCyan, 2));
         QVERIFY(!colourNear(image, line.pointAt(1.1), kCyan, 2));
+        // The design gives the line no width of its own: the thinnest line.
+        if (line.dx() == 0 || line.dy() == 0) QCOMPARE(cyanAcross(image, line), 1);
 
         // The game is over: presses do nothing; the marks and the line stay
         // until New Game clears them.
@@ -265,6 +288,7 @@ private slots:
         env_->audio().clear();
         press(cells.back());
         QCOMPARE(window().message(), QString("\rGame Over\rBoard Full-No Winner!"));
+        QCOMPARE(messageAtEnd_, window().message());
         QCOMPARE(sounds(), (Sounds{kPlace, kEnd}));
         QVERIFY(!window().winLineVisible());
         QCOMPARE(window().GameRunning, 0);
@@ -313,6 +337,7 @@ private slots:
         QCOMPARE(log.shown.mid(log.shown.indexOf("\rComputer's\rTurn"), 2),
                  (QStringList{"\rComputer's\rTurn", after}));
         QCOMPARE(sounds().back(), kEnd);
+        QCOMPARE(messageAtEnd_, message);
         expectAllSoundsWaited();
         QCOMPARE(window().winLineVisible(), !line.isNull());
         if (!line.isNull()) QCOMPARE(window().winLine(), line);
@@ -322,6 +347,35 @@ private slots:
             QCOMPARE(window().rules().MarkCount(), 1);
             QCOMPARE(sounds(), (Sounds{kPlace, kEnd}));
         }
+    }
+
+    void eachLevelReplacesItsRuleByChance_data() {
+        QTest::addColumn<int>("difficulty");
+        QTest::addColumn<double>("first");  // the draw against RandomMoveChance
+        QTest::addColumn<bool>("random");
+        QTest::newRow("Easiest, 0.99: at random") << 1 << 0.99 << true;
+        QTest::newRow("Simple, 0.49: at random") << 2 << 0.49 << true;
+        QTest::newRow("Simple, 0.5: by rule") << 2 << 0.5 << false;
+        QTest::newRow("Hard, 0.24: at random") << 3 << 0.24 << true;
+        QTest::newRow("Hard, 0.25: by rule") << 3 << 0.25 << false;
+        QTest::newRow("Difficult, 0: by rule") << 4 << 0.0 << false;
+    }
+    void eachLevelReplacesItsRuleByChance() {
+        QFETCH(int, difficulty);
+        QFETCH(double, first);
+        QFETCH(bool, random);
+        setOptions(1, difficulty, 0);
+        // After the child's one mark there is no line of two, so the rule
+        // ends in the fallback: index 45, column 4, row 5. The random move
+        // draws row 8, then column 7.
+        const QPoint cell = random ? QPoint(7, 8) : QPoint(4, 5);
+        script(random ? std::vector<double>{first, drawFor(8, 8), drawFor(7, 8)}
+                      : std::vector<double>{first, drawFor(45 - 12, 77)});
+        newGame();
+        press({1, 1});
+        QCOMPARE(window().rules().cell(cell.x(), cell.y()), 2);
+        QCOMPARE(window().rules().MarkCount(), 2);
+        QCOMPARE(window().message(), QString("\rYour Turn\rClick Grid"));
     }
 
     void aComputerThatBeginsOpensInTheMiddle() {
