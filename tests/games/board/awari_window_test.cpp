@@ -48,6 +48,11 @@ private:
     void script(std::vector<double> draws) {
         window_->setRandom(std::make_unique<ScriptedRandom>(std::move(draws)));
     }
+    // Every sound of this game plays to its end before the game goes on.
+    void expectAllSoundsWaited() const {
+        for (const RecordingAudioOutput::Event& event : env_->audio().events())
+            QCOMPARE(event.flags, kSoundWait);
+    }
     Surface* seeds(int pit) const { return window_->picSeeds[static_cast<std::size_t>(pit)]; }
     QString nameOf(int pit) const { return seeds(pit)->accessibleName(); }
     void clickPit(int pit) { QTest::mouseClick(seeds(pit), Qt::LeftButton); }
@@ -156,6 +161,7 @@ private slots:
         clickPit(pit);
 
         QCOMPARE(sounds(), std::vector<std::string>{kError});
+        expectAllSoundsWaited();
         QCOMPARE(pits(), before);
         QCOMPARE(seeds(pit)->snapshot(), picture);
         QCOMPARE(window_->message(), message);
@@ -327,6 +333,7 @@ private slots:
 
         QCOMPARE(window_->message(), message);
         QCOMPARE(sounds(), (std::vector<std::string>{kSeed, kEnd}));
+        expectAllSoundsWaited();
         QCOMPARE(window_->GameRunning, 0);
         QVERIFY(window_->cmdNew->isEnabled());
         QVERIFY(window_->cmdOptions->isEnabled());
@@ -377,6 +384,82 @@ private slots:
         clickPit(6);
         QCOMPARE(window_->message(), QString("\rPlayer 1's Turn\rClick Pit"));
         QCOMPARE(pits(), (Pits{3, 3, 2, 2, 2, 0, 3, 3, 2, 2, 2, 0}));
+    }
+
+    void wholeGamesPlayToTheirEnd_data() {
+        QTest::addColumn<int>("players");
+        QTest::addColumn<int>("difficulty");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<double>("chance");
+        QTest::newRow("Easiest") << 1 << 1 << 0 << 1.0;
+        QTest::newRow("Simple") << 1 << 2 << 0 << 0.5;
+        QTest::newRow("Hard") << 1 << 3 << 0 << 0.25;
+        QTest::newRow("Difficult") << 1 << 4 << 0 << 0.0;
+        QTest::newRow("Difficult, the computer first") << 1 << 4 << 1 << 0.0;
+        QTest::newRow("two players") << 2 << 4 << 1 << 0.0;
+    }
+    void wholeGamesPlayToTheirEnd() {
+        QFETCH(int, players);
+        QFETCH(int, difficulty);
+        QFETCH(int, first);
+        QFETCH(double, chance);
+        options().AwariPlayers = players;
+        options().AwariDifficulty = difficulty;
+        options().AwariFirst = first;
+        for (std::uint64_t game = 1; game <= 5; ++game) {
+            const QByteArray trace = QByteArray::number(game);
+            window_->setRandom(std::make_unique<ClockRandom>(game));
+            ClockRandom child(1000 + game);
+            QTest::mouseClick(window_->cmdNew, Qt::LeftButton);
+            QCOMPARE(window_->RandomMoveChance, chance);
+            int total = window_->rules().Captured(1) + window_->rules().Captured(2);
+            for (int pit = 1; pit <= kAwariPits; ++pit) total += window_->rules().Pits(pit);
+            env_->audio().clear();
+
+            for (int moves = 0; window_->GameRunning == 1; ++moves) {
+                QVERIFY2(moves < 2000, trace.constData());
+                const int player = window_->CurrentPlayer;
+                QCOMPARE(window_->message(),
+                         players == 2 ? "\r" + AwariWindow::playerTurn(player) + "\rClick Pit"
+                                      : QString("\rYour Turn\rClick Pit"));
+                int pit = 0;
+                do pit = Int(child.Rnd() * kAwariPitsPerSide) + (player == 1 ? 7 : 1);
+                while (window_->rules().Pits(pit) == 0);
+                clickPit(pit);
+
+                // What the pictures, their names and the scores show is the
+                // board, and no seed was lost or made.
+                int seeds = window_->rules().Captured(1) + window_->rules().Captured(2);
+                for (int k = 1; k <= kAwariPits; ++k) {
+                    const int count = window_->rules().Pits(k);
+                    seeds += count;
+                    QCOMPARE(
+                        nameOf(k),
+                        QString("Pit %1, %2 seed%3").arg(k).arg(count).arg(count == 1 ? "" : "s"));
+                    if (count > 0 && count <= kSeedSlots) {
+                        QCOMPARE(slotColour(k, count, count > kLargeSeedSlots),
+                                 paletteColor(window_->SeedColour));
+                    }
+                }
+                QCOMPARE(seeds, total);
+                for (int side : {1, 2}) {
+                    QCOMPARE(window_->lblScore[static_cast<std::size_t>(side)]->text(),
+                             QString::number(window_->rules().Captured(side)));
+                }
+            }
+
+            QVERIFY(window_->rules().sideTotal(1) == 0 || window_->rules().sideTotal(2) == 0);
+            const int leader = window_->rules().leader();
+            QCOMPARE(window_->message(),
+                     "\rGame Over\r" + (leader == 0 ? QString("It's A Draw!")
+                                                    : AwariWindow::winnerText(leader, players)));
+            std::vector<std::string> played = sounds();
+            QCOMPARE(played.back(), kEnd);
+            played.pop_back();
+            QVERIFY(!played.empty());
+            QCOMPARE(played, std::vector<std::string>(played.size(), kSeed));
+            expectAllSoundsWaited();
+        }
     }
 
     void aDoubleClickIsOneMove() {
