@@ -69,7 +69,8 @@ private slots:
             centreOnScreen(window.get());
             window->show();
             QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-            QVERIFY(window->frameGeometry() != window->geometry());
+            // A busy window manager may frame the window a moment after it shows.
+            QTRY_VERIFY(window->frameGeometry() != window->geometry());
             QTRY_VERIFY2(centred(window->frameGeometry(), screen),
                          qPrintable(QString("frame %1,%2 %3x%4")
                                         .arg(window->frameGeometry().x())
