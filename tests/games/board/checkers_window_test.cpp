@@ -258,6 +258,11 @@ private slots:
                            square->mapTo(&window(), square->rect().center()));
         QCOMPARE(sounds(), Sounds{kMove});
         QCOMPARE(window().message(), QString("\rMove Where?"));
+
+        // On a light square, one uh-oh.
+        QTest::mouseDClick(window().windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                           twipsPoint(3240 + 600 + 300, 4320 + 300));
+        QCOMPARE(sounds(), (Sounds{kMove, kError}));
     }
 
     void aRejectedPressPlaysUhOh_data() {
