@@ -77,6 +77,10 @@ CheckersSquare::CheckersSquare(QWidget* parent, QRect geometry)
     : QAbstractButton(parent), background_(paletteColor(kRed)) {
     setGeometry(geometry);
     setFocusPolicy(Qt::NoFocus);
+    // A button takes only the left button's press and passes the others on,
+    // which would make a right press on a square sound like one on the
+    // window.
+    setAttribute(Qt::WA_NoMousePropagation);
 }
 
 void CheckersSquare::setPicture(int piece, QSvgRenderer* picture) {

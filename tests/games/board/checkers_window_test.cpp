@@ -258,6 +258,11 @@ private slots:
                            square->mapTo(&window(), square->rect().center()));
         QCOMPARE(sounds(), Sounds{kMove});
         QCOMPARE(window().message(), QString("\rMove Where?"));
+
+        // On a light square, one uh-oh.
+        QTest::mouseDClick(window().windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                           twipsPoint(3240 + 600 + 300, 4320 + 300));
+        QCOMPARE(sounds(), (Sounds{kMove, kError}));
     }
 
     void aRejectedPressPlaysUhOh_data() {
@@ -302,27 +307,35 @@ private slots:
 
     void onlyTheBackgroundAndTheLightSquaresAnswerAPress_data() {
         QTest::addColumn<QString>("where");
+        QTest::addColumn<Qt::MouseButton>("button");
         QTest::addColumn<bool>("uhOh");
-        QTest::newRow("a light square") << "light" << true;
-        QTest::newRow("the background") << "background" << true;
-        QTest::newRow("the message") << "lblMessage" << false;
-        QTest::newRow("a player label") << "lblPlayer1" << false;
-        QTest::newRow("a legend picture") << "picCheck3" << false;
-        QTest::newRow("Yes while disabled") << "cmdAnswer0" << false;
-        QTest::newRow("New Game while disabled") << "cmdNew" << false;
+        QTest::newRow("a light square") << "light" << Qt::LeftButton << true;
+        QTest::newRow("the background") << "background" << Qt::LeftButton << true;
+        QTest::newRow("the background, right button") << "background" << Qt::RightButton << true;
+        QTest::newRow("the message") << "lblMessage" << Qt::LeftButton << false;
+        QTest::newRow("a player label") << "lblPlayer1" << Qt::LeftButton << false;
+        QTest::newRow("a legend picture") << "picCheck3" << Qt::LeftButton << false;
+        QTest::newRow("a legend picture, right button") << "picCheck3" << Qt::RightButton << false;
+        QTest::newRow("a red square, right button") << "picBox33" << Qt::RightButton << false;
+        QTest::newRow("Yes while disabled") << "cmdAnswer0" << Qt::LeftButton << false;
+        QTest::newRow("New Game while disabled") << "cmdNew" << Qt::LeftButton << false;
     }
     void onlyTheBackgroundAndTheLightSquaresAnswerAPress() {
         QFETCH(QString, where);
+        QFETCH(Qt::MouseButton, button);
         QFETCH(bool, uhOh);
         const auto pressIt = [&] {
+            QPoint point;
             if (where == "light") {
                 // Row 1, column 2.
-                pressAt(twipsPoint(3240 + 600 + 300, 4320 + 300));
+                point = twipsPoint(3240 + 600 + 300, 4320 + 300);
             } else if (where == "background") {
-                pressAt(twipsPoint(3000, 2000));
+                point = twipsPoint(3000, 2000);
             } else {
-                press(window().findChild<QWidget*>(where));
+                const QWidget* widget = window().findChild<QWidget*>(where);
+                point = widget->mapTo(&window(), widget->rect().center());
             }
+            QTest::mouseClick(window().windowHandle(), button, Qt::NoModifier, point);
         };
         if (uhOh) {
             // In Idle nothing answers.
