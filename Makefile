@@ -49,4 +49,4 @@ fuzz: deps
 	bash fuzz/run.sh
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) build-bench build-fuzz
+	rm -rf $(BUILD) $(SANITIZE_BUILD) build-bench build-bench-debug build-fuzz
