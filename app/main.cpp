@@ -4,15 +4,16 @@
 #include <QMessageBox>
 #include <cstdio>
 
-#include "platform/base_path.h"
-#include "platform/startup_probe.h"
 #include "app/launcher.h"
+#include "platform/base_path.h"
+#include "platform/pictures.h"
+#include "platform/startup_probe.h"
 #include "shell/settings.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Zorbly");
-    QApplication::setWindowIcon(QIcon(":/pictures/zorbly_icon.svg"));
+    QApplication::setWindowIcon(zorbly::programIcon());
     // The game windows are hidden or shown, never the last one closed; the
     // program ends only through the launcher.
     QApplication::setQuitOnLastWindowClosed(false);

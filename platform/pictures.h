@@ -1,0 +1,27 @@
+#pragma once
+
+// Pictures of the window designs at a fixed size, ready to show. The ones the
+// program shows at start-up are rendered from their SVG at build time for the
+// device pixel ratios of ordinary and high-density screens (1 and 2), so
+// showing them costs one copy of their pixels; at any other ratio, or for a picture
+// not rendered ahead, the SVG is rendered once at the exact ratio asked for,
+// so a picture is always drawn pixel for pixel and stays sharp.
+
+#include <QIcon>
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+namespace zorbly {
+
+// name is the bare picture name ("launcher" for assets/pictures/launcher.svg);
+// size is in logical pixels. The image carries the ratio.
+QImage fixedSizePicture(const QString& name, QSize size, qreal devicePixelRatio);
+
+// The program's icon at the sizes a desktop asks for.
+QIcon programIcon();
+
+// Where the build puts a picture rendered ahead, in the program's resources.
+QString renderedPicturePath(const QString& name, QSize pixels);
+
+}  // namespace zorbly
