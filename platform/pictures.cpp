@@ -1,11 +1,14 @@
 #include "platform/pictures.h"
 
+#include <QCoreApplication>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QResource>
 #include <QSvgRenderer>
 #include <cmath>
 #include <cstring>
+#include <memory>
 
 namespace zorbly {
 namespace {
@@ -19,6 +22,25 @@ QImage renderedAhead(const QString& name, QSize pixels) {
     if (image.isNull() || bytes.size() != image.sizeInBytes()) return {};
     std::memcpy(image.bits(), bytes.constData(), static_cast<std::size_t>(bytes.size()));
     return image;
+}
+
+// The pictures and icons shared for the run. They go with the application,
+// before the font and image caches they were drawn through.
+struct Shared {
+    QHash<QString, std::shared_ptr<QSvgRenderer>> pictures;
+    QHash<QString, QIcon> icons;
+};
+
+Shared& shared() {
+    static Shared* made = [] {
+        auto* instance = new Shared;
+        qAddPostRoutine([] {
+            shared().pictures.clear();
+            shared().icons.clear();
+        });
+        return instance;
+    }();
+    return *made;
 }
 
 QImage renderedNow(const QString& name, QSize pixels) {
@@ -44,6 +66,18 @@ QImage fixedSizePicture(const QString& name, QSize size, qreal devicePixelRatio)
     if (picture.isNull()) picture = renderedNow(name, pixels);
     picture.setDevicePixelRatio(devicePixelRatio);
     return picture;
+}
+
+QSvgRenderer* sharedSvgPicture(const QString& file) {
+    std::shared_ptr<QSvgRenderer>& picture = shared().pictures[file];
+    if (!picture) picture = std::make_shared<QSvgRenderer>(file);
+    return picture->isValid() ? picture.get() : nullptr;
+}
+
+QIcon sharedIcon(const QString& file) {
+    auto found = shared().icons.constFind(file);
+    if (found == shared().icons.constEnd()) found = shared().icons.insert(file, QIcon(file));
+    return *found;
 }
 
 QIcon programIcon() {

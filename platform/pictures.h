@@ -8,6 +8,7 @@
 // so a picture is always drawn pixel for pixel and stays sharp.
 
 #include <QIcon>
+class QSvgRenderer;
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -17,6 +18,15 @@ namespace zorbly {
 // name is the bare picture name ("launcher" for assets/pictures/launcher.svg);
 // size is in logical pixels. The image carries the ratio.
 QImage fixedSizePicture(const QString& name, QSize size, qreal devicePixelRatio);
+
+// An SVG picture (a resource path such as ":/pictures/x.svg"), parsed once for
+// the whole run and shared by every window that draws it, so opening a window
+// again parses nothing. Null when the file is no SVG picture.
+QSvgRenderer* sharedSvgPicture(const QString& file);
+
+// A window icon made from an SVG picture, one for the whole run, so the
+// images drawn from it are drawn once too.
+QIcon sharedIcon(const QString& file);
 
 // The program's icon at the sizes a desktop asks for.
 QIcon programIcon();

@@ -13,7 +13,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "platform/base_path.h"
@@ -226,7 +225,13 @@ WaveData LoadSound(const std::string& name) {
     if (!std::filesystem::is_regular_file(path, error)) return data;
     std::ifstream in(path, std::ios::binary);
     if (!in) return data;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Read in blocks, not character by character: every window reads its
+    // sounds as it opens.
+    std::string bytes;
+    char block[16384];
+    while (in.read(block, sizeof block) || in.gcount() > 0) {
+        bytes.append(block, static_cast<std::size_t>(in.gcount()));
+    }
     if (in.bad()) return data;
     data.bytes = std::move(bytes);
     return data;

@@ -12,6 +12,7 @@
 #include "platform/base_path.h"
 #include "platform/fonts.h"
 #include "platform/help.h"
+#include "platform/pictures.h"
 #include "platform/twips.h"
 #include "shell/settings.h"
 
@@ -98,7 +99,7 @@ OptionsDialog::OptionsDialog(GameId id, QWidget* parent) : QDialog(parent), id_(
     setWindowTitle(row.caption);
     setFixedSize(twipsSize(4485, checkers ? 2100 : 2700));
     if (QFile::exists(":/pictures/options_icon.svg"))
-        setWindowIcon(QIcon(":/pictures/options_icon.svg"));
+        setWindowIcon(sharedIcon(":/pictures/options_icon.svg"));
 
     if (!checkers) {
         Frame2 = makeFrame(this, "Number of Players", twipsRect(120, 120, 2175, 1095));
