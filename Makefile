@@ -11,7 +11,7 @@ endif
 
 SANITIZE_BUILD ?= build-sanitize
 
-.PHONY: all deps configure build run test test-plain test-sanitize bench fuzz clean
+.PHONY: all deps configure build run test test-plain test-sanitize bench fuzz soak monkey clean
 
 all: build
 
@@ -47,6 +47,15 @@ bench: deps
 
 fuzz: deps
 	bash fuzz/run.sh
+
+# Many thousands of random games of every game's rules, assertions on.
+SOAK_GAMES ?= 25000
+soak: build
+	$(BUILD)/tests/soak/zorbly_soak $(SOAK_GAMES) $$(date +%s)
+
+# Random clicks and keys on the sanitizer build, MINUTES minutes (default 2).
+monkey:
+	bash scripts/monkey.sh
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) build-bench build-bench-debug build-fuzz

@@ -4,6 +4,9 @@
 
 #include "games/board/reverse_window.h"
 #include "games/grid/drop_four_window.h"
+#include "games/memory/codebreaker_window.h"
+#include "games/memory/concentration_window.h"
+#include "games/memory/memory_options.h"
 #include "games/takeaway/build_a_wall_window.h"
 #include "games/takeaway/jelly_beans_window.h"
 #include "shell/game_window.h"
@@ -40,6 +43,10 @@ protected:
                 break;
         }
     }
+    QDialog* createOptionsDialog() override {
+        if (QDialog* dialog = createMemoryOptionsDialog(design().id, this)) return dialog;
+        return GameWindow::createOptionsDialog();
+    }
     void startGame() override {
         if (design().id == GameId::RowOfFive) setPlayerLabels(options().FivePlayers);
         if (design().id == GameId::Awari) setPlayerLabels(options().AwariPlayers);
@@ -58,6 +65,10 @@ GameWindow* createGameWindow(GameId id) {
             return new DropFourWindow;
         case GameId::Reverse:
             return new ReverseWindow;
+        case GameId::Codebreaker:
+            return new CodebreakerWindow;
+        case GameId::Concentration:
+            return new ConcentrationWindow;
         default:
             return new FrameOnlyWindow(id);
     }

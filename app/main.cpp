@@ -8,6 +8,7 @@
 #include "platform/base_path.h"
 #include "platform/pictures.h"
 #include "platform/startup_probe.h"
+#include "platform/watchdog.h"
 #include "shell/settings.h"
 
 int main(int argc, char** argv) {
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
     QObject::connect(&launcher, &zorbly::Launcher::finished, &app,
                      [](int status) { QCoreApplication::exit(status); });
     zorbly::installStartupProbe(&launcher);
+    zorbly::installWatchdog();
     launcher.show();
     return app.exec();
 }

@@ -14,6 +14,10 @@ packages=(
   xvfb xauth x11-utils
   sox
 )
+# `install-deps.sh monkey`: also what the random-input run needs.
+if [ "${1:-}" = monkey ]; then
+  packages+=(xdotool dbus)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -52,13 +52,6 @@ const DialogRow* rowFor(GameId id) {
     return nullptr;
 }
 
-QGroupBox* makeFrame(QWidget* parent, const QString& caption, QRect geometry) {
-    auto* frame = new QGroupBox(caption, parent);
-    frame->setGeometry(geometry);
-    frame->setFont(designFont(FontFace::MsSansSerif, 9.75, true));
-    return frame;
-}
-
 // The whole box of an option button takes the click, not only its circle and
 // the letters of its caption.
 class OptionButton : public QRadioButton {
@@ -69,37 +62,103 @@ protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
-QRadioButton* makeOption(QWidget* frame, const QString& caption, QRect geometry) {
+}  // namespace
+
+OptionsDialogBase::OptionsDialogBase(GameId id, const char* objectName, const QString& caption,
+                                     QSize size, bool systemMenu, QWidget* parent)
+    : QDialog(parent), id_(id) {
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::MSWindowsFixedSizeDialogHint;
+    if (systemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    setWindowFlags(flags);
+    setObjectName(objectName);
+    // Modal to its game window only, so that help opened from the dialog with
+    // F1 can still be read and scrolled.
+    setWindowModality(Qt::WindowModal);
+    setWindowTitle(caption);
+    setFixedSize(twipsSize(size.width(), size.height()));
+    if (QFile::exists(":/pictures/options_icon.svg"))
+        setWindowIcon(sharedIcon(":/pictures/options_icon.svg"));
+
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(f1, &QShortcut::activated, this, [this] {
+        ShowHelp(this, QString::fromStdString(BasePath) + "zorbly.hlp", kHelpContext,
+                 static_cast<int>(id_));
+    });
+}
+
+QGroupBox* OptionsDialogBase::makeFrame(QWidget* parent, const QString& caption, QRect geometry) {
+    auto* frame = new QGroupBox(caption, parent);
+    frame->setGeometry(geometry);
+    frame->setFont(designFont(FontFace::MsSansSerif, 9.75, true));
+    return frame;
+}
+
+QRadioButton* OptionsDialogBase::makeOption(QWidget* frame, const QString& caption,
+                                            QRect geometry) {
     auto* option = new OptionButton(caption, frame);
     option->setGeometry(geometry);
     option->setFont(designFont(FontFace::MsSansSerif, 9.75));
     return option;
 }
 
-}  // namespace
+void OptionsDialogBase::placeOk(QRect geometry) {
+    cmdOK = new QPushButton("&OK", this);
+    cmdOK->setObjectName("cmdOK");
+    cmdOK->setGeometry(geometry);
+    cmdOK->setFont(designFont(FontFace::MsSansSerif, 8.25, true));
+    cmdOK->setDefault(true);
+    cmdOK->setAutoDefault(true);
+    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+}
+
+void OptionsDialogBase::select(QRadioButton* button) { button->setChecked(true); }
+
+void OptionsDialogBase::connectSelected(QRadioButton* button, std::function<void()> handler) {
+    // A selection made from code raises the same handler as a click, so the
+    // handlers follow toggled rather than clicked.
+    connect(button, &QRadioButton::toggled, this, [handler = std::move(handler)](bool on) {
+        if (on) handler();
+    });
+}
+
+void OptionsDialogBase::cmdOK_Click() { done(QDialog::Accepted); }
+
+void OptionsDialogBase::closeEvent(QCloseEvent* event) {
+    // A dialog without a window menu closes only through OK.
+    if (!(windowFlags() & Qt::WindowCloseButtonHint)) {
+        event->ignore();
+        return;
+    }
+    // Closing from the window menu keeps every choice and unloads the dialog.
+    cmdOK_Click();
+    event->accept();
+    deleteLater();
+}
+
+void OptionsDialogBase::keyPressEvent(QKeyEvent* event) {
+    // There is no Cancel: Esc does nothing here.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void OptionsDialogBase::reject() {}
 
 bool OptionsDialog::hasDialog(GameId id) { return rowFor(id) != nullptr; }
 
-OptionsDialog::OptionsDialog(GameId id, QWidget* parent) : QDialog(parent), id_(id) {
+OptionsDialog::OptionsDialog(GameId id, QWidget* parent)
+    : OptionsDialogBase(id, rowFor(id)->objectName, rowFor(id)->caption,
+                        QSize(4485, rowFor(id)->players == nullptr ? 2100 : 2700),
+                        rowFor(id)->systemMenu, parent) {
     const DialogRow& row = *rowFor(id);
     Settings& values = options();
     const bool checkers = row.players == nullptr;
     if (!checkers) players_ = &(values.*row.players);
     difficulty_ = &(values.*row.difficulty);
     first_ = &(values.*row.first);
-
-    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                            Qt::MSWindowsFixedSizeDialogHint;
-    if (row.systemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    setWindowFlags(flags);
-    setObjectName(row.objectName);
-    // Modal to its game window only, so that help opened from the dialog with
-    // F1 can still be read and scrolled.
-    setWindowModality(Qt::WindowModal);
-    setWindowTitle(row.caption);
-    setFixedSize(twipsSize(4485, checkers ? 2100 : 2700));
-    if (QFile::exists(":/pictures/options_icon.svg"))
-        setWindowIcon(sharedIcon(":/pictures/options_icon.svg"));
 
     if (!checkers) {
         Frame2 = makeFrame(this, "Number of Players", twipsRect(120, 120, 2175, 1095));
@@ -119,38 +178,11 @@ OptionsDialog::OptionsDialog(GameId id, QWidget* parent) : QDialog(parent), id_(
     for (int i = 0; i < 4; ++i)
         optDiff[static_cast<std::size_t>(i)] =
             makeOption(Frame1, kLevels[i], twipsRect(240, 240 + 360 * i, kLevelWidths[i], 372));
+    placeOk(checkers ? twipsRect(2760, 1440, 972, 492) : twipsRect(2880, 2040, 972, 492));
 
-    cmdOK = new QPushButton("&OK", this);
-    cmdOK->setGeometry(checkers ? twipsRect(2760, 1440, 972, 492)
-                                : twipsRect(2880, 2040, 972, 492));
-    cmdOK->setFont(designFont(FontFace::MsSansSerif, 8.25, true));
-    cmdOK->setDefault(true);
-    cmdOK->setAutoDefault(true);
-    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
-
-    // A selection made from code raises the same handler as a click, so the
-    // handlers follow toggled rather than clicked.
-    for (int i = 0; i < 2 && !checkers; ++i)
-        connect(optPlayer[static_cast<std::size_t>(i)], &QRadioButton::toggled, this,
-                [this, i](bool on) {
-                    if (on) optPlayer_Click(i);
-                });
-    for (int i = 0; i < 4; ++i)
-        connect(optDiff[static_cast<std::size_t>(i)], &QRadioButton::toggled, this,
-                [this, i](bool on) {
-                    if (on) optDiff_Click(i);
-                });
-    for (int i = 0; i < 2; ++i)
-        connect(optFirst[static_cast<std::size_t>(i)], &QRadioButton::toggled, this,
-                [this, i](bool on) {
-                    if (on) optFirst_Click(i);
-                });
-
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(f1, &QShortcut::activated, this, [this] {
-        ShowHelp(this, QString::fromStdString(BasePath) + "zorbly.hlp", kHelpContext,
-                 static_cast<int>(id_));
-    });
+    if (!checkers) onSelect(optPlayer, [this](int i) { optPlayer_Click(i); });
+    onSelect(optDiff, [this](int i) { optDiff_Click(i); });
+    onSelect(optFirst, [this](int i) { optFirst_Click(i); });
 
     Form_Load();
 }
@@ -168,8 +200,6 @@ void OptionsDialog::Form_Load() {
     select(optFirst[static_cast<std::size_t>(clampIndex(*first_, 0, 1))]);
     if (players_ != nullptr && *players_ == 2) SetChoicesEnabled(false);
 }
-
-void OptionsDialog::select(QRadioButton* button) { button->setChecked(true); }
 
 void OptionsDialog::SetChoicesEnabled(bool flag) {
     for (QRadioButton* button : optFirst) button->setEnabled(flag);
@@ -199,30 +229,5 @@ void OptionsDialog::optPlayer_Click(int index) {
 void OptionsDialog::optDiff_Click(int index) { *difficulty_ = index + 1; }
 
 void OptionsDialog::optFirst_Click(int index) { *first_ = index; }
-
-void OptionsDialog::cmdOK_Click() { done(QDialog::Accepted); }
-
-void OptionsDialog::closeEvent(QCloseEvent* event) {
-    // A dialog without a window menu closes only through OK.
-    if (!(windowFlags() & Qt::WindowCloseButtonHint)) {
-        event->ignore();
-        return;
-    }
-    // Closing from the window menu keeps every choice and unloads the dialog.
-    cmdOK_Click();
-    event->accept();
-    deleteLater();
-}
-
-void OptionsDialog::keyPressEvent(QKeyEvent* event) {
-    // There is no Cancel: Esc does nothing here.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
-void OptionsDialog::reject() {}
 
 }  // namespace zorbly

@@ -1,12 +1,12 @@
 #pragma once
 
-// The standard options dialog of the two-sided games: number of players,
-// difficulty and who goes first, or the Checkers variant without players.
-// Every choice is written into the program-wide option variables the moment it
-// is made; there is no Cancel, and OK only hides the dialog.
+// The options dialogs. Every choice is written into the program-wide option
+// variables the moment it is made; there is no Cancel, and OK only hides the
+// dialog.
 
 #include <QDialog>
 #include <array>
+#include <functional>
 
 #include "shell/window_designs.h"
 
@@ -16,7 +16,52 @@ class QRadioButton;
 
 namespace zorbly {
 
-class OptionsDialog : public QDialog {
+// What every options dialog of the program shares: modal to its game window,
+// a fixed border, a window menu with the options icon where the design has
+// one, "&OK" as the default button that only hides the dialog, no Cancel (Esc
+// does nothing), closing from the window menu keeping every choice and
+// unloading the dialog, and F1 at the game's help topic.
+class OptionsDialogBase : public QDialog {
+    Q_OBJECT
+public:
+    void cmdOK_Click();
+
+    QPushButton* cmdOK = nullptr;
+
+protected:
+    // size is the inner size in twips.
+    OptionsDialogBase(GameId id, const char* objectName, const QString& caption, QSize size,
+                      bool systemMenu, QWidget* parent);
+
+    // A frame of option buttons and its buttons, in the dialogs' fonts; the
+    // whole box of an option button takes the click.
+    static QGroupBox* makeFrame(QWidget* parent, const QString& caption, QRect geometry);
+    static QRadioButton* makeOption(QWidget* frame, const QString& caption, QRect geometry);
+    // cmdOK at its twips rectangle.
+    void placeOk(QRect geometry);
+    // Selecting a button from code raises its handler just as a click does.
+    static void select(QRadioButton* button);
+    // Runs handler(index) whenever buttons[index] becomes selected, by a
+    // click or from code.
+    template <std::size_t N, typename Handler>
+    void onSelect(const std::array<QRadioButton*, N>& buttons, Handler handler) {
+        for (std::size_t i = 0; i < N; ++i)
+            connectSelected(buttons[i], [handler, i] { handler(static_cast<int>(i)); });
+    }
+
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void reject() override;
+
+private:
+    void connectSelected(QRadioButton* button, std::function<void()> handler);
+
+    GameId id_;
+};
+
+// The standard options dialog of the two-sided games: number of players,
+// difficulty and who goes first, or the Checkers variant without players.
+class OptionsDialog : public OptionsDialogBase {
     Q_OBJECT
 public:
     // The dialog of game id (one of the seven with a standard dialog), writing
@@ -29,7 +74,6 @@ public:
     void optPlayer_Click(int index);
     void optDiff_Click(int index);
     void optFirst_Click(int index);
-    void cmdOK_Click();
 
     QGroupBox* Frame1 = nullptr;  // Difficulty
     QGroupBox* Frame2 = nullptr;  // Number of Players; null in the Checkers variant
@@ -37,19 +81,11 @@ public:
     std::array<QRadioButton*, 2> optPlayer{};
     std::array<QRadioButton*, 4> optDiff{};
     std::array<QRadioButton*, 2> optFirst{};
-    QPushButton* cmdOK = nullptr;
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void reject() override;
 
 private:
     void Form_Load();
     void SetChoicesEnabled(bool flag);
-    void select(QRadioButton* button);
 
-    GameId id_;
     int* players_ = nullptr;
     int* difficulty_;
     int* first_;

@@ -1,0 +1,289 @@
+#include "games/memory/codebreaker_window.h"
+
+#include <QFontMetricsF>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <functional>
+
+#include "games/memory/memory_options.h"
+#include "platform/fonts.h"
+#include "platform/palette.h"
+#include "platform/sound.h"
+#include "platform/surface.h"
+#include "platform/twips.h"
+#include "shell/settings.h"
+
+namespace zorbly {
+namespace {
+
+// The order of the window's wave list.
+constexpr std::size_t kSoundWrong = 0;
+constexpr std::size_t kSoundPeg = 1;
+constexpr std::size_t kSoundWin = 2;
+
+// Row outlines, twips: four columns of five rows, and the solution row.
+constexpr std::array<int, 4> kColumnLeft = {120, 2280, 4440, 6600};
+constexpr int kRowTop = 120;
+constexpr int kRowStep = 600;
+constexpr int kRowWidth = 1455;  // with five places; 240 less for each place fewer
+constexpr int kRowHeight = 495;
+constexpr QPoint kSolutionRow(6720, 4680);
+constexpr int kSolution = kCodeRows + 1;
+
+// Pegs: centred 240 twips apart, 200 wide and 400 high.
+constexpr int kPegStep = 240;
+constexpr double kPegRadiusX = 100;
+constexpr double kPegRadiusY = 200;
+
+constexpr double kOutlineWidth = 2;  // pixels
+constexpr double kCornerRadius = 8;  // pixels
+
+// Palette colours of colour numbers 1..8, and the names beside the squares.
+constexpr std::array<int, kCodeMaxColors> kColourPalette = {12, 14, 9, 10, 15, 13, 7, 11};
+const std::array<const char*, kCodeMaxColors> kColourNames = {
+    "Red (R)",   "Yellow (Y)", "Blue (B)", "Green (G)",
+    "White (W)", "Purple (P)", "Gray (A)", "Aqua (Q)"};
+
+QPoint rowCorner(int row) {
+    if (row == kSolution) return kSolutionRow;
+    const int column = (row - 1) / 5;
+    return {kColumnLeft.at(static_cast<std::size_t>(column)), kRowTop + kRowStep * ((row - 1) % 5)};
+}
+
+// A rounded outline that lies over the drawing and lets presses through; the
+// cover of the solution is one too, filled.
+class RoundedShape final : public QWidget {
+public:
+    RoundedShape(QWidget* parent, bool filled) : QWidget(parent), filled_(filled) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF box = QRectF(rect()).adjusted(kOutlineWidth / 2, kOutlineWidth / 2,
+                                                   -kOutlineWidth / 2, -kOutlineWidth / 2);
+        if (filled_) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(paletteColor(9));
+            painter.drawRoundedRect(box, kCornerRadius, kCornerRadius);
+            painter.setBrush(QBrush(paletteColor(12), Qt::DiagCrossPattern));
+            painter.drawRoundedRect(box, kCornerRadius, kCornerRadius);
+        }
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(paletteColor(14), kOutlineWidth));
+        painter.drawRoundedRect(box, kCornerRadius, kCornerRadius);
+    }
+
+private:
+    bool filled_;
+};
+
+// A colour square: a label that is clicked. The second press of a quick
+// double click is a click of its own, since a code may hold one colour twice.
+class ColourSquare final : public QLabel {
+public:
+    ColourSquare(QWidget* parent, std::function<void()> clicked)
+        : QLabel(parent), clicked_(std::move(clicked)) {}
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        armed_ = event->button() == Qt::LeftButton;
+        event->accept();
+    }
+    void mouseDoubleClickEvent(QMouseEvent* event) override { mousePressEvent(event); }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        event->accept();
+        if (!armed_ || event->button() != Qt::LeftButton) return;
+        armed_ = false;
+        if (rect().contains(event->position().toPoint())) clicked_();
+    }
+
+private:
+    std::function<void()> clicked_;
+    bool armed_ = false;
+};
+
+QFont windowFont() { return designFont(FontFace::Arial, 18); }
+
+}  // namespace
+
+CodebreakerWindow::CodebreakerWindow(QWidget* parent) : GameWindow(GameId::Codebreaker, parent) {
+    formSurface();
+    for (int row = 1; row <= kSolution; ++row) {
+        auto* outline = new RoundedShape(this, false);
+        outline->setObjectName(QString("shpGuess%1").arg(row));
+        const QPoint corner = rowCorner(row);
+        outline->setGeometry(twipsRect(corner.x(), corner.y(), kRowWidth, kRowHeight));
+        outline->setVisible(row == kSolution);
+        shpGuess_[static_cast<std::size_t>(row - 1)] = outline;
+    }
+    shpBack_ = new RoundedShape(this, true);
+    shpBack_->setObjectName("shpBack");
+    shpBack_->setGeometry(twipsRect(kSolutionRow.x(), kSolutionRow.y(), kRowWidth, kRowHeight));
+
+    auto* label1 = new QLabel("Solution:", this);
+    label1->setObjectName("Label1");
+    label1->setGeometry(twipsRect(6720, 4320, 1455, 255));
+    label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label1->setFont(designFont(FontFace::Arial, 12, true));
+    QPalette yellow = label1->palette();
+    yellow.setColor(QPalette::WindowText, paletteColor(14));
+    label1->setPalette(yellow);
+
+    Frame1 = new QGroupBox("Colors ", this);
+    Frame1->setObjectName("Frame1");
+    Frame1->setGeometry(twipsRect(3000, 3360, 3375, 1935));
+    Frame1->setFont(designFont(FontFace::MsSansSerif, 9.75, true));
+    Frame1->setPalette(yellow);
+    for (int c = 1; c <= kCodeMaxColors; ++c) {
+        const std::size_t i = static_cast<std::size_t>(c - 1);
+        const int left = c <= 4 ? 240 : 1800;
+        const int top = 360 + 360 * ((c - 1) % 4);
+        auto* square =
+            new ColourSquare(Frame1, [this, c] { handle([this, c] { lblColor_Click(c); }); });
+        square->setObjectName(QString("lblColor%1").arg(c));
+        square->setGeometry(twipsRect(left, top, 375, 375));
+        square->setFrameStyle(QFrame::Box | QFrame::Plain);
+        square->setAutoFillBackground(true);
+        QPalette pal = square->palette();
+        pal.setColor(QPalette::Window, paletteColor(kColourPalette[i]));
+        pal.setColor(QPalette::WindowText, Qt::black);
+        square->setPalette(pal);
+        lblColor_[i] = square;
+
+        auto* name = new QLabel(kColourNames[i], Frame1);
+        name->setObjectName(QString("lblName%1").arg(c));
+        name->setGeometry(twipsRect(left + 480, top + 60, 1065, 255));
+        name->setFont(designFont(FontFace::MsSansSerif, 8.25, true));
+        QPalette white = name->palette();
+        white.setColor(QPalette::WindowText, Qt::white);
+        name->setPalette(white);
+        lblName_[i] = name;
+    }
+
+    cmdErase = new QPushButton("&Erase Guess", this);
+    cmdErase->setObjectName("cmdErase");
+    cmdErase->setGeometry(twipsRect(6600, 3600, 1695, 495));
+    cmdErase->setFont(designFont(FontFace::MsSansSerif, 8.25, true));
+    cmdErase->setAutoDefault(false);
+    cmdErase->setEnabled(false);
+    connectHandler(cmdErase, [this] { cmdErase_Click(); });
+}
+
+CodebreakerWindow::~CodebreakerWindow() = default;
+
+QDialog* CodebreakerWindow::createOptionsDialog() { return new CodeOptionsDialog(this); }
+
+QPointF CodebreakerWindow::pegCentre(int row, int position) const {
+    const QPoint corner = rowCorner(row);
+    return {pxF(corner.x() + kPegStep * position), pxF(corner.y() + 240)};
+}
+
+QPointF CodebreakerWindow::scoreOrigin(int row) const {
+    const QWidget* outline = shpGuess(row);
+    return QPointF(outline->x() + outline->width(), outline->y()) + QPointF(pxF(40), pxF(50));
+}
+
+void CodebreakerWindow::offerColours(int colors) {
+    for (int c = 1; c <= kCodeMaxColors; ++c) {
+        lblColor(c)->setVisible(c <= colors);
+        lblName(c)->setVisible(c <= colors);
+    }
+}
+
+void CodebreakerWindow::setRepeatMessage() {
+    setMessage(options().CodeRepeat == 0 ? "Colors Cannot Repeat" : "Colors Can Repeat");
+}
+
+void CodebreakerWindow::prepare() {
+    offerColours(options().CodeColors);
+    setRepeatMessage();
+}
+
+void CodebreakerWindow::startGame() {
+    const Settings& settings = options();
+    formSurface()->clear();
+    cmdErase->setEnabled(true);
+    shpBack_->show();
+    shpBack_->raise();
+    const int width = kRowWidth - (kCodeMaxPositions - settings.CodePositions) * kPegStep;
+    for (int row = 1; row <= kSolution; ++row) {
+        QWidget* outline = shpGuess(row);
+        const QPoint corner = rowCorner(row);
+        outline->setGeometry(twipsRect(corner.x(), corner.y(), width, kRowHeight));
+        outline->setVisible(row == 1 || row == kSolution);
+    }
+    offerColours(settings.CodeColors);
+    setRepeatMessage();
+    rules_.newGame(settings.CodePositions, settings.CodeColors, settings.CodeRepeat != 0, random());
+}
+
+void CodebreakerWindow::lblColor_Click(int colour) {
+    if (GameRunning == 0) return;
+    const CodebreakerRules::PegResult placed = rules_.placePeg(colour);
+    DrawPeg(placed.row, placed.position, colour);
+    PlaySound(sound(kSoundPeg), kSoundAsync);
+    if (placed.outcome == CodebreakerRules::Peg::Placed) return;
+
+    DrawScore(placed.row, placed.score);
+    if (placed.outcome == CodebreakerRules::Peg::Won) {
+        PlaySound(sound(kSoundWin), kSoundWait);
+        cmdExit_Click();
+        return;
+    }
+    PlaySound(sound(kSoundWrong), kSoundWait);
+    if (placed.outcome == CodebreakerRules::Peg::Lost) {
+        cmdExit_Click();
+        return;
+    }
+    shpGuess(rules_.CurrentRow())->show();
+}
+
+void CodebreakerWindow::gameKeyPress(const QString& text) {
+    if (GameRunning == 0 || text.size() != 1) return;
+    const int colour = colourOfKey(text.at(0).toLatin1());
+    if (colour != 0 && colour <= rules_.colors()) lblColor_Click(colour);
+}
+
+void CodebreakerWindow::cmdErase_Click() {
+    if (GameRunning == 0) return;
+    rules_.erase();
+    // The whole box of the row's pegs, antialiased edges included.
+    const int row = rules_.CurrentRow();
+    const QPointF first = pegCentre(row, 1);
+    const QPointF last = pegCentre(row, rules_.positions());
+    formSurface()->fillBox(first - QPointF(pxF(kPegRadiusX) + 1, pxF(kPegRadiusY) + 1),
+                           last + QPointF(pxF(kPegRadiusX) + 1, pxF(kPegRadiusY) + 1),
+                           design().background);
+}
+
+void CodebreakerWindow::DrawPeg(int row, int position, int colour) {
+    const QColor fill = colour == 0
+                            ? QColor(Qt::black)
+                            : paletteColor(kColourPalette.at(static_cast<std::size_t>(colour - 1)));
+    formSurface()->ellipse(pegCentre(row, position), pxF(kPegRadiusX), pxF(kPegRadiusY), fill,
+                           fill);
+}
+
+void CodebreakerWindow::DrawScore(int row, const CodeScore& score) {
+    const QFont font = windowFont();
+    const QPointF origin = scoreOrigin(row);
+    const double blank = QFontMetricsF(font).horizontalAdvance("0|0");
+    formSurface()->fillBox(origin, origin + QPointF(blank, pxF(480)), design().background);
+    formSurface()->text(origin, QString("%1|%2").arg(score.exact).arg(score.colourOnly), font,
+                        Qt::white);
+}
+
+void CodebreakerWindow::finishGame() {
+    // No win or loss message: the line keeps its repeat text.
+    cmdErase->setEnabled(false);
+    shpBack_->hide();
+    for (int p = 1; p <= rules_.positions(); ++p) DrawPeg(kSolution, p, rules_.Code(p));
+}
+
+}  // namespace zorbly

@@ -1,0 +1,340 @@
+#include "games/memory/concentration_window.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QSvgRenderer>
+
+#include "games/memory/memory_options.h"
+#include "platform/fonts.h"
+#include "platform/pacing.h"
+#include "platform/palette.h"
+#include "platform/sound.h"
+#include "platform/twips.h"
+#include "shell/settings.h"
+
+namespace zorbly {
+namespace {
+
+// The order of the window's wave list.
+constexpr std::size_t kSoundMatch = 0;
+constexpr std::size_t kSoundMiss = 1;
+constexpr std::size_t kSoundCleared = 2;
+
+// shpBack(0), twips: the table's top left corner and the card height.
+constexpr int kTableLeft = 120;
+constexpr int kTableTop = 120;
+constexpr int kCardHeight = 975;
+
+constexpr int kSuitSize = 32;        // pixels
+constexpr int kSuitGap = 30;         // twips from the card's top to the picture
+constexpr int kRankGap = 20;         // twips from the picture to the rank
+constexpr double kCornerRadius = 6;  // pixels
+
+const std::array<const char*, 4> kSuitFiles = {
+    ":/pictures/suit_spade.svg", ":/pictures/suit_diamond.svg", ":/pictures/suit_club.svg",
+    ":/pictures/suit_heart.svg"};
+
+Qt::BrushStyle hatchStyle(int hatch) {
+    switch (hatch) {
+        case 4:
+            return Qt::BDiagPattern;  // upward diagonal: lower left to upper right
+        case 5:
+            return Qt::FDiagPattern;  // downward diagonal
+        case 6:
+            return Qt::CrossPattern;
+        default:
+            return Qt::DiagCrossPattern;
+    }
+}
+
+void paintCard(QPainter& painter, const QRect& rect, QColor fill, Qt::BrushStyle hatch) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(fill);
+    painter.drawRoundedRect(box, kCornerRadius, kCornerRadius);
+    if (hatch != Qt::NoBrush) {
+        painter.setBrush(QBrush(Qt::black, hatch));
+        painter.drawRoundedRect(box, kCornerRadius, kCornerRadius);
+    }
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawRoundedRect(box, kCornerRadius, kCornerRadius);
+}
+
+// A card face: white with a black border.
+class FaceShape final : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        paintCard(painter, rect(), Qt::white, Qt::NoBrush);
+    }
+};
+
+void passPresses(QWidget* widget) { widget->setAttribute(Qt::WA_TransparentForMouseEvents); }
+
+}  // namespace
+
+// A face-down card, in the game's back colour and hatch.
+class ConcentrationWindow::CardBack final : public QWidget {
+public:
+    CardBack(QWidget* parent, QColor fill, Qt::BrushStyle hatch)
+        : QWidget(parent), fill_(fill), hatch_(hatch) {
+        passPresses(this);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        paintCard(painter, rect(), fill_, hatch_);
+    }
+
+private:
+    QColor fill_;
+    Qt::BrushStyle hatch_;
+};
+
+class ConcentrationWindow::SuitPicture final : public QWidget {
+public:
+    explicit SuitPicture(QWidget* parent) : QWidget(parent) { passPresses(this); }
+    void setPicture(QSvgRenderer* picture) {
+        picture_ = picture;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (picture_ == nullptr) return;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        picture_->render(&painter, QRectF(rect()));
+    }
+
+private:
+    QSvgRenderer* picture_ = nullptr;
+};
+
+ConcentrationWindow::ConcentrationWindow(QWidget* parent)
+    : GameWindow(GameId::Concentration, parent) {
+    for (std::size_t i = 0; i < suits_.size(); ++i)
+        suits_[i] = new QSvgRenderer(QString(kSuitFiles[i]), this);
+    backs_.assign(kConcMaxCards, nullptr);
+
+    for (std::size_t s = 0; s < faces_.size(); ++s) {
+        Face& face = faces_[s];
+        face.card = new FaceShape(this);
+        face.card->setObjectName(QString("shpCard%1").arg(s + 1));
+        passPresses(face.card);
+        face.suit = new SuitPicture(this);
+        face.suit->setObjectName(QString("imgCard%1").arg(s + 1));
+        face.suit->resize(kSuitSize, kSuitSize);
+        face.rank = new QLabel(this);
+        face.rank->setObjectName(QString("lblCard%1").arg(s + 1));
+        face.rank->setFont(designFont(FontFace::TimesNewRoman, 18, true));
+        face.rank->setAlignment(Qt::AlignCenter);
+        passPresses(face.rank);
+    }
+    hideFaces();
+
+    const QRect pRects[2] = {twipsRect(360, 4320, 1335, 615), twipsRect(1920, 4320, 1335, 735)};
+    const QRect countRects[2] = {twipsRect(480, 5040, 1095, 375), twipsRect(2040, 5040, 1095, 375)};
+    for (int i = 0; i < 2; ++i) {
+        auto* caption = new QLabel(QString("Player %1 Matches").arg(i + 1), this);
+        caption->setObjectName(QString("lblP%1").arg(i + 1));
+        caption->setGeometry(pRects[i]);
+        caption->setFont(designFont(FontFace::MsSansSerif, 9.75, true));
+        caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        caption->setWordWrap(true);
+        lblP_[static_cast<std::size_t>(i)] = caption;
+
+        auto* count = new QLabel("0", this);
+        count->setObjectName(QString("lblMatch%1").arg(i + 1));
+        count->setGeometry(countRects[i]);
+        count->setFont(designFont(FontFace::Arial, 13.5, true));
+        count->setAlignment(Qt::AlignCenter);
+        count->setFrameStyle(QFrame::Box | QFrame::Plain);
+        count->setAutoFillBackground(true);
+        QPalette pal = count->palette();
+        pal.setColor(QPalette::Window, Qt::white);
+        pal.setColor(QPalette::WindowText, Qt::black);
+        count->setPalette(pal);
+        lblMatch_[static_cast<std::size_t>(i)] = count;
+    }
+}
+
+ConcentrationWindow::~ConcentrationWindow() = default;
+
+QWidget* ConcentrationWindow::shpBack(int position) const {
+    if (position < 1 || position > kConcMaxCards) return nullptr;
+    return backs_[static_cast<std::size_t>(position - 1)];
+}
+
+QDialog* ConcentrationWindow::createOptionsDialog() { return new ConcOptionsDialog(this); }
+
+void ConcentrationWindow::prepare() {
+    // As wide as the screen, at its left edge, centred from top to bottom;
+    // thirteen cards share the width left between the two margins.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect area = screen != nullptr ? screen->geometry() : QRect(0, 0, px(design().width), 0);
+    setFixedSize(area.width(), height());
+    move(area.x(), area.y() + (area.height() - height()) / 2);
+    table_ = ConcTable{px(kTableLeft), px(kTableTop),
+                       (area.width() - 2 * px(kTableLeft)) / kConcColumns, px(kCardHeight)};
+    for (Face& face : faces_) face.card->resize(table_.cardWidth, table_.cardHeight);
+    setSecondCaption();
+}
+
+void ConcentrationWindow::setSecondCaption() {
+    lblP(2)->setText(options().ConcPlayers == 1 ? "\nGuesses" : "Player 2 Matches");
+}
+
+void ConcentrationWindow::hideFaces() {
+    for (Face& face : faces_) {
+        face.card->hide();
+        face.suit->hide();
+        face.rank->hide();
+    }
+}
+
+void ConcentrationWindow::removeBacks() {
+    for (CardBack*& back : backs_) {
+        delete back;
+        back = nullptr;
+    }
+}
+
+void ConcentrationWindow::startGame() {
+    const Settings& settings = options();
+    removeBacks();
+    hideFaces();
+    rules_.deal(settings.ConcCards, settings.ConcPlayers, random());
+    const QColor fill = paletteColor(rules_.backColor());
+    const Qt::BrushStyle hatch = hatchStyle(rules_.backHatch());
+    for (int p = 1; p <= rules_.cardCount(); ++p) {
+        auto* back = new CardBack(this, fill, hatch);
+        back->setObjectName(QString("shpBack%1").arg(p));
+        back->setGeometry(table_.cardLeft(p), table_.cardTop(p), table_.cardWidth,
+                          table_.cardHeight);
+        back->show();
+        backs_[static_cast<std::size_t>(p - 1)] = back;
+    }
+    setSecondCaption();
+    for (QLabel* count : lblMatch_) count->setText("0");
+    setPickMessage("Pick a Card");
+}
+
+void ConcentrationWindow::setPickMessage(const QString& text) {
+    if (rules_.players() == 2)
+        setMessage(QString("Player %1\r%2").arg(rules_.CurrentPlayer()).arg(text));
+    else
+        setMessage("\r" + text);
+}
+
+void ConcentrationWindow::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    const QPoint at = event->position().toPoint();
+    handle([this, at] { Form_MouseDown(at.x(), at.y()); });
+}
+
+// A quick second press is a press of its own: the second card of a turn may
+// lie right beside the first.
+void ConcentrationWindow::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+
+void ConcentrationWindow::Form_MouseDown(int x, int y) {
+    const int position = table_.positionAt(x, y);
+    if (position == 0 || GameRunning == 0) return;
+    const int slot = rules_.PickSlot();
+    const ConcentrationRules::Pick pick = rules_.pick(position);
+    if (pick == ConcentrationRules::Pick::Ignored) return;
+
+    if (rules_.players() == 1) {
+        lblMatch(2)->setText(QString::number(rules_.GuessCount()));
+        lblMatch(2)->repaint();
+    }
+    ShowCard(position, slot);
+    if (pick == ConcentrationRules::Pick::First) {
+        setPickMessage("Pick Another Card");
+        return;
+    }
+
+    if (pick == ConcentrationRules::Pick::Match) {
+        PlaySound(sound(kSoundMatch), kSoundAsync);
+        Delay(1);
+        RemovePair();
+        // The matches were counted for the player who keeps the turn.
+        const int player = rules_.CurrentPlayer();
+        lblMatch(player)->setText(QString::number(rules_.Matches(player)));
+        lblMatch(player)->repaint();
+        if (rules_.CardsLeft() == 0) {
+            cmdExit_Click();
+            PlaySound(sound(kSoundCleared), kSoundWait);
+            return;
+        }
+        setPickMessage(rules_.players() == 2 ? "Pick Again" : "Pick A Card");
+        return;
+    }
+
+    PlaySound(sound(kSoundMiss), kSoundAsync);
+    Delay(1);
+    TurnBack();
+    setPickMessage("Pick a Card");
+}
+
+void ConcentrationWindow::ShowCard(int position, int slot) {
+    Face& face = faces_.at(static_cast<std::size_t>(slot - 1));
+    const int rank = rules_.CardRank(position);
+    const int suit = rules_.CardSuit(position);
+    face.rank->setText(QString::fromStdString(rankText(rank)));
+    QPalette pal = face.rank->palette();
+    pal.setColor(QPalette::WindowText,
+                 suit == kSpade || suit == kClub ? Qt::black : paletteColor(12));
+    face.rank->setPalette(pal);
+    static_cast<SuitPicture*>(face.suit)->setPicture(suits_.at(static_cast<std::size_t>(suit)));
+
+    const int left = table_.cardLeft(position);
+    const int top = table_.cardTop(position);
+    face.card->move(left, top);
+    face.suit->move(left + (table_.cardWidth - kSuitSize) / 2, top + px(kSuitGap));
+    face.rank->adjustSize();
+    face.rank->move(left + (table_.cardWidth - face.rank->width()) / 2,
+                    face.suit->y() + kSuitSize + px(kRankGap));
+
+    shpBack(position)->hide();
+    for (QWidget* part : {face.card, face.suit, static_cast<QWidget*>(face.rank)}) {
+        part->raise();
+        part->show();
+        part->repaint();
+    }
+}
+
+void ConcentrationWindow::RemovePair() {
+    hideFaces();
+    for (int slot : {1, 2}) {
+        const auto i = static_cast<std::size_t>(rules_.TurnedCard(slot) - 1);
+        delete backs_[i];
+        backs_[i] = nullptr;
+    }
+}
+
+void ConcentrationWindow::TurnBack() {
+    hideFaces();
+    for (int slot : {1, 2}) shpBack(rules_.TurnedCard(slot))->show();
+}
+
+void ConcentrationWindow::finishGame() {
+    if (rules_.players() == 2 && rules_.CardsLeft() == 0) {
+        const int winner = rules_.winner();
+        setMessage(QString("Game Over\r") +
+                   (winner == 0 ? QString("It's a Tie!") : winnerText(winner, 2)));
+        return;
+    }
+    setMessage("\rGame Over\r");
+}
+
+}  // namespace zorbly

@@ -1,0 +1,222 @@
+#include "games/memory/memory_options.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <algorithm>
+
+#include "platform/fonts.h"
+#include "platform/spin_button.h"
+#include "platform/twips.h"
+#include "shell/settings.h"
+
+namespace zorbly {
+namespace {
+
+constexpr int kSimonFewestItems = 2;
+constexpr int kSimonMostItems = 9;
+constexpr int kConcFewestCards = 2;
+constexpr int kConcMostCards = 52;
+
+// The number beside a spin button: white, with a single border, centred.
+QLabel* makeNumberLabel(QWidget* frame, QRect geometry, const QFont& font) {
+    auto* label = new QLabel(frame);
+    label->setObjectName("lblNumber");
+    label->setGeometry(geometry);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    label->setAutoFillBackground(true);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    pal.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(pal);
+    return label;
+}
+
+SpinButton* makeSpinButton(QWidget* frame, QRect geometry) {
+    auto* spin = new SpinButton(frame);
+    spin->setObjectName("SpinButton1");
+    spin->setGeometry(geometry);
+    return spin;
+}
+
+// The button of a stored value, which the settings reader keeps in range;
+// a dialog must not index beyond its buttons whatever it is given.
+template <std::size_t N>
+QRadioButton* buttonFor(const std::array<QRadioButton*, N>& buttons, int index) {
+    return buttons[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(N) - 1))];
+}
+
+}  // namespace
+
+// optSimon ------------------------------------------------------------------
+
+SimonOptionsDialog::SimonOptionsDialog(QWidget* parent)
+    : OptionsDialogBase(GameId::SimonSays, "optSimon", "Simon Says Options", QSize(4575, 2295),
+                        true, parent) {
+    Frame1 = makeFrame(this, "Items To Display", twipsRect(120, 120, 2052, 1452));
+    static const char* const kTypes[3] = {"Colors", "Shapes", "Pictures"};
+    for (int i = 0; i < 3; ++i)
+        optType[static_cast<std::size_t>(i)] =
+            makeOption(Frame1, kTypes[i], twipsRect(240, 240 + 360 * i, 1575, 375));
+    Frame2 = makeFrame(this, "Number of Items", twipsRect(2400, 120, 2052, 1452));
+    lblNumber = makeNumberLabel(Frame2, twipsRect(360, 600, 972, 372),
+                                designFont(FontFace::MsSansSerif, 12, true));
+    SpinButton1 = makeSpinButton(Frame2, twipsRect(1320, 600, 252, 372));
+    placeOk(twipsRect(1800, 1680, 972, 492));
+
+    onSelect(optType, [this](int i) { optType_Click(i); });
+    connect(SpinButton1, &SpinButton::SpinDown, this, [this] { SpinButton1_SpinDown(); });
+    connect(SpinButton1, &SpinButton::SpinUp, this, [this] { SpinButton1_SpinUp(); });
+
+    Form_Load();
+}
+
+void SimonOptionsDialog::Form_Load() {
+    centreOnScreen(this);
+    select(buttonFor(optType, options().SimonItemType));
+    showNumber();
+}
+
+void SimonOptionsDialog::optType_Click(int index) { options().SimonItemType = index; }
+
+void SimonOptionsDialog::SpinButton1_SpinDown() {
+    int& count = options().SimonItemCount;
+    if (count > kSimonFewestItems) --count;
+    showNumber();
+}
+
+void SimonOptionsDialog::SpinButton1_SpinUp() {
+    int& count = options().SimonItemCount;
+    if (count < kSimonMostItems) ++count;
+    showNumber();
+}
+
+void SimonOptionsDialog::showNumber() {
+    lblNumber->setText(QString::number(options().SimonItemCount));
+    lblNumber->repaint();
+}
+
+// optConc -------------------------------------------------------------------
+
+ConcOptionsDialog::ConcOptionsDialog(QWidget* parent)
+    : OptionsDialogBase(GameId::Concentration, "optConc", "Concentration Options",
+                        QSize(5205, 1935), true, parent) {
+    Frame1 = makeFrame(this, "Number of Players", twipsRect(120, 120, 2415, 1095));
+    optPlayer[0] = makeOption(Frame1, "One Player", twipsRect(240, 240, 1575, 375));
+    optPlayer[1] = makeOption(Frame1, "Two Players", twipsRect(240, 600, 1575, 375));
+    Frame2 = makeFrame(this, "Number of Cards", twipsRect(2760, 120, 2295, 1095));
+    lblNumber = makeNumberLabel(Frame2, twipsRect(600, 480, 975, 375),
+                                designFont(FontFace::MsSansSerif, 9.75));
+    SpinButton1 = makeSpinButton(Frame2, twipsRect(1560, 480, 255, 375));
+    placeOk(twipsRect(2160, 1320, 972, 492));
+
+    onSelect(optPlayer, [this](int i) { optPlayer_Click(i); });
+    connect(SpinButton1, &SpinButton::SpinDown, this, [this] { SpinButton1_SpinDown(); });
+    connect(SpinButton1, &SpinButton::SpinUp, this, [this] { SpinButton1_SpinUp(); });
+
+    Form_Load();
+}
+
+void ConcOptionsDialog::Form_Load() {
+    centreOnScreen(this);
+    select(buttonFor(optPlayer, options().ConcPlayers - 1));
+    showNumber();
+}
+
+void ConcOptionsDialog::optPlayer_Click(int index) { options().ConcPlayers = index + 1; }
+
+void ConcOptionsDialog::SpinButton1_SpinDown() {
+    int& cards = options().ConcCards;
+    if (cards > kConcFewestCards) cards -= 2;
+    showNumber();
+}
+
+void ConcOptionsDialog::SpinButton1_SpinUp() {
+    int& cards = options().ConcCards;
+    if (cards < kConcMostCards) cards += 2;
+    showNumber();
+}
+
+void ConcOptionsDialog::showNumber() {
+    lblNumber->setText(QString::number(options().ConcCards));
+    lblNumber->repaint();
+}
+
+// optCode -------------------------------------------------------------------
+
+CodeOptionsDialog::CodeOptionsDialog(QWidget* parent)
+    : OptionsDialogBase(GameId::Codebreaker, "optCode", "Codebreaker Options", QSize(6840, 3495),
+                        true, parent) {
+    Frame2 = makeFrame(this, "Number of Positions in Code", twipsRect(120, 120, 3495, 1095));
+    for (int i = 0; i < 4; ++i)
+        optPositions[static_cast<std::size_t>(i)] =
+            makeOption(Frame2, QString(" %1 Positions").arg(i + 2),
+                       twipsRect(i < 2 ? 240 : 1920, 240 + 360 * (i % 2), 1575, 375));
+    Frame3 = makeFrame(this, "Can Colors Repeat?", twipsRect(3840, 120, 2775, 1095));
+    optRepeat[0] = makeOption(Frame3, "Colors Cannot Repeat", twipsRect(240, 240, 2415, 375));
+    optRepeat[1] = makeOption(Frame3, "Colors Can Repeat", twipsRect(240, 600, 2415, 375));
+    Frame1 = makeFrame(this, "Number of Colors in Code", twipsRect(120, 1440, 3495, 1815));
+    for (int i = 0; i < 7; ++i)
+        optColors[static_cast<std::size_t>(i)] =
+            makeOption(Frame1, QString(" %1 Colors").arg(i + 2),
+                       twipsRect(i < 4 ? 240 : 1920, 240 + 360 * (i % 4), 1575, 375));
+    placeOk(twipsRect(4800, 2040, 972, 492));
+
+    onSelect(optPositions, [this](int i) { optPositions_Click(i); });
+    onSelect(optColors, [this](int i) { optColors_Click(i); });
+    onSelect(optRepeat, [this](int i) { optRepeat_Click(i); });
+
+    Form_Load();
+}
+
+void CodeOptionsDialog::Form_Load() {
+    centreOnScreen(this);
+    // Each selection runs its handler, so the colour rule holds from the start
+    // whatever the stored values.
+    select(buttonFor(optPositions, options().CodePositions - 2));
+    select(buttonFor(optColors, options().CodeColors - 2));
+    select(buttonFor(optRepeat, options().CodeRepeat));
+}
+
+void CodeOptionsDialog::optPositions_Click(int index) {
+    options().CodePositions = index + 2;
+    CheckColorChoices();
+}
+
+void CodeOptionsDialog::optColors_Click(int index) {
+    options().CodeColors = index + 2;
+    CheckColorChoices();
+}
+
+void CodeOptionsDialog::optRepeat_Click(int index) {
+    options().CodeRepeat = index;
+    CheckColorChoices();
+}
+
+void CodeOptionsDialog::CheckColorChoices() {
+    const Settings& values = options();
+    for (QRadioButton* button : optColors) button->setEnabled(true);
+    if (values.CodeRepeat == 1) return;
+    for (int i = 0; i <= values.CodePositions - 3; ++i)
+        optColors[static_cast<std::size_t>(i)]->setEnabled(false);
+    // Selecting runs optColors_Click, which sets CodeColors and checks again.
+    if (values.CodeColors < values.CodePositions)
+        select(buttonFor(optColors, values.CodePositions - 2));
+}
+
+OptionsDialogBase* createMemoryOptionsDialog(GameId id, QWidget* parent) {
+    switch (id) {
+        case GameId::SimonSays:
+            return new SimonOptionsDialog(parent);
+        case GameId::Concentration:
+            return new ConcOptionsDialog(parent);
+        case GameId::Codebreaker:
+            return new CodeOptionsDialog(parent);
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace zorbly

@@ -1,0 +1,280 @@
+// The options dialogs of the memory games: the spin buttons' bounds, the
+// colour rule of the Codebreaker dialog, and choices that take effect at once.
+
+#include "games/memory/memory_options.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+#include <random>
+
+#include "platform/spin_button.h"
+#include "shell/game_window.h"
+#include "shell/settings.h"
+#include "tests/support/window_test.h"
+
+using namespace zorbly;
+
+namespace {
+
+// A game window of a memory game with its own dialog loaded, as the games
+// have it.
+class MemoryGameWindow final : public GameWindow {
+public:
+    using GameWindow::GameWindow;
+
+protected:
+    QDialog* createOptionsDialog() override { return createMemoryOptionsDialog(design().id, this); }
+};
+
+// The colour buttons as a string, one letter per button from 2 colours up:
+// '*' selected, '-' greyed, 'o' free.
+QString colourButtons(const CodeOptionsDialog& dialog) {
+    QString shown;
+    for (QRadioButton* button : dialog.optColors)
+        shown += button->isChecked() ? '*' : (button->isEnabled() ? 'o' : '-');
+    return shown;
+}
+
+void clickAll(CodeOptionsDialog& dialog, const QString& clicks) {
+    // "P5" five positions, "C3" three colours, "R0" no repeats, "R1" repeats.
+    for (const QString& click : clicks.split(' ', Qt::SkipEmptyParts)) {
+        const int value = click.mid(1).toInt();
+        QRadioButton* button = nullptr;
+        if (click[0] == 'P') button = dialog.optPositions[static_cast<std::size_t>(value - 2)];
+        if (click[0] == 'C') button = dialog.optColors[static_cast<std::size_t>(value - 2)];
+        if (click[0] == 'R') button = dialog.optRepeat[static_cast<std::size_t>(value)];
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+}
+
+}  // namespace
+
+class MemoryOptionsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { options() = Settings{}; }
+
+    void dialogsHaveTheirCaptionsSizesAndMenus() {
+        struct Row {
+            GameId id;
+            const char* name;
+            const char* caption;
+            QSize size;
+        };
+        const Row rows[] = {
+            {GameId::SimonSays, "optSimon", "Simon Says Options", QSize(305, 153)},
+            {GameId::Concentration, "optConc", "Concentration Options", QSize(347, 129)},
+            {GameId::Codebreaker, "optCode", "Codebreaker Options", QSize(456, 233)},
+        };
+        for (const Row& row : rows) {
+            std::unique_ptr<OptionsDialogBase> dialog(createMemoryOptionsDialog(row.id, nullptr));
+            QVERIFY(dialog != nullptr);
+            QCOMPARE(dialog->objectName(), QString(row.name));
+            QCOMPARE(dialog->windowTitle(), QString(row.caption));
+            QCOMPARE(dialog->size(), row.size);
+            QVERIFY(dialog->windowFlags() & Qt::WindowCloseButtonHint);
+            QVERIFY(!(dialog->windowFlags() & Qt::WindowMinMaxButtonsHint));
+            QVERIFY(dialog->cmdOK->isDefault());
+            QCOMPARE(dialog->cmdOK->text(), QString("&OK"));
+        }
+        QVERIFY(createMemoryOptionsDialog(GameId::DropFour, nullptr) == nullptr);
+    }
+
+    void loadShowsTheStoredValues() {
+        options().SimonItemType = 2;
+        options().SimonItemCount = 7;
+        options().ConcPlayers = 2;
+        options().ConcCards = 36;
+        SimonOptionsDialog simon;
+        QVERIFY(simon.optType[2]->isChecked());
+        QCOMPARE(simon.lblNumber->text(), QString("7"));
+        ConcOptionsDialog conc;
+        QVERIFY(conc.optPlayer[1]->isChecked());
+        QCOMPARE(conc.lblNumber->text(), QString("36"));
+
+        QTest::mouseClick(simon.optType[1], Qt::LeftButton);
+        QTest::mouseClick(conc.optPlayer[0], Qt::LeftButton);
+        QCOMPARE(options().SimonItemType, 1);
+        QCOMPARE(options().ConcPlayers, 1);
+    }
+
+    void spinButtonsStepAndStopAtTheirBounds_data() {
+        QTest::addColumn<bool>("simon");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<bool>("up");
+        QTest::addColumn<int>("presses");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("Simon down to 2") << true << 4 << false << 3 << QStringList{"3", "2", "2"};
+        QTest::newRow("Simon up to 9") << true << 7 << true << 3 << QStringList{"8", "9", "9"};
+        QTest::newRow("cards down to 2") << false << 6 << false << 3 << QStringList{"4", "2", "2"};
+        QTest::newRow("cards up to 52")
+            << false << 48 << true << 4 << QStringList{"50", "52", "52", "52"};
+    }
+    void spinButtonsStepAndStopAtTheirBounds() {
+        QFETCH(bool, simon);
+        QFETCH(int, start);
+        QFETCH(bool, up);
+        QFETCH(int, presses);
+        QFETCH(QStringList, shown);
+        options().SimonItemCount = start;
+        options().ConcCards = start;
+        std::unique_ptr<OptionsDialogBase> dialog(
+            createMemoryOptionsDialog(simon ? GameId::SimonSays : GameId::Concentration, nullptr));
+        dialog->show();
+        auto* spin = dialog->findChild<SpinButton*>("SpinButton1");
+        auto* label = dialog->findChild<QLabel*>("lblNumber");
+        QVERIFY(spin != nullptr && label != nullptr);
+        // The arrows hold no value: every press reports, at the bounds too,
+        // and the label shows the number again each time.
+        QSignalSpy reported(spin, up ? &SpinButton::SpinUp : &SpinButton::SpinDown);
+        QStringList seen;
+        for (int i = 0; i < presses; ++i) {
+            QTest::mouseClick(up ? spin->upArrow() : spin->downArrow(), Qt::LeftButton);
+            seen << label->text();
+        }
+        QCOMPARE(reported.count(), presses);
+        QCOMPARE(seen, shown);
+        QCOMPARE(simon ? options().SimonItemCount : options().ConcCards, shown.last().toInt());
+        QCOMPARE(simon ? options().ConcCards : options().SimonItemCount, start);
+    }
+
+    void colourChoicesFollowPositionsAndRepeats_data() {
+        QTest::addColumn<int>("positions");
+        QTest::addColumn<int>("colors");
+        QTest::addColumn<int>("repeat");
+        QTest::addColumn<QString>("clicks");
+        QTest::addColumn<QString>("buttons");  // from 2 colours up
+        QTest::addColumn<int>("codeColors");
+        // The load applies the rule to stored values too.
+        QTest::newRow("load: 5 positions with 3 colours moves to 5") << 5 << 3 << 0 << ""
+                                                                     << "---*ooo" << 5;
+        QTest::newRow("load: repeats allow fewer colours than positions") << 5 << 3 << 1 << ""
+                                                                          << "o*ooooo" << 3;
+        QTest::newRow("5 positions while 3 colours are selected") << 2 << 3 << 0 << "P5"
+                                                                  << "---*ooo" << 5;
+        QTest::newRow("then Colors Can Repeat enables all and keeps 5") << 2 << 3 << 0 << "P5 R1"
+                                                                        << "ooo*ooo" << 5;
+        QTest::newRow("2 positions without repeats greys nothing") << 4 << 6 << 0 << "P2 C2"
+                                                                   << "*oooooo" << 2;
+        QTest::newRow("more colours than positions are kept") << 2 << 8 << 0 << "P4"
+                                                              << "--oooo*" << 8;
+        QTest::newRow("Colors Cannot Repeat after fewer colours were chosen")
+            << 2 << 2 << 1 << "P5 C2 R0"
+            << "---*ooo" << 5;
+        QTest::newRow("fewer positions free the colour buttons again") << 5 << 7 << 0 << "P3"
+                                                                       << "-oooo*o" << 7;
+        QTest::newRow("a greyed colour button takes no click") << 4 << 4 << 0 << "C2 C3"
+                                                               << "--*oooo" << 4;
+    }
+    void colourChoicesFollowPositionsAndRepeats() {
+        QFETCH(int, positions);
+        QFETCH(int, colors);
+        QFETCH(int, repeat);
+        QFETCH(QString, clicks);
+        QFETCH(QString, buttons);
+        QFETCH(int, codeColors);
+        options().CodePositions = positions;
+        options().CodeColors = colors;
+        options().CodeRepeat = repeat;
+        CodeOptionsDialog dialog;
+        dialog.show();
+        clickAll(dialog, clicks);
+        QCOMPARE(colourButtons(dialog), buttons);
+        QCOMPARE(options().CodeColors, codeColors);
+    }
+
+    void withoutRepeatsThereAreNeverFewerColoursThanPositions() {
+        options().CodeRepeat = 1;
+        options().CodePositions = 5;
+        options().CodeColors = 2;
+        CodeOptionsDialog dialog;
+        dialog.show();
+        std::mt19937 draws(20240611);
+        for (int i = 0; i < 300; ++i) {
+            const int kind = static_cast<int>(draws() % 3);
+            QRadioButton* button = kind == 0   ? dialog.optPositions[draws() % 4]
+                                   : kind == 1 ? dialog.optColors[draws() % 7]
+                                               : dialog.optRepeat[draws() % 2];
+            QTest::mouseClick(button, Qt::LeftButton);
+            const Settings& s = options();
+            QVERIFY(
+                dialog.optPositions[static_cast<std::size_t>(s.CodePositions - 2)]->isChecked());
+            QVERIFY(dialog.optColors[static_cast<std::size_t>(s.CodeColors - 2)]->isChecked());
+            QVERIFY(dialog.optRepeat[static_cast<std::size_t>(s.CodeRepeat)]->isChecked());
+            if (s.CodeRepeat == 0)
+                QVERIFY2(s.CodeColors >= s.CodePositions,
+                         qPrintable(QString("click %1: %2 colours for %3 positions")
+                                        .arg(i)
+                                        .arg(s.CodeColors)
+                                        .arg(s.CodePositions)));
+            for (int c = 0; c < 7; ++c)
+                QCOMPARE(dialog.optColors[static_cast<std::size_t>(c)]->isEnabled(),
+                         s.CodeRepeat == 1 || c + 2 >= s.CodePositions);
+        }
+    }
+
+    void choiceClosedThroughTheMenuIsKept_data() {
+        QTest::addColumn<int>("game");
+        QTest::newRow("optSimon") << static_cast<int>(GameId::SimonSays);
+        QTest::newRow("optConc") << static_cast<int>(GameId::Concentration);
+        QTest::newRow("optCode") << static_cast<int>(GameId::Codebreaker);
+    }
+    void choiceClosedThroughTheMenuIsKept() {
+        QFETCH(int, game);
+        const GameId id = static_cast<GameId>(game);
+        testing::WindowTestEnvironment env;
+        MemoryGameWindow window(id);
+        window.load();
+        window.show();
+        QPointer<QDialog> first = window.optionsDialog();
+        QVERIFY(first && !first->isVisible());
+        QTimer::singleShot(0, first, [first, id] {
+            if (auto* simon = qobject_cast<SimonOptionsDialog*>(first.data())) {
+                QTest::mouseClick(simon->optType[2], Qt::LeftButton);
+                QTest::mouseClick(simon->SpinButton1->upArrow(), Qt::LeftButton);
+            }
+            if (auto* conc = qobject_cast<ConcOptionsDialog*>(first.data())) {
+                QTest::mouseClick(conc->optPlayer[1], Qt::LeftButton);
+                QTest::mouseClick(conc->SpinButton1->downArrow(), Qt::LeftButton);
+            }
+            if (auto* code = qobject_cast<CodeOptionsDialog*>(first.data()))
+                QTest::mouseClick(code->optPositions[3], Qt::LeftButton);
+            // No Cancel: Esc leaves the dialog open.
+            QTest::keyClick(first, Qt::Key_Escape);
+            QVERIFY(first->isVisible());
+            (void)id;
+            first->close();
+        });
+        window.cmdOptions_Click();
+        QTRY_VERIFY(first.isNull());
+        const Settings kept = options();
+        Settings expected;
+        expected.SimonItemType = id == GameId::SimonSays ? 2 : expected.SimonItemType;
+        expected.SimonItemCount = id == GameId::SimonSays ? 5 : expected.SimonItemCount;
+        expected.ConcPlayers = id == GameId::Concentration ? 2 : expected.ConcPlayers;
+        expected.ConcCards = id == GameId::Concentration ? 18 : expected.ConcCards;
+        expected.CodePositions = id == GameId::Codebreaker ? 5 : expected.CodePositions;
+        expected.CodeColors = id == GameId::Codebreaker ? 6 : expected.CodeColors;
+        QCOMPARE(kept, expected);
+
+        // The next Options loads the dialog again; Enter presses OK and only
+        // hides it.
+        QTimer::singleShot(0, &window, [&window] {
+            QDialog* again = window.optionsDialog();
+            QVERIFY(again != nullptr && again->isVisible());
+            QTest::keyClick(again, Qt::Key_Return);
+        });
+        window.cmdOptions_Click();
+        QVERIFY(window.optionsDialog() != nullptr && !window.optionsDialog()->isVisible());
+        QCOMPARE(options(), expected);
+    }
+};
+
+QTEST_MAIN(MemoryOptionsTest)
+#include "memory_options_test.moc"

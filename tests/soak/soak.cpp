@@ -1,0 +1,206 @@
+// Plays many random games of every game's rules against themselves, through
+// the same calls the windows make: the child's side plays random moves (a
+// wrong one now and then, which must change nothing), the computer's side
+// plays through the computer player at every level. The rules assert their
+// own invariants after every move (this is built with assertions on); here
+// every game must also end within a bound, and a rejected move must leave the
+// position as it was.
+//
+//   zorbly_soak [games per game and level] [seed]
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "games/board/reverse_player.h"
+#include "games/board/reverse_rules.h"
+#include "games/grid/drop_four_player.h"
+#include "games/grid/drop_four_rules.h"
+#include "games/memory/codebreaker_rules.h"
+#include "games/memory/concentration_rules.h"
+#include "games/random_move_chance.h"
+#include "games/takeaway/build_a_wall_rules.h"
+#include "games/takeaway/jelly_beans_rules.h"
+#include "platform/random.h"
+
+namespace zorbly {
+namespace {
+
+[[noreturn]] void fail(const std::string& game, int level, const std::string& what) {
+    std::fprintf(stderr, "soak: %s at level %d: %s\n", game.c_str(), level, what.c_str());
+    std::exit(1);
+}
+
+// A random count 1..n.
+int pick(Random& random, int n) { return Int(random.Rnd() * n) + 1; }
+
+void jellyBeans(Random& random, int level) {
+    JellyBeansRules rules;
+    rules.newGame(random, level, pick(random, 2));
+    for (int move = 0; !rules.gameOver(); ++move) {
+        if (move > 100) fail("Jelly Beans", level, "no end after 100 moves");
+        if (rules.CurrentPlayer() == 2) {
+            if (rules.take(rules.computerTake(random)) != JellyBeansRules::TakeResult::Taken)
+                fail("Jelly Beans", level, "the computer's take was refused");
+            continue;
+        }
+        const int before = rules.BeanCount();
+        if (random.Rnd() < 0.1 &&
+            rules.take(rules.MaxTake() + 1) == JellyBeansRules::TakeResult::Taken)
+            fail("Jelly Beans", level, "a take over the maximum was taken");
+        if (rules.BeanCount() != before) fail("Jelly Beans", level, "a refused take took beans");
+        const int most = std::min(rules.MaxTake(), rules.BeanCount());
+        if (rules.take(pick(random, most)) != JellyBeansRules::TakeResult::Taken)
+            fail("Jelly Beans", level, "a legal take was refused");
+    }
+}
+
+void buildAWall(Random& random, int level) {
+    BuildAWallRules rules;
+    rules.newGame(random, level, pick(random, 2));
+    for (int move = 0; rules.Winner() == 0; ++move) {
+        if (move > 100) fail("Build a Wall", level, "no end after 100 moves");
+        if (rules.CurrentPlayer() == 2) {
+            if (rules.add(rules.computerCount(random)).result != BuildAWallRules::AddResult::Added)
+                fail("Build a Wall", level, "the computer's count was refused");
+            continue;
+        }
+        const int before = rules.BlocksAdded();
+        if (random.Rnd() < 0.1 &&
+            rules.add(rules.BlocksLacking() + 1).result == BuildAWallRules::AddResult::Added)
+            fail("Build a Wall", level, "more blocks than the wall lacks were added");
+        if (rules.BlocksAdded() != before) fail("Build a Wall", level, "a refused count built");
+        const int most = std::min(rules.MaxAdd(), rules.BlocksLacking());
+        if (rules.add(pick(random, most)).result != BuildAWallRules::AddResult::Added)
+            fail("Build a Wall", level, "a legal count was refused");
+    }
+}
+
+void dropFour(Random& random, int level) {
+    DropFourRules rules;
+    const float chance = static_cast<float>(randomMoveChanceFor(level));
+    int player = pick(random, 2);
+    if (player == 2) {
+        rules.DropBall(openingColumn(random), 2);
+        player = 1;
+    }
+    for (int move = 0;; ++move) {
+        if (move > kDropFourCells) fail("Drop Four", level, "more moves than cells");
+        int column;
+        if (player == 2) {
+            column = ComputerColumn(rules, chance, random);
+            if (column == kNoMove) return;  // the computer concedes
+        } else {
+            do column = pick(random, kDropFourColumns);
+            while (rules.columnFull(column));
+        }
+        if (rules.columnFull(column)) fail("Drop Four", level, "a ball into a full column");
+        const int row = rules.DropBall(column, player);
+        if (rules.CheckWin(column, row, player).result != kGameGoesOn) return;
+        player = 3 - player;
+    }
+}
+
+void reverse(Random& random, int level) {
+    ReverseRules rules;
+    rules.newGame();
+    const double chance = randomMoveChanceFor(level);
+    int colour = pick(random, 2);
+    for (int move = 0, passes = 0; passes < 2; ++move) {
+        if (move > 200) fail("Reverse", level, "no end after 200 moves");
+        int result = kMoveRejected;
+        if (colour == kReverseBlue) {
+            const ComputerChoice choice = ChooseComputerMove(rules, chance, random);
+            if (choice.result != kMoveRejected) {
+                result = rules.PlaceDisc(colour, choice.column, choice.row).MoveResult;
+                if (result == kMoveRejected)
+                    fail("Reverse", level, "the computer's square refused");
+            }
+        } else {
+            std::vector<ReverseSquare> legal;
+            for (int row = 1; row <= kReverseSize; ++row)
+                for (int column = 1; column <= kReverseSize; ++column)
+                    if (rules.Board(row, column) == kReverseEmpty &&
+                        rules.closesAny(colour, row, column))
+                        legal.push_back({row, column});
+            if (!legal.empty()) {
+                const ReverseSquare square =
+                    legal[pick(random, static_cast<int>(legal.size())) - 1];
+                result = rules.PlaceDisc(colour, square.column, square.row).MoveResult;
+                if (result == kMoveRejected) fail("Reverse", level, "a legal square refused");
+            }
+        }
+        if (result == kMoveEndsGame) return;
+        passes = result == kMoveRejected ? passes + 1 : 0;
+        colour = 3 - colour;
+    }
+}
+
+// Levels do not apply to the memory games: the level picks the number of
+// players or whether colours repeat.
+void concentration(Random& random, int level) {
+    ConcentrationRules rules;
+    rules.deal(2 * pick(random, kConcMaxCards / 2), level % 2 + 1, random);
+    for (int move = 0; rules.CardsLeft() > 0; ++move) {
+        if (move > 100000) fail("Concentration", level, "the table was never cleared");
+        const int position = pick(random, kConcMaxCards);
+        const int guesses = rules.GuessCount();
+        const bool blocked = rules.Blocked(position);
+        const auto result = rules.pick(position);
+        if (blocked != (result == ConcentrationRules::Pick::Ignored))
+            fail("Concentration", level, "a pick went against Blocked");
+        if (rules.GuessCount() != guesses + (blocked ? 0 : 1))
+            fail("Concentration", level, "a pick was counted wrongly");
+    }
+    if (rules.Matches(1) + rules.Matches(2) != rules.cardCount() / 2)
+        fail("Concentration", level, "the matches do not add up to the deal");
+}
+
+void codebreaker(Random& random, int level) {
+    CodebreakerRules rules;
+    const int positions = pick(random, 4) + 1;
+    const bool repeat = level > 2;
+    const int colors = repeat ? pick(random, 7) + 1 : positions - 1 + pick(random, 9 - positions);
+    rules.newGame(positions, colors, repeat, random);
+    for (int peg = 0; !rules.over(); ++peg) {
+        if (peg > kCodeRows * kCodeMaxPositions * 2) fail("Codebreaker", level, "no end");
+        if (random.Rnd() < 0.05) rules.erase();
+        const auto placed = rules.placePeg(pick(random, colors));
+        if (placed.score.exact + placed.score.colourOnly > positions)
+            fail("Codebreaker", level, "a score counts more pegs than the row has");
+        if ((placed.outcome == CodebreakerRules::Peg::Won) != (placed.score.exact == positions))
+            fail("Codebreaker", level, "a win without every peg in place");
+    }
+}
+
+struct Game {
+    const char* name;
+    std::function<void(Random&, int)> play;
+};
+
+}  // namespace
+}  // namespace zorbly
+
+int main(int argc, char** argv) {
+    using namespace zorbly;
+    const long games = argc > 1 ? std::atol(argv[1]) : 1000;
+    const std::uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1;
+    const std::vector<Game> all{
+        {"Jelly Beans", jellyBeans}, {"Build a Wall", buildAWall},     {"Drop Four", dropFour},
+        {"Reverse", reverse},        {"Concentration", concentration}, {"Codebreaker", codebreaker},
+    };
+    ClockRandom random(seed);
+    long total = 0;
+    for (const Game& game : all) {
+        for (int level = 1; level <= 4; ++level)
+            for (long i = 0; i < games; ++i) game.play(random, level);
+        total += 4 * games;
+        std::printf("soak: %-14s %ld games\n", game.name, 4 * games);
+    }
+    std::printf("soak: %ld games in all, seed %llu, every one ended\n", total,
+                static_cast<unsigned long long>(seed));
+    return 0;
+}
