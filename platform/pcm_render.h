@@ -1,7 +1,7 @@
 #pragma once
 
 // Decoded samples laid out for an audio device that will not take the wave
-// file's own format.
+// file's own format. Part of the audio library (zorbly_audio).
 
 #include <QAudioFormat>
 #include <QByteArray>

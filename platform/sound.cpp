@@ -1,220 +1,64 @@
 #include "platform/sound.h"
 
-#include <sndfile.h>
+#include <dlfcn.h>
 
 #include <QApplication>
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QBuffer>
-#include <QMediaDevices>
-#include <algorithm>
-#include <cmath>
-#include <cstring>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
 
+#include "platform/audio_backend.h"
 #include "platform/base_path.h"
 #include "platform/pacing.h"
-#include "platform/pcm_render.h"
 
 namespace zorbly {
 namespace {
 
-// libsndfile reads the wave image straight from memory through these.
-struct MemoryFile {
-    const std::string* bytes;
-    sf_count_t position;
-};
+const AudioBackend* gBackend = nullptr;
+bool gBackendLooked = false;
 
-sf_count_t memoryLength(void* user) {
-    return static_cast<sf_count_t>(static_cast<MemoryFile*>(user)->bytes->size());
-}
-
-sf_count_t memorySeek(sf_count_t offset, int whence, void* user) {
-    auto* file = static_cast<MemoryFile*>(user);
-    sf_count_t base = 0;
-    switch (whence) {
-        case SEEK_SET:
-            base = 0;
-            break;
-        case SEEK_CUR:
-            base = file->position;
-            break;
-        case SEEK_END:
-            base = static_cast<sf_count_t>(file->bytes->size());
-            break;
-        default:
-            return -1;
+// The audio stack is loaded on the first sound, from beside the program.
+const AudioBackend* audioBackend() {
+    if (gBackend != nullptr || gBackendLooked) return gBackend;
+    gBackendLooked = true;
+    const std::string path =
+        (QCoreApplication::applicationDirPath() + "/" + kAudioBackendFile).toStdString();
+    void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    void* entry = library != nullptr ? dlsym(library, kAudioBackendEntry) : nullptr;
+    if (entry != nullptr) {
+        gBackend = reinterpret_cast<const AudioBackend* (*)()>(entry)();
+    } else {
+        const char* why = dlerror();
+        std::fprintf(stderr, "zorbly: no sound player (%s); every sound is a beep\n",
+                     why != nullptr ? why : path.c_str());
     }
-    if (offset < -base) return -1;
-    file->position = base + offset;
-    return file->position;
+    return gBackend;
 }
 
-sf_count_t memoryRead(void* destination, sf_count_t count, void* user) {
-    auto* file = static_cast<MemoryFile*>(user);
-    const auto size = static_cast<sf_count_t>(file->bytes->size());
-    if (count <= 0 || file->position >= size) return 0;
-    const sf_count_t n = std::min(count, size - file->position);
-    std::memcpy(destination, file->bytes->data() + file->position, static_cast<std::size_t>(n));
-    file->position += n;
-    return n;
-}
-
-sf_count_t memoryWrite(const void*, sf_count_t, void*) { return 0; }
-
-sf_count_t memoryTell(void* user) { return static_cast<MemoryFile*>(user)->position; }
-
-// Plays through Qt Multimedia on the default output device. With no device
-// it is silent; PlaySound still waits out a waited sound, so the game keeps
-// its pace.
-class QtAudioOutput final : public AudioOutput {
+// Without the audio stack every sound is a beep, as for a missing file.
+class BeepOnlyOutput final : public AudioOutput {
 public:
-    QtAudioOutput() {
-        live_ = this;
-        // The sink must go before the application does; a program that ends
-        // while a sound plays would otherwise tear it down after the audio
-        // stack is gone.
-        static const bool registered = [] {
-            qAddPostRoutine([] {
-                if (live_ != nullptr) live_->release();
-            });
-            return true;
-        }();
-        (void)registered;
-    }
-    ~QtAudioOutput() override {
-        release();
-        if (live_ == this) live_ = nullptr;
-    }
-    QtAudioOutput(const QtAudioOutput&) = delete;
-    QtAudioOutput& operator=(const QtAudioOutput&) = delete;
-
-    void start(const WaveData&, const Pcm& pcm, int) override {
-        release();
-        if (QCoreApplication::instance() == nullptr || pcm.samples.empty()) return;
-        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-        if (device.isNull()) return;
-
-        QAudioFormat format;
-        format.setSampleRate(pcm.sampleRate);
-        format.setChannelCount(pcm.channels);
-        format.setSampleFormat(QAudioFormat::Int16);
-        if (!device.isFormatSupported(format)) {
-            format = device.preferredFormat();
-            if (!format.isValid()) return;
-        }
-        QByteArray bytes = renderPcm(pcm, format);
-        if (bytes.isEmpty()) return;
-
-        buffer_ = std::make_unique<QBuffer>();
-        buffer_->setData(std::move(bytes));
-        buffer_->open(QIODevice::ReadOnly);
-        sink_ = std::make_unique<QAudioSink>(device, format);
-        sink_->start(buffer_.get());
-        if (sink_->error() != QAudio::NoError) release();
-    }
-
-    void stop() override { release(); }
-
+    void start(const WaveData&, const Pcm&, int) override {}
+    void stop() override {}
     void beep() override { QApplication::beep(); }
-
-    void release() {
-        if (sink_) sink_->stop();
-        sink_.reset();
-        buffer_.reset();
-    }
-
-private:
-    static inline QtAudioOutput* live_ = nullptr;
-    std::unique_ptr<QBuffer> buffer_;
-    std::unique_ptr<QAudioSink> sink_;
 };
 
 std::unique_ptr<AudioOutput> gOutput;
 
 AudioOutput& output() {
-    if (!gOutput) gOutput = std::make_unique<QtAudioOutput>();
+    if (!gOutput) {
+        const AudioBackend* stack = audioBackend();
+        gOutput = stack != nullptr ? stack->makeOutput() : std::make_unique<BeepOnlyOutput>();
+    }
     return *gOutput;
 }
 
 }  // namespace
 
-// The samples in the layout the device asked for. Most devices take the
-// file's own format and this is a plain copy; otherwise the channels are
-// mixed or spread, the rate changed by linear interpolation and the samples
-// written in the device's sample format.
-QByteArray renderPcm(const Pcm& pcm, const QAudioFormat& format) {
-    const int inChannels = pcm.channels;
-    const int outChannels = format.channelCount();
-    const int outRate = format.sampleRate();
-    if (inChannels <= 0 || pcm.sampleRate <= 0 || outChannels <= 0 || outRate <= 0) return {};
-
-    if (format.sampleFormat() == QAudioFormat::Int16 && outChannels == inChannels &&
-        outRate == pcm.sampleRate) {
-        return QByteArray(reinterpret_cast<const char*>(pcm.samples.data()),
-                          static_cast<qsizetype>(pcm.samples.size() * sizeof(std::int16_t)));
-    }
-
-    const auto inFrames = static_cast<qint64>(pcm.samples.size()) / inChannels;
-    if (inFrames == 0) return {};
-    const auto outFrames =
-        static_cast<qint64>(std::ceil(static_cast<double>(inFrames) * outRate / pcm.sampleRate));
-    const int bytesPerSample = format.bytesPerSample();
-    QByteArray out(static_cast<qsizetype>(outFrames * outChannels * bytesPerSample), '\0');
-    char* write = out.data();
-
-    auto sampleAt = [&](qint64 frame, int channel) {
-        const std::size_t base =
-            static_cast<std::size_t>(frame) * static_cast<std::size_t>(inChannels);
-        if (outChannels == 1 && inChannels > 1) {
-            double sum = 0;
-            for (int c = 0; c < inChannels; ++c)
-                sum += pcm.samples[base + static_cast<std::size_t>(c)];
-            return sum / inChannels / 32768.0;
-        }
-        const int source = inChannels == 1 ? 0 : std::min(channel, inChannels - 1);
-        return pcm.samples[base + static_cast<std::size_t>(source)] / 32768.0;
-    };
-
-    for (qint64 i = 0; i < outFrames; ++i) {
-        const double position = static_cast<double>(i) * pcm.sampleRate / outRate;
-        const auto first = std::min(static_cast<qint64>(position), inFrames - 1);
-        const qint64 second = std::min(first + 1, inFrames - 1);
-        const double weight = position - static_cast<double>(first);
-        for (int c = 0; c < outChannels; ++c) {
-            const double value = std::clamp(
-                sampleAt(first, c) * (1.0 - weight) + sampleAt(second, c) * weight, -1.0, 1.0);
-            switch (format.sampleFormat()) {
-                case QAudioFormat::UInt8: {
-                    const auto v = static_cast<std::uint8_t>(std::lround(value * 127.0 + 128.0));
-                    std::memcpy(write, &v, sizeof v);
-                    break;
-                }
-                case QAudioFormat::Int16: {
-                    const auto v = static_cast<std::int16_t>(std::lround(value * 32767.0));
-                    std::memcpy(write, &v, sizeof v);
-                    break;
-                }
-                case QAudioFormat::Int32: {
-                    const auto v = static_cast<std::int32_t>(std::lround(value * 2147483647.0));
-                    std::memcpy(write, &v, sizeof v);
-                    break;
-                }
-                case QAudioFormat::Float: {
-                    const auto v = static_cast<float>(value);
-                    std::memcpy(write, &v, sizeof v);
-                    break;
-                }
-                default:
-                    return {};
-            }
-            write += bytesPerSample;
-        }
-    }
-    return out;
+void setAudioBackend(const AudioBackend* backend) {
+    gBackend = backend;
+    gBackendLooked = backend != nullptr;
 }
 
 WaveData LoadSound(const std::string& name) {
@@ -239,34 +83,9 @@ WaveData LoadSound(const std::string& name) {
 
 std::optional<Pcm> decodeWave(const std::string& bytes) {
     if (bytes.empty()) return std::nullopt;
-    MemoryFile file{&bytes, 0};
-    SF_VIRTUAL_IO io{memoryLength, memorySeek, memoryRead, memoryWrite, memoryTell};
-    SF_INFO info{};
-    SNDFILE* sound = sf_open_virtual(&io, SFM_READ, &info, &file);
-    if (sound == nullptr) return std::nullopt;
-    if (info.channels <= 0 || info.samplerate <= 0) {
-        sf_close(sound);
-        return std::nullopt;
-    }
-    // Floating-point files are scaled to the full 16-bit range, not clipped.
-    sf_command(sound, SFC_SET_SCALE_FLOAT_INT_READ, nullptr, SF_TRUE);
-
-    Pcm pcm;
-    pcm.sampleRate = info.samplerate;
-    pcm.channels = info.channels;
-    // The header's frame count is not trusted: read until the data ends.
-    constexpr sf_count_t kChunkFrames = 4096;
-    std::vector<short> chunk(static_cast<std::size_t>(kChunkFrames * info.channels));
-    for (;;) {
-        const sf_count_t frames = sf_readf_short(sound, chunk.data(), kChunkFrames);
-        if (frames <= 0) break;
-        pcm.samples.insert(pcm.samples.end(), chunk.begin(),
-                           chunk.begin() + static_cast<std::ptrdiff_t>(frames * info.channels));
-    }
-    const bool failed = sf_error(sound) != SF_ERR_NO_ERROR && pcm.samples.empty();
-    sf_close(sound);
-    if (failed) return std::nullopt;
-    return pcm;
+    const AudioBackend* stack = audioBackend();
+    if (stack == nullptr) return std::nullopt;
+    return stack->decode(bytes);
 }
 
 void PlaySound(const WaveData& data, int flags) {

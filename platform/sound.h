@@ -46,7 +46,8 @@ struct Pcm {
     }
 };
 
-// Decodes the bytes in memory; nothing when they are not a readable sound.
+// Decodes the bytes in memory; nothing when they are not a readable sound (or
+// the audio library beside the program cannot be loaded).
 std::optional<Pcm> decodeWave(const std::string& bytes);
 
 // Where decoded sounds go. The default is the Qt Multimedia output, made on

@@ -1,5 +1,6 @@
 #include "tests/support/window_test.h"
 
+#include "platform/audio_backend.h"
 #include "platform/base_path.h"
 #include "platform/pacing.h"
 
@@ -7,6 +8,7 @@ namespace zorbly::testing {
 
 WindowTestEnvironment::WindowTestEnvironment() {
     BasePath = ZORBLY_TEST_BASE;
+    setAudioBackend(zorblyAudioBackend());
     setPaceFactor(0);
     auto recorder = std::make_unique<RecordingAudioOutput>();
     audio_ = recorder.get();
