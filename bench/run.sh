@@ -21,12 +21,14 @@ release=$root/build-bench
 debug=$root/build-bench-debug
 
 bash "$root/scripts/install-deps.sh"
-for config in Release:"$release" Debug:"$debug"; do
-  type=${config%%:*}
-  build=${config#*:}
+# Every benchmark in Release; in Debug only the two programs of the start-up
+# timing.
+for config in Release:"$release": Debug:"$debug":"zorbly zorbly_bare_window"; do
+  IFS=: read -r type build targets <<<"$config"
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="$type" \
         -DZORBLY_BENCH=ON -DZORBLY_TESTS=OFF >/dev/null
-  cmake --build "$build" -j "${JOBS:-4}"
+  # shellcheck disable=SC2086 # the targets are words
+  cmake --build "$build" -j "${JOBS:-4}" ${targets:+--target $targets}
   bash "$root/scripts/stage-run-dir.sh" "$build/zorbly" "$build/run"
 done
 
