@@ -8,13 +8,13 @@
 #     behind;
 #   - runs the micro-benchmarks.
 # It fails when a target is missed, after everything has run. BENCH_RUNS
-# (default 15) and BENCH_WARMUP (default 2) set the number of timed and
+# (default 21) and BENCH_WARMUP (default 2) set the number of timed and
 # warm-up start-ups of each program; BENCH_ROUNDS (default 20) the rounds of
 # all ten game windows.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-runs=${BENCH_RUNS:-15}
+runs=${BENCH_RUNS:-21}
 warmup=${BENCH_WARMUP:-2}
 rounds=${BENCH_ROUNDS:-20}
 release=$root/build-bench
@@ -66,7 +66,7 @@ DISPLAY=$display QT_QPA_PLATFORM=xcb python3 "$root/bench/startup.py" \
   || status=$?
 
 # The game windows find their sounds and settings in the staged folder.
-(cd "$release/run" && DISPLAY=$display QT_QPA_PLATFORM=xcb \
+(cd "$release/run" && DISPLAY=$display QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$scratch \
   "$release/bench/zorbly_windows_bench" --rounds "$rounds") || status=$?
 
 # Micro-benchmarks run from the staged folder, where zorbly.ini is.
