@@ -34,7 +34,8 @@
 namespace {
 
 constexpr double kOpenTargetMs = 50.0;
-constexpr double kMemoryTargetMiB = 2.0;
+// 2 MB, the stricter reading of it.
+constexpr double kMemoryTargetMiB = 2e6 / (1024.0 * 1024.0);
 
 // Notes when a window's expose has been handled: the widget tree is painted
 // and flushed to the server synchronously inside that expose, so this is the
@@ -177,7 +178,7 @@ int main(int argc, char** argv) {
     const bool memoryMet = growth <= kMemoryTargetMiB;
     std::printf("\nresident memory: %.1f MiB after %d windows, %.1f MiB after %d (%+.2f MiB)\n",
                 afterFirstRound, games, afterAll, games * rounds, growth);
-    std::printf("  target: growth <= %.0f MiB: %s\n", kMemoryTargetMiB,
+    std::printf("  target: growth <= 2 MB (%.2f MiB): %s\n", kMemoryTargetMiB,
                 memoryMet ? "met" : "NOT met");
     return met && memoryMet ? 0 : 1;
 }
