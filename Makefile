@@ -10,8 +10,12 @@ CMAKE_FLAGS += -DZORBLY_WERROR=ON
 endif
 
 SANITIZE_BUILD ?= build-sanitize
+RELEASE_BUILD ?= build-release
+PREFIX ?= /usr/local
+DESTDIR ?=
 
-.PHONY: all deps configure build run test test-plain test-sanitize bench fuzz soak monkey clean
+.PHONY: all deps configure build run test test-plain test-sanitize bench fuzz soak monkey clean \
+        release install uninstall package
 
 all: build
 
@@ -42,6 +46,23 @@ test-sanitize: deps
 	ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
 	  bash scripts/with-test-services.sh ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
 
+# The program as it is installed: a Release build without the tests.
+release: deps
+	@cmake -S . -B $(RELEASE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DZORBLY_TESTS=OFF $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(RELEASE_BUILD) -j $(JOBS)
+
+install: release
+	DESTDIR="$(DESTDIR)" cmake --install $(RELEASE_BUILD) --prefix "$(PREFIX)"
+
+# Removes what the last `make install` put in place; each user's own folder
+# (their settings) stays.
+uninstall:
+	DESTDIR="$(DESTDIR)" bash scripts/uninstall.sh $(RELEASE_BUILD)/install_manifest.txt
+
+package: release
+	cd $(RELEASE_BUILD) && cpack -G DEB
+	@ls $(RELEASE_BUILD)/zorbly_*.deb
+
 bench: deps
 	bash bench/run.sh
 
@@ -58,4 +79,4 @@ monkey:
 	bash scripts/monkey.sh
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) build-bench build-bench-debug build-fuzz
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(RELEASE_BUILD) build-bench build-bench-debug build-fuzz

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "games/board/awari_window.h"
 #include "games/board/reverse_window.h"
 #include "games/grid/drop_four_window.h"
 #include "games/memory/codebreaker_window.h"
@@ -34,11 +35,6 @@ protected:
                                    design().background);
                 setPlayerLabels(1);
                 break;
-            case GameId::Awari:
-                createPlayerLabels({120, 1680, 1455, 375}, {6240, 1680, 1455, 375}, Qt::black,
-                                   design().background);
-                setPlayerLabels(options().AwariPlayers);
-                break;
             default:
                 break;
         }
@@ -49,7 +45,6 @@ protected:
     }
     void startGame() override {
         if (design().id == GameId::RowOfFive) setPlayerLabels(options().FivePlayers);
-        if (design().id == GameId::Awari) setPlayerLabels(options().AwariPlayers);
     }
 };
 
@@ -69,6 +64,8 @@ GameWindow* createGameWindow(GameId id) {
             return new CodebreakerWindow;
         case GameId::Concentration:
             return new ConcentrationWindow;
+        case GameId::Awari:
+            return new AwariWindow;
         default:
             return new FrameOnlyWindow(id);
     }

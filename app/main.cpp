@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <cstdio>
 
+#include "app/command_line.h"
 #include "app/launcher.h"
 #include "platform/base_path.h"
 #include "platform/pictures.h"
@@ -12,8 +13,10 @@
 #include "shell/settings.h"
 
 int main(int argc, char** argv) {
+    zorbly::answerHelpOrVersion(argc, argv);
     QApplication app(argc, argv);
-    QApplication::setApplicationName("Zorbly");
+    zorbly::checkCommandLine(app);
+    QGuiApplication::setDesktopFileName("org.zorbly.Zorbly");
     QApplication::setWindowIcon(zorbly::programIcon());
     // The game windows are hidden or shown, never the last one closed; the
     // program ends only through the launcher.

@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "games/board/awari_rules.h"
 #include "games/board/reverse_player.h"
 #include "games/board/reverse_rules.h"
 #include "games/grid/drop_four_player.h"
@@ -31,6 +32,16 @@ void BM_ReverseChoice(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(ChooseComputerMove(rules, 0.0, random));
 }
 BENCHMARK(BM_ReverseChoice);
+
+void BM_AwariChoice(benchmark::State& state) {
+    // Each of the computer's pits holds more than twenty seeds, so every
+    // look-ahead sows far round the board.
+    AwariRules rules;
+    for (int pit = 1; pit <= kAwariPits; ++pit) rules.setPit(pit, pit <= 6 ? 20 + pit : 3);
+    ClockRandom random(7);
+    for (auto _ : state) benchmark::DoNotOptimize(ChooseComputerPit(rules, 0.0, random));
+}
+BENCHMARK(BM_AwariChoice);
 
 }  // namespace
 

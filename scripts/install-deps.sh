@@ -13,6 +13,7 @@ packages=(
   pulseaudio pulseaudio-utils
   xvfb xauth x11-utils
   sox
+  desktop-file-utils appstream dpkg-dev file
 )
 # `install-deps.sh monkey`: also what the random-input run needs.
 if [ "${1:-}" = monkey ]; then

@@ -50,7 +50,11 @@ def one_event(rng, pid, seen):
     x, y, w, h = windows[-1] if rng.random() < 0.7 else rng.choice(windows)
     px, py = x + rng.randrange(w), y + rng.randrange(h)
     roll = rng.random()
-    if roll < 0.75:
+    if roll < 0.04:
+        # Esc leaves a game window: without it a run rarely gets past the
+        # first game it opens.
+        xdotool("mousemove", str(px), str(py), "key", "Escape")
+    elif roll < 0.75:
         xdotool("mousemove", str(px), str(py), "click", "1")
     elif roll < 0.80:
         xdotool("mousemove", str(px), str(py), "click", "--repeat", "2", "--delay", "40", "1")

@@ -199,6 +199,22 @@ void GameWindow::createPlayerLabels(QRect first, QRect second, QColor text, QCol
     }
 }
 
+QLabel* GameWindow::createScoreLabel(const QString& name, QRect twips, const QString& caption) {
+    auto* score = new QLabel(caption, this);
+    score->setObjectName(name);
+    score->setGeometry(twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    score->setAlignment(Qt::AlignCenter);
+    score->setFont(designFont(FontFace::Arial, 14.25));
+    score->setFrameShape(QFrame::Box);
+    score->setLineWidth(1);
+    score->setAutoFillBackground(true);
+    QPalette pal = score->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    pal.setColor(QPalette::WindowText, Qt::black);
+    score->setPalette(pal);
+    return score;
+}
+
 void GameWindow::setPlayerLabels(int players) {
     if (lblPlayer[0] == nullptr) return;
     lblPlayer[0]->setText(players == 2 ? "Player 1" : "You");

@@ -116,6 +116,9 @@ protected:
     void createPlayerLabels(QRect first, QRect second, QColor text, QColor background);
     // "You" and "Computer" with one player, "Player 1" and "Player 2" with two.
     void setPlayerLabels(int players);
+    // A score box of the board games at its twips rectangle: white, a single
+    // border, the caption centred in Arial 14.25 pt.
+    QLabel* createScoreLabel(const QString& name, QRect twips, const QString& caption);
 
     // The window's own drawing, below its controls, made on first use.
     Surface* formSurface();

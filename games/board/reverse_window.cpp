@@ -44,19 +44,9 @@ ReverseWindow::ReverseWindow(QWidget* parent) : GameWindow(GameId::Reverse, pare
                        paletteColor(14));
 
     for (int colour : {kReverseRed, kReverseBlue}) {
-        auto* score = new QLabel(QStringLiteral("2"), this);
-        score->setObjectName(QStringLiteral("lblScore%1").arg(colour));
-        score->setGeometry(twipsRect(7080, colour == kReverseRed ? 240 : 720, 735, 375));
-        score->setAlignment(Qt::AlignCenter);
-        score->setFont(designFont(FontFace::Arial, 14.25));
-        score->setFrameShape(QFrame::Box);
-        score->setLineWidth(1);
-        score->setAutoFillBackground(true);
-        QPalette palette = score->palette();
-        palette.setColor(QPalette::Window, Qt::white);
-        palette.setColor(QPalette::WindowText, Qt::black);
-        score->setPalette(palette);
-        lblScore[static_cast<std::size_t>(colour)] = score;
+        lblScore[static_cast<std::size_t>(colour)] = createScoreLabel(
+            QStringLiteral("lblScore%1").arg(colour),
+            QRect(7080, colour == kReverseRed ? 240 : 720, 735, 375), QStringLiteral("2"));
     }
 
     cmdPass = new QPushButton(QStringLiteral("&Pass"), this);

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "games/board/awari_rules.h"
 #include "games/board/reverse_player.h"
 #include "games/board/reverse_rules.h"
 #include "games/grid/drop_four_player.h"
@@ -139,6 +140,30 @@ void reverse(Random& random, int level) {
     }
 }
 
+void awari(Random& random, int level) {
+    AwariRules rules;
+    rules.newGame(random);
+    const double chance = randomMoveChanceFor(level);
+    int mover = pick(random, 2);
+    for (int move = 0;; ++move) {
+        if (move > 5000) fail("Awari", level, "no end after 5000 moves");
+        int pit;
+        if (mover == 2) {
+            pit = ChooseComputerPit(rules, chance, random);
+        } else {
+            const int wrong = pick(random, kAwariPits);
+            if (!rules.mayPlay(wrong, mover) && rules.Pits(wrong) != 0 && pitOwner(wrong) == 1)
+                fail("Awari", level, "a pit of the child's with seeds was refused");
+            do pit = pick(random, kAwariPitsPerSide) + kAwariPitsPerSide;
+            while (!rules.mayPlay(pit, mover));
+        }
+        if (!rules.mayPlay(pit, mover)) fail("Awari", level, "a pit that may not be played");
+        rules.SowPit(pit, mover);
+        if (rules.CheckGameOver(mover)) return;
+        mover = 3 - mover;
+    }
+}
+
 // Levels do not apply to the memory games: the level picks the number of
 // players or whether colours repeat.
 void concentration(Random& random, int level) {
@@ -189,8 +214,13 @@ int main(int argc, char** argv) {
     const long games = argc > 1 ? std::atol(argv[1]) : 1000;
     const std::uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1;
     const std::vector<Game> all{
-        {"Jelly Beans", jellyBeans}, {"Build a Wall", buildAWall},     {"Drop Four", dropFour},
-        {"Reverse", reverse},        {"Concentration", concentration}, {"Codebreaker", codebreaker},
+        {"Jelly Beans", jellyBeans},
+        {"Build a Wall", buildAWall},
+        {"Drop Four", dropFour},
+        {"Reverse", reverse},
+        {"Awari", awari},
+        {"Concentration", concentration},
+        {"Codebreaker", codebreaker},
     };
     ClockRandom random(seed);
     long total = 0;

@@ -9,6 +9,7 @@
 #include "platform/surface.h"
 #include "shell/settings.h"
 #include "tests/games/board/reverse_picture.h"
+#include "tests/support/paint_log.h"
 #include "tests/support/window_test.h"
 
 namespace zorbly {
@@ -16,6 +17,7 @@ namespace {
 
 using testing::BoardPicture;
 using testing::drawPosition;
+using testing::MessageLog;
 using testing::pickOf;
 using testing::picture;
 using testing::position;
@@ -28,26 +30,6 @@ const std::string kEnd = "tada.wav";
 const QColor kRed(255, 0, 0);
 const QColor kBlue(0, 0, 255);
 const QColor kYellow(255, 255, 0);
-
-// Every text lblMessage showed, in order, as the child saw it painted.
-class MessageLog : public QObject {
-  public:
-    explicit MessageLog(QLabel* label) : label_(label) { label->installEventFilter(this); }
-    QStringList shown;
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == label_ && event->type() == QEvent::Paint) {
-            QString text = label_->text();
-            text.replace('\n', '\r');
-            if (shown.isEmpty() || shown.back() != text) shown.push_back(text);
-        }
-        return false;
-    }
-
-  private:
-    QLabel* label_;
-};
 
 }  // namespace
 

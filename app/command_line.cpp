@@ -1,0 +1,44 @@
+#include "app/command_line.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QStringList>
+
+namespace zorbly {
+namespace {
+
+void describe(QCommandLineParser& parser) {
+    QCoreApplication::setApplicationName("Zorbly");
+    QCoreApplication::setApplicationVersion(ZORBLY_VERSION);
+    parser.setApplicationDescription(
+        "Ten small strategy and memory games for children.\n"
+        "It keeps its settings, sounds and help file in the folder it runs in; the installed\n"
+        "zorbly command runs it in each user's own $XDG_DATA_HOME/zorbly\n"
+        "(~/.local/share/zorbly).");
+    parser.addHelpOption();
+    parser.addVersionOption();
+}
+
+}  // namespace
+
+void answerHelpOrVersion(int argc, char** argv) {
+    QCommandLineParser parser;
+    describe(parser);
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    // A line that does not parse may hold Qt's own options; it waits for
+    // checkCommandLine.
+    if (!parser.parse(arguments)) return;
+    if (parser.isSet("help") || parser.isSet("help-all") || parser.isSet("version")) {
+        QCoreApplication core(argc, argv);
+        parser.process(core);  // prints and exits
+    }
+}
+
+void checkCommandLine(const QCoreApplication& app) {
+    QCommandLineParser parser;
+    describe(parser);
+    parser.process(app);
+}
+
+}  // namespace zorbly

@@ -1,0 +1,325 @@
+#include "games/board/awari_window.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <functional>
+
+#include "games/random_move_chance.h"
+#include "platform/pacing.h"
+#include "platform/palette.h"
+#include "platform/sound.h"
+#include "platform/surface.h"
+#include "platform/twips.h"
+#include "shell/settings.h"
+
+namespace zorbly {
+namespace {
+
+// The order of the window's wave files.
+constexpr std::size_t kSoundError = 0;
+constexpr std::size_t kSoundSeed = 1;
+constexpr std::size_t kSoundEnd = 2;
+
+// Picture1 and what it holds, twips; the bowls and seed pictures inside it.
+const QRect kBoard(1920, 120, 3975, 4815);
+constexpr int kBowlWidth = 1455;
+constexpr int kBowlHeight = 735;
+constexpr int kSeedsWidth = 1215;
+constexpr int kSeedsHeight = 495;
+constexpr int kRightColumn = 2160;
+constexpr int kLeftColumn = 240;
+constexpr int kTopRow = 240;
+constexpr int kRowStep = 720;
+// The seed picture sits this far inside its bowl.
+constexpr int kSeedsInset = 120;
+constexpr int kBowlBorder = 2;     // pixels
+constexpr double kBowlCorner = 8;  // pixels
+
+// Image1(0) points up the child's column, Image1(1) down the other.
+const QRect kArrowUp(1560, 1560, 255, 1455);
+const QRect kArrowDown(6000, 1560, 255, 1455);
+
+constexpr int kFlashRed = 12;
+constexpr int kBowlWhite = 15;
+constexpr int kFlashes = 3;
+constexpr double kFlashSeconds = 0.2;
+
+// The top left corner of a bowl inside Picture1.
+QPoint bowlCorner(int pit) {
+    if (pit <= kAwariPitsPerSide) return {kRightColumn, kTopRow + kRowStep * (pit - 1)};
+    return {kLeftColumn, kTopRow + kRowStep * (kAwariPits - pit)};
+}
+
+// shpBowl: a white rounded rectangle with a black border, which the
+// computer's choice fills red for a moment.
+class Bowl final : public QWidget {
+public:
+    explicit Bowl(QWidget* parent) : QWidget(parent) { setColour(paletteColor(kBowlWhite)); }
+
+    void setColour(QColor colour) {
+        QPalette pal = palette();
+        pal.setColor(QPalette::Window, colour);
+        setPalette(pal);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(Qt::black, kBowlBorder));
+        painter.setBrush(palette().color(QPalette::Window));
+        const double half = kBowlBorder / 2.0;
+        painter.drawRoundedRect(QRectF(rect()).adjusted(half, half, -half, -half), kBowlCorner,
+                                kBowlCorner);
+    }
+};
+
+// picSeeds: the seeds of one pit. A click on it is a move; the second click
+// of a double click is not another one.
+class SeedPicture final : public Surface {
+public:
+    SeedPicture(QWidget* parent, std::function<void()> onClick)
+        : Surface(parent, Qt::white, Unit::Twips), onClick_(std::move(onClick)) {}
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        pressed_ = event->button() == Qt::LeftButton;
+        event->accept();
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        const bool click = pressed_ && event->button() == Qt::LeftButton &&
+                           rect().contains(event->position().toPoint());
+        pressed_ = false;
+        event->accept();
+        if (click) onClick_();
+    }
+    void mouseDoubleClickEvent(QMouseEvent* event) override {
+        pressed_ = false;
+        event->accept();
+    }
+
+private:
+    std::function<void()> onClick_;
+    bool pressed_ = false;
+};
+
+}  // namespace
+
+AwariWindow::AwariWindow(QWidget* parent) : GameWindow(GameId::Awari, parent) {
+    Surface* surface = formSurface();
+    surface->drawPicture(twipsRect(kArrowUp.x(), kArrowUp.y(), kArrowUp.width(), kArrowUp.height()),
+                         QStringLiteral(":/pictures/awari_arrow_up.svg"));
+    surface->drawPicture(
+        twipsRect(kArrowDown.x(), kArrowDown.y(), kArrowDown.width(), kArrowDown.height()),
+        QStringLiteral(":/pictures/awari_arrow_down.svg"));
+
+    Picture1 = new Surface(this, paletteColor(9), Surface::Unit::Twips);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setGeometry(twipsRect(kBoard.x(), kBoard.y(), kBoard.width(), kBoard.height()));
+    Picture1->drawPicture(QRectF(0, 0, kBoard.width(), kBoard.height()),
+                          QStringLiteral(":/pictures/awari_board.svg"));
+
+    for (int pit = 1; pit <= kAwariPits; ++pit) {
+        const QPoint corner = bowlCorner(pit);
+        auto* bowl = new Bowl(Picture1);
+        bowl->setObjectName(QStringLiteral("shpBowl%1").arg(pit));
+        bowl->setGeometry(twipsRect(corner.x(), corner.y(), kBowlWidth, kBowlHeight));
+        auto* seeds = new SeedPicture(
+            Picture1, [this, pit] { handle([this, pit] { picSeeds_Click(pit); }); });
+        seeds->setObjectName(QStringLiteral("picSeeds%1").arg(pit));
+        seeds->setGeometry(twipsRect(corner.x() + kSeedsInset, corner.y() + kSeedsInset,
+                                     kSeedsWidth, kSeedsHeight));
+        shpBowl[static_cast<std::size_t>(pit)] = bowl;
+        picSeeds[static_cast<std::size_t>(pit)] = seeds;
+        nameSeeds(pit, 0);
+    }
+
+    createPlayerLabels(QRect(120, 1680, 1455, 375), QRect(6240, 1680, 1455, 375), Qt::black,
+                       design().background);
+    lblScore[1] = createScoreLabel(QStringLiteral("lblScore1"), QRect(480, 2160, 735, 375), "0");
+    lblScore[2] = createScoreLabel(QStringLiteral("lblScore2"), QRect(6600, 2160, 735, 375), "0");
+}
+
+QColor AwariWindow::bowlColour(const QWidget* bowl) {
+    return bowl->palette().color(QPalette::Window);
+}
+
+void AwariWindow::prepare() {
+    rules_ = AwariRules();
+    SeedSize.fill(0);
+    for (int pit = 1; pit <= kAwariPits; ++pit) clearPit(pit);
+    SeedStepX = roundHalfEven(kSeedsWidth / 5.0);
+    SeedStepY = roundHalfEven(kSeedsHeight / 2.0);
+    players_ = options().AwariPlayers;
+    setPlayerLabels(players_);
+}
+
+void AwariWindow::nameSeeds(int pit, int count) {
+    // The picture shows at most fifteen seeds; the name tells every count.
+    const QString seeds =
+        count == 1 ? QStringLiteral("1 seed") : QStringLiteral("%1 seeds").arg(count);
+    picSeeds[static_cast<std::size_t>(pit)]->setAccessibleName(
+        QStringLiteral("Pit %1, %2").arg(pit).arg(seeds));
+}
+
+void AwariWindow::clearPit(int pit) {
+    Surface* picture = picSeeds[static_cast<std::size_t>(pit)];
+    picture->clear();
+    SeedSize[static_cast<std::size_t>(pit)] = 0;
+    picture->repaint();
+    nameSeeds(pit, 0);
+}
+
+void AwariWindow::DrawSeed(int slot, int pit) {
+    // Seeds past the last slot would lie beyond the picture's right edge.
+    if (slot > kSeedSlots) return;
+    const SeedSlot at =
+        seedSlot(slot, SeedSize[static_cast<std::size_t>(pit)] == 1, SeedStepX, SeedStepY);
+    picSeeds[static_cast<std::size_t>(pit)]->circle(QPointF(at.x, at.y), at.radius,
+                                                    paletteColor(SeedColour), Qt::black);
+}
+
+void AwariWindow::AddSeedPicture(int count, int pit) {
+    Surface* picture = picSeeds[static_cast<std::size_t>(pit)];
+    int& size = SeedSize[static_cast<std::size_t>(pit)];
+    if (size == 0 && count > kLargeSeedSlots) {
+        picture->clear();
+        size = 1;
+        for (int slot = 1; slot <= count; ++slot) DrawSeed(slot, pit);
+    } else {
+        DrawSeed(count, pit);
+    }
+    picture->repaint();
+    nameSeeds(pit, count);
+}
+
+void AwariWindow::showScore(int player) {
+    QLabel* score = lblScore[static_cast<std::size_t>(player)];
+    score->setText(QString::number(rules_.Captured(player)));
+    score->repaint();
+}
+
+void AwariWindow::showBoard() {
+    for (int pit = 1; pit <= kAwariPits; ++pit) {
+        clearPit(pit);
+        for (int count = 1; count <= rules_.Pits(pit); ++count) AddSeedPicture(count, pit);
+    }
+    showScore(1);
+    showScore(2);
+}
+
+void AwariWindow::setTurnMessage() {
+    if (players_ == 2) {
+        setMessage("\r" + playerTurn(CurrentPlayer) + "\rClick Pit");
+    } else {
+        setMessage(QStringLiteral("\rYour Turn\rClick Pit"));
+    }
+}
+
+void AwariWindow::startGame() {
+    GameOver = 0;
+    const Settings& settings = options();
+    players_ = settings.AwariPlayers;
+    SeedColour = rules_.newGame(random());
+    RandomMoveChance = randomMoveChanceFor(settings.AwariDifficulty);
+
+    // Both sides of a pair fill together, a seed at a time each.
+    for (int k = 1; k <= kAwariPitsPerSide; ++k) {
+        const int facing = k + kAwariPitsPerSide;
+        clearPit(k);
+        clearPit(facing);
+        for (int count = 1; count <= rules_.Pits(k); ++count) {
+            AddSeedPicture(count, k);
+            AddSeedPicture(count, facing);
+        }
+    }
+
+    showScore(1);
+    showScore(2);
+    setPlayerLabels(players_);
+    for (QLabel* label : lblPlayer) label->repaint();
+    setMessage(QString());
+
+    if (players_ == 1 && settings.AwariFirst == 1) {
+        CurrentPlayer = 2;
+        computerTurn(false);
+    }
+    CurrentPlayer = 1;
+    setTurnMessage();
+}
+
+void AwariWindow::flashBowl(int pit) {
+    auto* bowl = static_cast<Bowl*>(shpBowl[static_cast<std::size_t>(pit)]);
+    for (int flash = 0; flash < kFlashes; ++flash) {
+        for (int colour : {kFlashRed, kBowlWhite}) {
+            bowl->setColour(paletteColor(colour));
+            bowl->repaint();
+            Delay(kFlashSeconds);
+        }
+    }
+}
+
+void AwariWindow::showSowing(const SowOutcome& outcome, int mover) {
+    clearPit(outcome.origin);
+    for (const SownSeed& seed : outcome.seeds) {
+        AddSeedPicture(seed.count, seed.pit);
+        PlaySound(sound(kSoundSeed), kSoundWait);
+    }
+    if (outcome.captured > 0) {
+        clearPit(outcome.lastPit());
+        showScore(mover);
+    }
+}
+
+void AwariWindow::endGame() {
+    GameOver = 1;
+    cmdExit_Click();
+    PlaySound(sound(kSoundEnd), kSoundWait);
+}
+
+bool AwariWindow::computerTurn(bool endTest) {
+    setMessage(QStringLiteral("\rComputer's\rTurn"));
+    Delay(1);
+    const int pit = ChooseComputerPit(rules_, RandomMoveChance, random());
+    flashBowl(pit);
+    showSowing(rules_.SowPit(pit, 2), 2);
+    if (endTest && rules_.CheckGameOver(2)) {
+        endGame();
+        return true;
+    }
+    return false;
+}
+
+void AwariWindow::picSeeds_Click(int pit) {
+    if (GameRunning != 1) return;
+    if (!rules_.mayPlay(pit, CurrentPlayer)) {
+        PlaySound(sound(kSoundError), kSoundWait);
+        return;
+    }
+    showSowing(rules_.SowPit(pit, CurrentPlayer), CurrentPlayer);
+    if (rules_.CheckGameOver(CurrentPlayer)) {
+        endGame();
+        return;
+    }
+    CurrentPlayer = 3 - CurrentPlayer;
+    if (players_ == 2) {
+        setTurnMessage();
+        return;
+    }
+    if (computerTurn(true)) return;
+    CurrentPlayer = 1;
+    setTurnMessage();
+}
+
+void AwariWindow::finishGame() {
+    if (GameOver == 0) {
+        setMessage(QStringLiteral("\rGame Stopped\r"));
+        return;
+    }
+    const int leader = rules_.leader();
+    setMessage("\rGame Over\r" +
+               (leader == 0 ? QStringLiteral("It's A Draw!") : winnerText(leader, players_)));
+}
+
+}  // namespace zorbly

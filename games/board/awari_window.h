@@ -1,0 +1,78 @@
+#pragma once
+
+// The Awari window, frmAwari: the wooden board with its two columns of
+// bowls, a seed picture in each bowl that takes the clicks, the two arrows of
+// the sowing order, the scores, and the turn cycle of one child against the
+// computer or of two children at one mouse. The pits and their rules live in
+// AwariRules; this window draws each seed as the rules sow it, one bubble a
+// seed, and paces the computer's turn.
+
+#include <array>
+
+#include "games/board/awari_rules.h"
+#include "shell/game_window.h"
+
+class QLabel;
+
+namespace zorbly {
+
+class Surface;
+
+class AwariWindow : public GameWindow {
+    Q_OBJECT
+public:
+    explicit AwariWindow(QWidget* parent = nullptr);
+
+    // The board the game is played on; tests set up positions through it and
+    // then call showBoard().
+    AwariRules& rules() { return rules_; }
+    // Draws every pit afresh from the rules and shows the scores.
+    void showBoard();
+
+    // Picture1 holds the bowls and seed pictures; shpBowl and picSeeds are
+    // indexed by pit, 1..12 (element 0 unused).
+    Surface* Picture1 = nullptr;
+    std::array<QWidget*, kAwariPits + 1> shpBowl{};
+    std::array<Surface*, kAwariPits + 1> picSeeds{};
+    // lblScore(1) and lblScore(2), indexed by player (element 0 unused).
+    std::array<QLabel*, 3> lblScore{};
+
+    // The colour a bowl is filled with at the moment: white, or red while
+    // the computer's choice flashes.
+    static QColor bowlColour(const QWidget* bowl);
+
+    int CurrentPlayer = 1;
+    int GameOver = 0;
+    int SeedColour = 9;
+    double RandomMoveChance = 0;
+    // 0 while a pit's seeds are drawn large, 1 once they are drawn small.
+    std::array<int, kAwariPits + 1> SeedSize{};
+    int SeedStepX = 0;
+    int SeedStepY = 0;
+
+protected:
+    void prepare() override;
+    void startGame() override;
+    void finishGame() override;
+
+private:
+    void picSeeds_Click(int pit);
+    // Shows a sowing the rules have made, seed by seed, and its capture.
+    void showSowing(const SowOutcome& outcome, int mover);
+    // The computer's move; true when it ended the game. There is no end test
+    // after the opening move of a computer that begins.
+    bool computerTurn(bool endTest);
+    void endGame();
+    void flashBowl(int pit);
+    void clearPit(int pit);
+    void AddSeedPicture(int count, int pit);
+    void DrawSeed(int slot, int pit);
+    void nameSeeds(int pit, int count);
+    void showScore(int player);
+    void setTurnMessage();
+
+    AwariRules rules_;
+    int players_ = 1;
+};
+
+}  // namespace zorbly

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Installs the build into a staging folder, as a package build or a
+# `make install DESTDIR=...` does, and checks what a desktop needs of it; then
+# checks that uninstalling takes every installed file away again.
+set -euo pipefail
+build=$1
+staged=$2
+version=$3
+source=$4
+id=org.zorbly.Zorbly
+
+rm -rf "$staged"
+DESTDIR="$staged" cmake --install "$build" --prefix /usr >/dev/null
+cp "$build/install_manifest.txt" "$staged.manifest"
+usr=$staged/usr
+
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+for program in bin/zorbly lib/zorbly/zorbly lib/zorbly/zorbly-message; do
+  [ -f "$usr/$program" ] && [ -x "$usr/$program" ] || fail "$program is not an installed program"
+done
+for file in "$source"/assets/zorbly.ini "$source"/assets/zorbly.hlp "$source"/assets/sounds/*.wav; do
+  cmp -s "$file" "$usr/share/zorbly/${file##*/}" || fail "share/zorbly/${file##*/} is not the file of the source tree"
+done
+
+desktop=$usr/share/applications/$id.desktop
+metainfo=$usr/share/metainfo/$id.metainfo.xml
+desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $desktop"
+appstreamcli validate --no-net "$metainfo" >/dev/null || {
+  appstreamcli validate --no-net "$metainfo" >&2 || true
+  fail "appstreamcli rejects $metainfo"
+}
+
+# The pieces must name each other: the menu entry its command and icon, the
+# metainfo the menu entry and the version being installed.
+grep -qx "Exec=zorbly" "$desktop" || fail "the menu entry does not start the zorbly command"
+grep -qx "Icon=$id" "$desktop" || fail "the menu entry does not name the icon $id"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+  fail "the metainfo does not name the menu entry"
+newest=$(grep -o '<release version="[^"]*"' "$metainfo" | head -1 | cut -d'"' -f2)
+[ "$newest" = "$version" ] || fail "the newest release in the metainfo is $newest, not $version"
+
+icons=$usr/share/icons/hicolor
+cmp -s "$icons/scalable/apps/$id.svg" "$source/assets/pictures/zorbly_icon.svg" ||
+  fail "the scalable icon is not the program's SVG"
+for size in 16 22 24 32 48 64 128 256; do
+  png=$icons/${size}x${size}/apps/$id.png
+  file -b "$png" 2>/dev/null | grep -q "^PNG image data, $size x $size, 8-bit/color RGBA" ||
+    fail "$png is not a $size x $size PNG"
+done
+
+DESTDIR="$staged" bash "$source/scripts/uninstall.sh" "$staged.manifest" >/dev/null
+left=$(find "$staged" -type f -o -type l)
+[ -z "$left" ] || fail "uninstalling left behind: $left"
+[ ! -e "$usr/share/zorbly" ] && [ ! -e "$usr/lib/zorbly" ] || fail "uninstalling left the zorbly folders"
+
+# The start command's test runs from this install.
+DESTDIR="$staged" cmake --install "$build" --prefix /usr >/dev/null
+[ "$failures" -eq 0 ]

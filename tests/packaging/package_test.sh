@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Builds the Debian package from this build, in a folder of its own, and
+# checks that it holds everything an install needs, names the libraries and
+# fonts it depends on, and that the packaged command starts the launcher.
+set -euo pipefail
+build=$1
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$out" >"$out/cpack.log" 2>&1 || {
+  cat "$out/cpack.log" >&2
+  exit 1
+}
+packages=("$out"/zorbly_*.deb)
+[ -f "${packages[0]}" ] || { echo "FAIL: no zorbly_*.deb" >&2; exit 1; }
+deb=${packages[0]}
+
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+files=$(dpkg-deb --contents "$deb" | awk '{print $NF}')
+id=org.zorbly.Zorbly
+for path in usr/bin/zorbly usr/lib/zorbly/zorbly usr/lib/zorbly/zorbly-message \
+  usr/share/zorbly/zorbly.ini usr/share/zorbly/zorbly.hlp usr/share/zorbly/tada.wav \
+  usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml \
+  usr/share/icons/hicolor/scalable/apps/$id.svg \
+  usr/share/icons/hicolor/16x16/apps/$id.png usr/share/icons/hicolor/256x256/apps/$id.png; do
+  grep -qx "\./$path" <<<"$files" || fail "the package lacks /$path"
+done
+
+depends=$(dpkg-deb --field "$deb" Depends)
+for package in libqt6widgets6 libqt6multimedia6 libqt6svg6 libsndfile1 \
+  fonts-liberation fonts-dejavu-core qt6-qpa-plugins; do
+  grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "the package does not depend on $package: $depends"
+done
+
+root="$out/unpacked"
+dpkg-deb --extract "$deb" "$root"
+status=0
+said=$(XDG_DATA_HOME="$out/data" HOME="$out" QT_QPA_PLATFORM=offscreen ZORBLY_STARTUP_PROBE=1 \
+  "$root/usr/bin/zorbly" 2>&1) || status=$?
+[ "$status" -eq 0 ] && [[ "$said" == *shown_ns=* ]] ||
+  fail "the packaged zorbly did not show its launcher (status $status): $said"
+
+[ "$failures" -eq 0 ]
