@@ -1,5 +1,7 @@
 #include "app/launcher.h"
 
+#include <malloc.h>
+
 #include <QCloseEvent>
 #include <QMessageBox>
 #include <QPainter>
@@ -118,6 +120,10 @@ void Launcher::cmdChoice_Click(int index) {
         window->deleteLater();
         show();
     });
+    // A game window's board images and buffers are large blocks that the
+    // allocator would otherwise keep for itself once freed; hand them back, so
+    // the memory of the program does not creep up as windows come and go.
+    connect(window, &QObject::destroyed, [] { malloc_trim(0); });
     window->load();
     window->show();
 }
