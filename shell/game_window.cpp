@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
@@ -57,10 +58,11 @@ GameWindow::GameWindow(GameId id, QWidget* parent)
     setObjectName(design_.objectName);
     setWindowTitle(design_.caption);
     setFixedSize(px(design_.width), px(design_.height));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, design_.background);
-    setPalette(pal);
+    // The background is painted, not set in the palette: the style keeps the
+    // images of the buttons it draws under their palette, and every palette
+    // set on a window is a new one to it, so each visit would leave a new set
+    // of button images behind. Below an unchanged palette they are shared.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 
     fraChoice = new QFrame(this);
     fraChoice->setObjectName("fraChoice");
@@ -236,6 +238,11 @@ Surface* GameWindow::formSurface() {
         formSurface_->show();
     }
     return formSurface_;
+}
+
+void GameWindow::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.fillRect(event->rect(), design_.background);
 }
 
 void GameWindow::closeEvent(QCloseEvent* event) {
