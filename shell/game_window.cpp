@@ -12,6 +12,7 @@
 #include <QShortcut>
 
 #include "platform/base_path.h"
+#include "platform/captioned_frame.h"
 #include "platform/fonts.h"
 #include "platform/help.h"
 #include "platform/pacing.h"
@@ -117,6 +118,11 @@ void GameWindow::load() {
     sounds_.clear();
     for (const std::string& name : design_.sounds) sounds_.push_back(LoadSound(name));
     GameRunning = 0;
+    // The frames grey their captions and etch their lines against the
+    // background, which this window paints rather than sets in its palette
+    // (the options dialog's frames stand on the dialog's own).
+    for (CaptionedFrame* frame : findChildren<CaptionedFrame*>())
+        if (frame->window() == this) frame->setBackground(design_.background);
     centreOnScreen(this);
     prepare();
 }
