@@ -1,39 +1,44 @@
 #include "app/launcher.h"
 
+#include <malloc.h>
+
 #include <QCloseEvent>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
-#include <QSvgRenderer>
 
+#include "app/game_registry.h"
 #include "platform/base_path.h"
 #include "platform/fonts.h"
 #include "platform/help.h"
 #include "platform/pacing.h"
+#include "platform/pictures.h"
 #include "platform/twips.h"
-#include "app/game_registry.h"
 #include "shell/game_window.h"
 #include "shell/settings.h"
 
 namespace zorbly {
 namespace {
 
-// Image1: the decorative picture at the left of the launcher.
+// Image1: the decorative picture at the left of the launcher, shown from an
+// image made for the screen's pixel ratio.
 class Picture : public QWidget {
 public:
-    Picture(QWidget* parent, const QString& file) : QWidget(parent), renderer_(file, this) {}
+    using QWidget::QWidget;
 
 protected:
     void paintEvent(QPaintEvent*) override {
-        if (!renderer_.isValid()) return;
+        const qreal ratio = devicePixelRatioF();
+        if (shown_.isNull() || shown_.devicePixelRatio() != ratio) {
+            shown_ = fixedSizePicture("launcher", size(), ratio);
+        }
         QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        renderer_.render(&painter, QRectF(rect()));
+        painter.drawImage(0, 0, shown_);
     }
 
 private:
-    QSvgRenderer renderer_;
+    QImage shown_;
 };
 
 const char* const kCaptions[11] = {
@@ -55,7 +60,7 @@ Launcher::Launcher(QWidget* parent)
     pal.setColor(QPalette::Window, QColor(224, 224, 224));
     setPalette(pal);
 
-    auto* image = new Picture(this, ":/pictures/launcher.svg");
+    auto* image = new Picture(this);
     image->setObjectName("Image1");
     image->setGeometry(twipsRect(120, 120, 2415, 2910));
 
@@ -115,6 +120,10 @@ void Launcher::cmdChoice_Click(int index) {
         window->deleteLater();
         show();
     });
+    // A game window's board images and buffers are large blocks that the
+    // allocator would otherwise keep for itself once freed; hand them back, so
+    // the memory of the program does not creep up as windows come and go.
+    connect(window, &QObject::destroyed, [] { malloc_trim(0); });
     window->load();
     window->show();
 }

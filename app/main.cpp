@@ -5,10 +5,11 @@
 #include <cstdio>
 
 #include "app/command_line.h"
+#include "app/launcher.h"
 #include "platform/base_path.h"
+#include "platform/pictures.h"
 #include "platform/startup_probe.h"
 #include "platform/watchdog.h"
-#include "app/launcher.h"
 #include "shell/settings.h"
 
 int main(int argc, char** argv) {
@@ -16,7 +17,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     zorbly::checkCommandLine(app);
     QGuiApplication::setDesktopFileName("org.zorbly.Zorbly");
-    QApplication::setWindowIcon(QIcon(":/pictures/zorbly_icon.svg"));
+    QApplication::setWindowIcon(zorbly::programIcon());
     // The game windows are hidden or shown, never the last one closed; the
     // program ends only through the launcher.
     QApplication::setQuitOnLastWindowClosed(false);

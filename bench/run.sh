@@ -1,20 +1,36 @@
 #!/usr/bin/env bash
-# `make bench`: builds the Release benchmarks, times the start-up of Zorbly
-# against a bare Qt window on a private X server, then runs the
-# micro-benchmarks. BENCH_RUNS (default 10) and BENCH_WARMUP (default 2) set
-# the number of timed and warm-up runs of each program.
+# `make bench`: builds the benchmarks in Release and in Debug and, on a
+# private X server,
+#   - times the start-up of Zorbly to its first painted frame against a bare
+#     Qt window, Release against Release and Debug against Debug;
+#   - opens every game window from the launcher many times in one process
+#     (Release): the time from button release to painted, and the memory left
+#     behind;
+#   - runs the micro-benchmarks.
+# It fails when a target is missed, after everything has run. BENCH_RUNS
+# (default 21) and BENCH_WARMUP (default 2) set the number of timed and
+# warm-up start-ups of each program; BENCH_ROUNDS (default 20) the rounds of
+# all ten game windows.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=$root/build-bench
-runs=${BENCH_RUNS:-10}
+runs=${BENCH_RUNS:-21}
 warmup=${BENCH_WARMUP:-2}
+rounds=${BENCH_ROUNDS:-20}
+release=$root/build-bench
+debug=$root/build-bench-debug
 
 bash "$root/scripts/install-deps.sh"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-      -DZORBLY_BENCH=ON -DZORBLY_TESTS=OFF >/dev/null
-cmake --build "$build"
-bash "$root/scripts/stage-run-dir.sh" "$build/zorbly" "$build/run"
+# Every benchmark in Release; in Debug only the two programs of the start-up
+# timing.
+for config in Release:"$release": Debug:"$debug":"zorbly zorbly_bare_window"; do
+  IFS=: read -r type build targets <<<"$config"
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="$type" \
+        -DZORBLY_BENCH=ON -DZORBLY_TESTS=OFF >/dev/null
+  # shellcheck disable=SC2086 # the targets are words
+  cmake --build "$build" -j "${JOBS:-4}" ${targets:+--target $targets}
+  bash "$root/scripts/stage-run-dir.sh" "$build/zorbly" "$build/run"
+done
 
 scratch=$(mktemp -d)
 xvfb_pid=
@@ -44,14 +60,22 @@ echo "Xvfb on display $display"
 # Not meeting a target fails `make bench`, but only after everything has run.
 status=0
 DISPLAY=$display QT_QPA_PLATFORM=xcb python3 "$root/bench/startup.py" \
-  --runs "$runs" --warmup "$warmup" --run-dir "$build/run" \
-  "bare window=$build/bench/zorbly_bare_window" "zorbly=$build/run/zorbly" || status=$?
+  --runs "$runs" --warmup "$warmup" --run-dir "$release/run" \
+  --pair Release "bare window=$release/bench/zorbly_bare_window" "zorbly=$release/run/zorbly" \
+  --pair Debug "bare window=$debug/bench/zorbly_bare_window" "zorbly=$debug/run/zorbly" \
+  || status=$?
+
+# The game windows find their sounds and settings in the staged folder.
+(cd "$release/run" && DISPLAY=$display QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$scratch \
+  "$release/bench/zorbly_windows_bench" --rounds "$rounds") || status=$?
 
 # Micro-benchmarks run from the staged folder, where zorbly.ini is.
-for bench in "$build"/bench/micro/*; do
+for bench in "$release"/bench/micro/*; do
   [ -x "$bench" ] || continue
   echo
   echo "== $(basename "$bench")"
-  (cd "$build/run" && "$bench")
+  (cd "$release/run" && "$bench")
 done
+echo
+if [ "$status" -eq 0 ]; then echo "make bench: every target met"; else echo "make bench: a target was NOT met"; fi
 exit "$status"

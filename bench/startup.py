@@ -3,12 +3,14 @@
 
 Each program is started with ZORBLY_STARTUP_PROBE naming a file; the probe in
 the program writes the CLOCK_MONOTONIC time at which its window was shown and
-its peak RSS there, and quits. The start time is taken here just before the
-exec, on the same clock. The programs run alternately, so a slow phase of the
-machine hurts them alike. The first program is the yardstick: the others are
-reported as ratios to it and checked against the targets.
+its first frame painted, with its peak RSS there, and quits. The start time is
+taken here just before the exec, on the same clock. Every program of every
+pair runs once per round, in turn, so a slow phase of the machine hurts them
+alike. In each pair the first program is the yardstick: the second is reported
+as a ratio to it and checked against the targets.
 
-    startup.py [--runs N] [--warmup N] [--run-dir DIR] NAME=PROGRAM ...
+    startup.py [--runs N] [--warmup N] [--run-dir DIR] \
+               --pair LABEL BASE_NAME=PROGRAM NAME=PROGRAM [--pair ...]
 """
 
 import argparse
@@ -53,10 +55,14 @@ def main():
     parser.add_argument("--runs", type=int, default=10)
     parser.add_argument("--warmup", type=int, default=2)
     parser.add_argument("--run-dir", default=".")
-    parser.add_argument("programs", nargs="+", metavar="NAME=PROGRAM")
+    parser.add_argument("--pair", nargs=3, action="append", required=True,
+                        metavar=("LABEL", "BASE=PROGRAM", "NAME=PROGRAM"))
     args = parser.parse_args()
-    programs = [(name, os.path.abspath(path))
-                for name, path in (p.split("=", 1) for p in args.programs)]
+    pairs = []
+    for label, *members in args.pair:
+        pairs.append((label, [(f"{name} ({label})", os.path.abspath(path))
+                              for name, path in (m.split("=", 1) for m in members)]))
+    programs = [program for _, members in pairs for program in members]
 
     times = {name: [] for name, _ in programs}
     memory = {name: [] for name, _ in programs}
@@ -71,28 +77,27 @@ def main():
                 times[name].append(ms)
                 memory[name].append(mib)
 
-    width = max(len(name) for name, _ in programs) + 7
-    print(f"\nstart-up: {args.runs} runs each, after {args.warmup} warm-up runs")
+    width = max(len(name) for name, _ in programs) + 2
+    print(f"\nstart-up to the first frame painted: {args.runs} runs each, "
+          f"after {args.warmup} warm-up runs")
     print(f"{'':{width}}  time to shown (ms)   peak RSS (MiB)")
     print(f"{'':{width}}    median      min    median      min")
-    for name, _ in programs:
-        print(f"{name:{width}}  {statistics.median(times[name]):8.1f} {min(times[name]):8.1f}"
-              f"  {statistics.median(memory[name]):8.1f} {min(memory[name]):8.1f}")
-
-    base = programs[0][0]
     all_met = True
-    for name, _ in programs[1:]:
+    for label, ((base, _), (name, _)) in pairs:
+        for who in (base, name):
+            print(f"{who:{width}}  {statistics.median(times[who]):8.1f} {min(times[who]):8.1f}"
+                  f"  {statistics.median(memory[who]):8.1f} {min(memory[who]):8.1f}")
         t_ratio = statistics.median(times[name]) / statistics.median(times[base])
         m_ratio = statistics.median(memory[name]) / statistics.median(memory[base])
         t_min = min(times[name]) / min(times[base])
         m_min = min(memory[name]) / min(memory[base])
-        print(f"{name + ' / ' + base.split()[0]:{width}}  {t_ratio:7.2f}x {t_min:7.2f}x"
+        print(f"{'  ratio':{width}}  {t_ratio:7.2f}x {t_min:7.2f}x"
               f"  {m_ratio:7.2f}x {m_min:7.2f}x")
         for what, ratio, target in (("time", t_ratio, TIME_TARGET),
                                     ("memory", m_ratio, MEMORY_TARGET)):
             met = ratio <= target
             all_met &= met
-            print(f"  target {what} <= {target}x {base} (medians): "
+            print(f"  target {label} {what} <= {target}x the yardstick (medians): "
                   f"{'met' if met else 'NOT met'} ({ratio:.2f}x)")
     return 0 if all_met else 1
 

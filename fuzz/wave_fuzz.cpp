@@ -30,7 +30,7 @@ QAudioFormat format(int rate, int channels, QAudioFormat::SampleFormat sampleFor
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace zorbly;
     const std::optional<Pcm> pcm =
-        decodeWave(std::string(reinterpret_cast<const char*>(data), size));
+        decodeWaveImage(std::string(reinterpret_cast<const char*>(data), size));
     if (!pcm) return 0;
     if (pcm->channels < 1 || pcm->channels > kMaxChannels || pcm->sampleRate < kMinSampleRate ||
         pcm->sampleRate > kMaxSampleRate || pcm->samples.empty() ||

@@ -59,17 +59,27 @@ QColor greyedText(const QColor& text, const QColor& background) {
 CaptionedFrame::CaptionedFrame(const QString& caption, QWidget* parent)
     : QGroupBox(caption, parent) {}
 
+void CaptionedFrame::setBackground(const QColor& background) {
+    background_ = background;
+    update();
+}
+
+QColor CaptionedFrame::background() const {
+    return background_.isValid() ? background_
+                                 : palette().color(QPalette::Active, backgroundRole());
+}
+
 int CaptionedFrame::lineY() const { return title().isEmpty() ? 0 : fontMetrics().height() / 2; }
 
 QColor CaptionedFrame::captionColor() const {
     const QColor text = palette().color(QPalette::Active, foregroundRole());
     if (isEnabled()) return text;
-    return greyedText(text, palette().color(QPalette::Active, backgroundRole()));
+    return greyedText(text, background());
 }
 
 void CaptionedFrame::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const QColor background = palette().color(QPalette::Active, backgroundRole());
+    const QColor ground = background();
     const int top = lineY();
     const int right = width() - 1;
     const int bottom = height() - 1;
@@ -97,8 +107,8 @@ void CaptionedFrame::paintEvent(QPaintEvent*) {
         painter.fillRect(QRect(QPoint(r, t), QPoint(r, b)), color);
         painter.fillRect(QRect(QPoint(l, b), QPoint(r, b)), color);
     };
-    box(1, etchLight(background));
-    box(0, etchShadow(background));
+    box(1, etchLight(ground));
+    box(0, etchShadow(ground));
 
     if (caption.isEmpty()) return;
     painter.setFont(font());

@@ -9,13 +9,20 @@
 // greyed but keeps enough contrast to be read on whatever background the
 // window has.
 
+#include <QColor>
 #include <QGroupBox>
 
 namespace zorbly {
 
 class CaptionedFrame : public QGroupBox {
+    Q_OBJECT
 public:
     explicit CaptionedFrame(const QString& caption, QWidget* parent = nullptr);
+
+    // The colour the frame stands on, for a window that paints its own
+    // background instead of setting it in its palette; until it is set, the
+    // palette's.
+    void setBackground(const QColor& background);
 
     // Where the box's top edge runs, in pixels from the frame's top: through
     // the middle of the caption.
@@ -25,6 +32,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor background() const;
+
+    QColor background_;
 };
 
 // The contrast ratio of two colours (1 to 21), from their relative luminance.

@@ -57,7 +57,7 @@ sf_count_t memoryTell(void* user) { return static_cast<MemoryFile*>(user)->posit
 
 }  // namespace
 
-std::optional<Pcm> decodeWave(const std::string& bytes) {
+std::optional<Pcm> decodeWaveImage(const std::string& bytes) {
     if (bytes.empty()) return std::nullopt;
     MemoryFile file{&bytes, 0};
     SF_VIRTUAL_IO io{memoryLength, memorySeek, memoryRead, memoryWrite, memoryTell};

@@ -1,110 +1,75 @@
 #include "platform/sound.h"
 
+#include <dlfcn.h>
+
 #include <QApplication>
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QBuffer>
-#include <QMediaDevices>
+#include <cstdio>
 #include <utility>
 
+#include "platform/audio_backend.h"
 #include "platform/base_path.h"
 #include "platform/pacing.h"
-#include "platform/pcm_render.h"
 #include "platform/regular_file.h"
 
 namespace zorbly {
 namespace {
 
-// Plays through Qt Multimedia on the default output device. With no device
-// it is silent; PlaySound still waits out a waited sound, so the game keeps
-// its pace.
-class QtAudioOutput final : public AudioOutput {
+const AudioBackend* gBackend = nullptr;
+bool gBackendLooked = false;
+
+// The audio stack is loaded on the first sound, from beside the program.
+const AudioBackend* audioBackend() {
+    if (gBackend != nullptr || gBackendLooked) return gBackend;
+    gBackendLooked = true;
+    const std::string path =
+        (QCoreApplication::applicationDirPath() + "/" + kAudioBackendFile).toStdString();
+    void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    void* entry = library != nullptr ? dlsym(library, kAudioBackendEntry) : nullptr;
+    if (entry != nullptr) {
+        gBackend = reinterpret_cast<const AudioBackend* (*)()>(entry)();
+    } else {
+        const char* why = dlerror();
+        std::fprintf(stderr, "zorbly: no sound player (%s); every sound is a beep\n",
+                     why != nullptr ? why : path.c_str());
+    }
+    return gBackend;
+}
+
+// Without the audio stack every sound is a beep, as for a missing file.
+class BeepOnlyOutput final : public AudioOutput {
 public:
-    QtAudioOutput() {
-        live_ = this;
-        // The sink must go before the application does; a program that ends
-        // while a sound plays would otherwise tear it down after the audio
-        // stack is gone.
-        static const bool registered = [] {
-            qAddPostRoutine([] {
-                if (live_ != nullptr) live_->release();
-            });
-            return true;
-        }();
-        (void)registered;
-    }
-    ~QtAudioOutput() override {
-        release();
-        if (live_ == this) live_ = nullptr;
-    }
-    QtAudioOutput(const QtAudioOutput&) = delete;
-    QtAudioOutput& operator=(const QtAudioOutput&) = delete;
-
-    void start(const WaveData&, const Pcm& pcm, int) override {
-        release();
-        if (QCoreApplication::instance() == nullptr || pcm.samples.empty()) return;
-        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-        if (device.isNull()) return;
-
-        const QAudioFormat format = sinkFormat(device);
-        if (!format.isValid()) return;
-        QByteArray bytes = renderPcm(pcm, format);
-        if (bytes.isEmpty()) return;
-
-        buffer_ = std::make_unique<QBuffer>();
-        buffer_->setData(std::move(bytes));
-        buffer_->open(QIODevice::ReadOnly);
-        sink_ = std::make_unique<QAudioSink>(device, format);
-        sink_->start(buffer_.get());
-        if (sink_->error() != QAudio::NoError) release();
-    }
-
-    void stop() override { release(); }
-
+    void start(const WaveData&, const Pcm&, int) override {}
+    void stop() override {}
     void beep() override { QApplication::beep(); }
-
-    void release() {
-        if (sink_) sink_->stop();
-        sink_.reset();
-        buffer_.reset();
-    }
-
-private:
-    // The sink is opened only in the device's own format, never in the
-    // file's: the audio stack accepts odd rates and channel counts that it
-    // then cannot play (a rate below 50 Hz divides by zero inside it).
-    static QAudioFormat sinkFormat(const QAudioDevice& device) {
-        QAudioFormat format = device.preferredFormat();
-        const bool sane = format.isValid() && format.sampleRate() >= 8000 &&
-                          format.sampleRate() <= kMaxSampleRate && format.channelCount() >= 1 &&
-                          format.channelCount() <= kMaxChannels &&
-                          format.sampleFormat() != QAudioFormat::Unknown;
-        if (sane) return format;
-        format = QAudioFormat();
-        format.setSampleRate(44100);
-        format.setChannelCount(2);
-        format.setSampleFormat(QAudioFormat::Int16);
-        return device.isFormatSupported(format) ? format : QAudioFormat();
-    }
-
-    static inline QtAudioOutput* live_ = nullptr;
-    std::unique_ptr<QBuffer> buffer_;
-    std::unique_ptr<QAudioSink> sink_;
 };
 
 std::unique_ptr<AudioOutput> gOutput;
 
 AudioOutput& output() {
-    if (!gOutput) gOutput = std::make_unique<QtAudioOutput>();
+    if (!gOutput) {
+        const AudioBackend* stack = audioBackend();
+        gOutput = stack != nullptr ? stack->makeOutput() : std::make_unique<BeepOnlyOutput>();
+    }
     return *gOutput;
 }
 
 }  // namespace
 
+void setAudioBackend(const AudioBackend* backend) {
+    gBackend = backend;
+    gBackendLooked = backend != nullptr;
+}
+
 WaveData LoadSound(const std::string& name) {
     FileRead file = readRegularFile(BasePath + name, kMaxSoundFileSize);
     return {name, file.ok() ? std::move(file.bytes) : std::string()};
+}
+
+std::optional<Pcm> decodeWave(const std::string& bytes) {
+    if (bytes.empty()) return std::nullopt;
+    const AudioBackend* stack = audioBackend();
+    if (stack == nullptr) return std::nullopt;
+    return stack->decode(bytes);
 }
 
 void PlaySound(const WaveData& data, int flags) {

@@ -59,7 +59,8 @@ inline constexpr int kMaxSampleRate = 384000;
 inline constexpr int kMaxChannels = 8;
 inline constexpr int kMaxSoundSeconds = 10;
 
-// Decodes the bytes in memory; nothing when they are not a readable sound.
+// Decodes the bytes in memory; nothing when they are not a readable sound (or
+// the audio library beside the program cannot be loaded).
 std::optional<Pcm> decodeWave(const std::string& bytes);
 
 // Where decoded sounds go. The default is the Qt Multimedia output, made on

@@ -5,6 +5,8 @@
 #include <QSvgRenderer>
 #include <QWindow>
 
+#include "platform/pictures.h"
+
 namespace zorbly {
 
 Surface::Surface(QWidget* parent, QColor background, Unit unit)
@@ -45,8 +47,7 @@ void Surface::drawPicture(const QRectF& rect, const QString& file) {
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF target = toPx(rect);
     if (file.endsWith(".svg", Qt::CaseInsensitive)) {
-        QSvgRenderer renderer(file);
-        renderer.render(&painter, target);
+        if (QSvgRenderer* picture = sharedSvgPicture(file)) picture->render(&painter, target);
     } else {
         painter.drawImage(target, QImage(file));
     }

@@ -9,6 +9,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 
 mkdir -p "$dir"
 cp -f "$program" "$dir/zorbly"
+# The sound player's library, loaded from beside the program.
+audio=$(dirname "$program")/libzorbly_audio.so
+[ -f "$audio" ] && cp -f "$audio" "$dir/"
 cp -f "$root"/assets/sounds/*.wav "$dir/" 2>/dev/null || true
 [ -f "$root/assets/zorbly.hlp" ] && cp -f "$root/assets/zorbly.hlp" "$dir/"
 if [ ! -e "$dir/zorbly.ini" ] && [ -f "$root/assets/zorbly.ini" ]; then

@@ -6,11 +6,13 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
 
 #include "platform/base_path.h"
+#include "platform/captioned_frame.h"
 #include "platform/fonts.h"
 #include "platform/help.h"
 #include "platform/pacing.h"
@@ -57,10 +59,11 @@ GameWindow::GameWindow(GameId id, QWidget* parent)
     setObjectName(design_.objectName);
     setWindowTitle(design_.caption);
     setFixedSize(px(design_.width), px(design_.height));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, design_.background);
-    setPalette(pal);
+    // The background is painted, not set in the palette: the style keeps the
+    // images of the buttons it draws under their palette, and every palette
+    // set on a window is a new one to it, so each visit would leave a new set
+    // of button images behind. Below an unchanged palette they are shared.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 
     fraChoice = new QFrame(this);
     fraChoice->setObjectName("fraChoice");
@@ -115,6 +118,11 @@ void GameWindow::load() {
     sounds_.clear();
     for (const std::string& name : design_.sounds) sounds_.push_back(LoadSound(name));
     GameRunning = 0;
+    // The frames grey their captions and etch their lines against the
+    // background, which this window paints rather than sets in its palette
+    // (the options dialog's frames stand on the dialog's own).
+    for (CaptionedFrame* frame : findChildren<CaptionedFrame*>())
+        if (frame->window() == this) frame->setBackground(design_.background);
     centreOnScreen(this);
     prepare();
 }
@@ -236,6 +244,11 @@ Surface* GameWindow::formSurface() {
         formSurface_->show();
     }
     return formSurface_;
+}
+
+void GameWindow::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.fillRect(event->rect(), design_.background);
 }
 
 void GameWindow::closeEvent(QCloseEvent* event) {

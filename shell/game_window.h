@@ -124,6 +124,7 @@ protected:
     // The window's own drawing, below its controls, made on first use.
     Surface* formSurface();
 
+    void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 

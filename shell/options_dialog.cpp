@@ -13,6 +13,7 @@
 #include "platform/captioned_frame.h"
 #include "platform/fonts.h"
 #include "platform/help.h"
+#include "platform/pictures.h"
 #include "platform/twips.h"
 #include "shell/settings.h"
 
@@ -78,7 +79,7 @@ OptionsDialogBase::OptionsDialogBase(GameId id, const char* objectName, const QS
     setWindowTitle(caption);
     setFixedSize(twipsSize(size.width(), size.height()));
     if (QFile::exists(":/pictures/options_icon.svg"))
-        setWindowIcon(QIcon(":/pictures/options_icon.svg"));
+        setWindowIcon(sharedIcon(":/pictures/options_icon.svg"));
 
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(f1, &QShortcut::activated, this, [this] {

@@ -5,6 +5,7 @@
 
 #include "games/grid/drop_four_player.h"
 #include "platform/pacing.h"
+#include "platform/pictures.h"
 #include "platform/random.h"
 #include "platform/sound.h"
 #include "platform/surface.h"
@@ -46,6 +47,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override {
+        if (picture_ == nullptr) return;
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         picture_->render(&painter, QRectF(rect()));
@@ -61,8 +63,8 @@ private:
 }  // namespace
 
 DropFourWindow::DropFourWindow(QWidget* parent) : GameWindow(GameId::DropFour, parent) {
-    pictures_[0] = new QSvgRenderer(QStringLiteral(":/pictures/drop_four_orange.svg"), this);
-    pictures_[1] = new QSvgRenderer(QStringLiteral(":/pictures/drop_four_patched.svg"), this);
+    pictures_[0] = sharedSvgPicture(QStringLiteral(":/pictures/drop_four_orange.svg"));
+    pictures_[1] = sharedSvgPicture(QStringLiteral(":/pictures/drop_four_patched.svg"));
 
     kGrid.addTo(*formSurface(), Qt::black, kGridLineWidth);
 

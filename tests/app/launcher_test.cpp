@@ -2,9 +2,12 @@
 
 // The launcher: one window at a time, and the settings written on the way out.
 
+#include "app/launcher.h"
+
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -15,8 +18,8 @@
 
 #include "platform/base_path.h"
 #include "platform/help.h"
+#include "platform/pictures.h"
 #include "shell/game_window.h"
-#include "app/launcher.h"
 #include "shell/options_dialog.h"
 #include "shell/settings.h"
 #include "tests/support/window_test.h"
@@ -78,6 +81,30 @@ private slots:
         QVERIFY(launcher.isVisible());
         QCOMPARE(launcher.pos(), where);
         QTRY_VERIFY(game.isNull());
+    }
+
+    // Drawn from an image made for the screen's pixel ratio, never scaled:
+    // sharp on a high-density screen too (this runs again at scale factor 2).
+    void thePictureIsShownPixelForPixel() {
+        Base base;
+        Launcher launcher;
+        launcher.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&launcher));
+        auto* image = launcher.findChild<QWidget*>("Image1");
+        QVERIFY(image);
+        const QImage shown = image->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const qreal ratio = launcher.devicePixelRatioF();
+        QCOMPARE(shown.size(), (QSizeF(161, 194) * ratio).toSize());
+
+        QImage expected(shown.size(), QImage::Format_RGB32);
+        expected.fill(QColor(224, 224, 224));
+        QPainter painter(&expected);
+        QImage picture = fixedSizePicture("launcher", image->size(), ratio);
+        picture.setDevicePixelRatio(1);
+        painter.drawImage(0, 0, picture);
+        painter.end();
+        expected.setDevicePixelRatio(ratio);
+        QCOMPARE(shown, expected);
     }
 
     void helpAndF1OpenTheContents() {

@@ -8,6 +8,7 @@ dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 cp "$base"/* "$dir/"
 cp "$program" "$dir/zorbly"
+cp "$(dirname "$program")/libzorbly_audio.so" "$dir/"
 cd "$dir"
 out=$(ZORBLY_STARTUP_PROBE=1 QT_QPA_PLATFORM=xcb timeout 60 \
       xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" ./zorbly)

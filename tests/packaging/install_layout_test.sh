@@ -23,6 +23,8 @@ fail() {
 for program in bin/zorbly lib/zorbly/zorbly lib/zorbly/zorbly-message; do
   [ -f "$usr/$program" ] && [ -x "$usr/$program" ] || fail "$program is not an installed program"
 done
+# Without its sound player beside it every sound would be a beep.
+[ -f "$usr/lib/zorbly/libzorbly_audio.so" ] || fail "lib/zorbly/libzorbly_audio.so is not installed"
 for file in "$source"/assets/zorbly.ini "$source"/assets/zorbly.hlp "$source"/assets/sounds/*.wav; do
   cmp -s "$file" "$usr/share/zorbly/${file##*/}" || fail "share/zorbly/${file##*/} is not the file of the source tree"
 done

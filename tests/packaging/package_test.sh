@@ -24,6 +24,7 @@ fail() {
 files=$(dpkg-deb --contents "$deb" | awk '{print $NF}')
 id=org.zorbly.Zorbly
 for path in usr/bin/zorbly usr/lib/zorbly/zorbly usr/lib/zorbly/zorbly-message \
+  usr/lib/zorbly/libzorbly_audio.so \
   usr/share/zorbly/zorbly.ini usr/share/zorbly/zorbly.hlp usr/share/zorbly/tada.wav \
   usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml \
   usr/share/icons/hicolor/scalable/apps/$id.svg \

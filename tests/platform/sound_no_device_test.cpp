@@ -4,6 +4,7 @@
 #include <QMediaDevices>
 #include <QtTest>
 
+#include "platform/audio_backend.h"
 #include "platform/base_path.h"
 #include "platform/pacing.h"
 #include "platform/sound.h"
@@ -18,6 +19,7 @@ class SoundNoDeviceTest : public QObject {
 private slots:
     void initTestCase() {
         if (!QMediaDevices::defaultAudioOutput().isNull()) QSKIP("an audio device is present");
+        setAudioBackend(zorblyAudioBackend());
         setAudioOutput(nullptr);
         BasePath = ZORBLY_SOURCE_DIR "/assets/sounds/";
     }

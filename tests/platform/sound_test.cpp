@@ -1,3 +1,5 @@
+#include "platform/sound.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,10 +12,10 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "platform/audio_backend.h"
 #include "platform/base_path.h"
 #include "platform/pacing.h"
 #include "platform/pcm_render.h"
-#include "platform/sound.h"
 #include "tests/platform/wave_image.h"
 
 namespace zorbly {
@@ -34,6 +36,8 @@ private:
     RecordingAudioOutput* recorder_ = nullptr;
 
 private slots:
+    void initTestCase() { setAudioBackend(zorblyAudioBackend()); }
+
     void init() {
         setPaceFactor(0);
         auto recorder = std::make_unique<RecordingAudioOutput>();
@@ -96,9 +100,9 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<double>("shortest");
         QTest::addColumn<double>("longest");
-        for (const char* name : {"pboing1.wav", "lgbubble.wav", "chimes.wav", "skrplunk.wav",
-                                 "zipecho.wav", "corkpop.wav", "laser2.wav", "mtlbong.wav",
-                                 "hibong.wav", "boing.wav"}) {
+        for (const char* name :
+             {"pboing1.wav", "lgbubble.wav", "chimes.wav", "skrplunk.wav", "zipecho.wav",
+              "corkpop.wav", "laser2.wav", "mtlbong.wav", "hibong.wav", "boing.wav"}) {
             QTest::newRow(name) << QString(name) << 0.15 << 0.4;
         }
         QTest::newRow("uhoh.wav") << QString("uhoh.wav") << 0.4 << 0.6;
@@ -126,7 +130,8 @@ private slots:
 
     void decodeConvertsToSixteenBitAndRejectsJunk() {
         // 8-bit unsigned stereo: two frames, left and right.
-        const std::string eightBit = testing::waveImage(8000, 2, 8, std::string("\x80\xff\x00\x80", 4));
+        const std::string eightBit =
+            testing::waveImage(8000, 2, 8, std::string("\x80\xff\x00\x80", 4));
         const std::optional<Pcm> pcm = decodeWave(eightBit);
         QVERIFY(pcm.has_value());
         QCOMPARE(pcm->channels, 2);
@@ -265,7 +270,8 @@ private slots:
     // that the test services start, recorded from the sink's monitor.
     void realOutputReachesTheSpeakers() {
         const QByteArray sink = qgetenv("ZORBLY_NULL_SINK");
-        if (sink.isEmpty()) QSKIP("no PulseAudio null sink (run under scripts/with-test-services.sh)");
+        if (sink.isEmpty())
+            QSKIP("no PulseAudio null sink (run under scripts/with-test-services.sh)");
         setAudioOutput(nullptr);
         setPaceFactor(1);
         BasePath = kSoundFolder;
@@ -274,9 +280,9 @@ private slots:
         QVERIFY(pcm.has_value());
 
         QProcess recorder;
-        recorder.start("parec", {"-d", QString::fromUtf8(sink) + ".monitor", "--raw",
-                                 "--format=s16le", "--channels=1", "--rate=22050",
-                                 "--latency-msec=20"});
+        recorder.start("parec",
+                       {"-d", QString::fromUtf8(sink) + ".monitor", "--raw", "--format=s16le",
+                        "--channels=1", "--rate=22050", "--latency-msec=20"});
         QVERIFY(recorder.waitForStarted());
         Delay(0.5);  // let the recording stream connect before the sound starts
         PlaySound(tada, kSoundWait);
@@ -306,8 +312,9 @@ private slots:
         raw += recorder.readAllStandardOutput();
 
         auto loudSamples = [](const std::int16_t* samples, std::size_t count) {
-            return std::count_if(samples, samples + count,
-                                 [](std::int16_t s) { return std::abs(static_cast<int>(s)) > kLoud; });
+            return std::count_if(samples, samples + count, [](std::int16_t s) {
+                return std::abs(static_cast<int>(s)) > kLoud;
+            });
         };
         const auto arrived = loudSamples(reinterpret_cast<const std::int16_t*>(raw.constData()),
                                          static_cast<std::size_t>(raw.size()) / 2);

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPixmap>
 
+#include "platform/audio_backend.h"
 #include "platform/base_path.h"
 #include "platform/captioned_frame.h"
 #include "platform/pacing.h"
@@ -12,6 +13,7 @@ namespace zorbly::testing {
 
 WindowTestEnvironment::WindowTestEnvironment() {
     BasePath = ZORBLY_TEST_BASE;
+    setAudioBackend(zorblyAudioBackend());
     setPaceFactor(0);
     auto recorder = std::make_unique<RecordingAudioOutput>();
     audio_ = recorder.get();
