@@ -97,8 +97,13 @@ std::optional<Failure> linkInstalled(const fs::path& folder, const fs::path& ins
     std::error_code ignored;
     if (fs::is_symlink(link, ignored) && fs::read_symlink(link, ignored) == installed)
         return std::nullopt;
-    const fs::path temporary =
-        folder / ("." + installed.filename().string() + ".new-" + std::to_string(getpid()));
+    // Built up in place: GCC 12 takes "." + std::string&& for an overlapping
+    // copy (-Wrestrict) in an optimised build.
+    std::string name = ".";
+    name += installed.filename().string();
+    name += ".new-";
+    name += std::to_string(getpid());
+    const fs::path temporary = folder / name;
     unlink(temporary.c_str());
     if (symlink(installed.c_str(), temporary.c_str()) != 0 ||
         rename(temporary.c_str(), link.c_str()) != 0) {
