@@ -11,6 +11,7 @@
 #include "platform/fonts.h"
 #include "platform/pacing.h"
 #include "platform/palette.h"
+#include "platform/pictures.h"
 #include "platform/sound.h"
 #include "platform/surface.h"
 #include "platform/twips.h"
@@ -111,7 +112,7 @@ void CheckersSquare::mouseDoubleClickEvent(QMouseEvent* event) { event->accept()
 CheckersWindow::CheckersWindow(QWidget* parent) : GameWindow(GameId::Checkers, parent) {
     for (int piece = kChildMan; piece <= kComputerKing; ++piece) {
         pictures_[static_cast<std::size_t>(piece)] =
-            new QSvgRenderer(QString::fromLatin1(kPictureFiles[piece]), this);
+            sharedSvgPicture(QString::fromLatin1(kPictureFiles[piece]));
     }
     drawLightSquares();
     for (int square = 11; square <= 88; ++square) {

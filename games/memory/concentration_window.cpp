@@ -11,6 +11,7 @@
 #include "platform/fonts.h"
 #include "platform/pacing.h"
 #include "platform/palette.h"
+#include "platform/pictures.h"
 #include "platform/sound.h"
 #include "platform/twips.h"
 #include "shell/settings.h"
@@ -123,7 +124,7 @@ private:
 ConcentrationWindow::ConcentrationWindow(QWidget* parent)
     : GameWindow(GameId::Concentration, parent) {
     for (std::size_t i = 0; i < suits_.size(); ++i)
-        suits_[i] = new QSvgRenderer(QString(kSuitFiles[i]), this);
+        suits_[i] = sharedSvgPicture(QString(kSuitFiles[i]));
     backs_.assign(kConcMaxCards, nullptr);
 
     for (std::size_t s = 0; s < faces_.size(); ++s) {
