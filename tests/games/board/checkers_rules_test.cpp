@@ -22,7 +22,8 @@ constexpr int kNo = -2;
 // What a press did, with the squares it reports.
 std::string describe(const ChildPress& p) {
     const auto squares = [&p] {
-        std::string text = " " + std::to_string(p.from) + "-" + std::to_string(p.to);
+        std::string text = " ";
+        text += std::to_string(p.from) + "-" + std::to_string(p.to);
         if (p.over != 0) text += " x" + std::to_string(p.over);
         return text + " " + testing::letterOf(p.piece);
     };
