@@ -24,6 +24,7 @@
 #include "games/grid/row_of_five_rules.h"
 #include "games/memory/codebreaker_rules.h"
 #include "games/memory/concentration_rules.h"
+#include "games/memory/simon_says_rules.h"
 #include "games/random_move_chance.h"
 #include "games/takeaway/build_a_wall_rules.h"
 #include "games/takeaway/jelly_beans_rules.h"
@@ -210,6 +211,41 @@ void checkers(Random& random, int level) {
         ++gCheckersStalled;
 }
 
+// The child repeats the pattern, now and then clicking a wrong box, or a box
+// at a moment when no repetition is awaited, which must count for nothing.
+void simonSays(Random& random, int level) {
+    SimonSaysRules rules;
+    rules.newGame(pick(random, kSimonBoxes - 1) + 1, random);
+    for (int turn = 1;; ++turn) {
+        if (turn > kSimonLongestPattern + 1) fail("Simon Says", level, "more turns than the limit");
+        if (rules.click(pick(random, kSimonBoxes)) != SimonClick::Ignored)
+            fail("Simon Says", level, "a click before See Pattern counted");
+        if (rules.nextTurn(random) == SimonTurn::TooGood) {
+            if (rules.Score() != kSimonLongestPattern) fail("Simon Says", level, "too good early");
+            return;
+        }
+        if (rules.PatternLength() != turn)
+            fail("Simon Says", level, "the pattern did not grow by one");
+        rules.startRepetition();
+        // Mostly right, so that games reach the longest pattern too.
+        const bool slip = random.Rnd() < 0.02 * level;
+        const int slipAt = pick(random, rules.PatternLength());
+        for (int k = 1; k <= rules.PatternLength(); ++k) {
+            int box = rules.Pattern(k);
+            if (slip && k == slipAt) box = box % rules.itemCount() + 1;
+            const SimonClick result = rules.click(box);
+            if (result == SimonClick::Wrong) {
+                if (rules.Score() != turn - 1) fail("Simon Says", level, "a wrong score");
+                rules.endGame();
+                return;
+            }
+            if ((result == SimonClick::Complete) != (k == rules.PatternLength()))
+                fail("Simon Says", level, "a repetition completed at the wrong click");
+        }
+        if (rules.Score() != turn) fail("Simon Says", level, "a full repetition did not score");
+    }
+}
+
 // Levels do not apply to the memory games: the level picks the number of
 // players or whether colours repeat.
 void concentration(Random& random, int level) {
@@ -260,10 +296,15 @@ int main(int argc, char** argv) {
     const long games = argc > 1 ? std::atol(argv[1]) : 1000;
     const std::uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1;
     const std::vector<Game> all{
-        {"Jelly Beans", jellyBeans},  {"Build a Wall", buildAWall},
-        {"Drop Four", dropFour},      {"Row of Five", rowOfFive},
-        {"Reverse", reverse},         {"Awari", awari},
-        {"Checkers", checkers},       {"Concentration", concentration},
+        {"Jelly Beans", jellyBeans},
+        {"Build a Wall", buildAWall},
+        {"Drop Four", dropFour},
+        {"Row of Five", rowOfFive},
+        {"Reverse", reverse},
+        {"Awari", awari},
+        {"Checkers", checkers},
+        {"Simon Says", simonSays},
+        {"Concentration", concentration},
         {"Codebreaker", codebreaker},
     };
     ClockRandom random(seed);
