@@ -5,6 +5,7 @@
 # once its launcher (or a message box) is on screen.
 set -euo pipefail
 staged=$1
+check=$2
 
 tmp=$(mktemp -d)
 trap 'chmod -R u+w "$tmp"; rm -rf "$tmp"' EXIT
@@ -35,6 +36,11 @@ start() {
   out=$(<"$tmp/out")
   err=$(<"$tmp/err")
 }
+
+# The installed sound player loads from beside the installed program and
+# plays the installed tada.wav.
+cp "$check" "$prefix/lib/zorbly/"
+"$prefix/lib/zorbly/${check##*/}" sound "$data" || fail "the installed sound player does not play tada.wav"
 
 # Permissions do not bind root, so the read-only cases run as nobody then.
 as_user=()

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# The sound player as the program finds it: a folder staged as `make run`
+# stages it, with the check in the program's place, plays tada.wav through the
+# library beside it; without the library one line on stderr says so and every
+# sound is a beep.
+set -euo pipefail
+check=$1
+source=$2
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+
+bash "$source/scripts/stage-run-dir.sh" "$check" "$dir"
+[ -f "$dir/libzorbly_audio.so" ] || { echo "FAIL: staging left out libzorbly_audio.so" >&2; exit 1; }
+
+"$dir/zorbly" sound 2>"$dir/err" || { cat "$dir/err" >&2; exit 1; }
+if grep -q 'no sound player' "$dir/err"; then
+  cat "$dir/err" >&2
+  exit 1
+fi
+
+rm "$dir/libzorbly_audio.so"
+"$dir/zorbly" beep 2>"$dir/err" || { cat "$dir/err" >&2; exit 1; }
+said=$(grep -v '^$' "$dir/err" || true)
+[[ "$said" == "zorbly: no sound player ("*"$dir/libzorbly_audio.so"*"); every sound is a beep" &&
+   "$said" != *$'\n'* ]] || { echo "FAIL: not the one line about the missing player: $said" >&2; exit 1; }
