@@ -19,6 +19,7 @@
 #include "platform/surface.h"
 #include "platform/twips.h"
 #include "shell/options_dialog.h"
+#include "shell/score_box.h"
 
 namespace zorbly {
 namespace {
@@ -215,19 +216,8 @@ void GameWindow::createPlayerLabels(QRect first, QRect second, QColor text, QCol
 }
 
 QLabel* GameWindow::createScoreLabel(const QString& name, QRect twips, const QString& caption) {
-    auto* score = new QLabel(caption, this);
-    score->setObjectName(name);
-    score->setGeometry(twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
-    score->setAlignment(Qt::AlignCenter);
-    score->setFont(designFont(FontFace::Arial, 14.25));
-    score->setFrameShape(QFrame::Box);
-    score->setLineWidth(1);
-    score->setAutoFillBackground(true);
-    QPalette pal = score->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    pal.setColor(QPalette::WindowText, Qt::black);
-    score->setPalette(pal);
-    return score;
+    return makeScoreBox(this, name, twipsRect(twips.x(), twips.y(), twips.width(), twips.height()),
+                        caption, designFont(FontFace::Arial, 14.25));
 }
 
 void GameWindow::setPlayerLabels(int players) {

@@ -8,6 +8,7 @@
 #include "platform/fonts.h"
 #include "platform/spin_button.h"
 #include "platform/twips.h"
+#include "shell/score_box.h"
 #include "shell/settings.h"
 
 namespace zorbly {
@@ -17,22 +18,6 @@ constexpr int kSimonFewestItems = 2;
 constexpr int kSimonMostItems = 9;
 constexpr int kConcFewestCards = 2;
 constexpr int kConcMostCards = 52;
-
-// The number beside a spin button: white, with a single border, centred.
-QLabel* makeNumberLabel(QWidget* frame, QRect geometry, const QFont& font) {
-    auto* label = new QLabel(frame);
-    label->setObjectName("lblNumber");
-    label->setGeometry(geometry);
-    label->setFont(font);
-    label->setAlignment(Qt::AlignCenter);
-    label->setFrameStyle(QFrame::Box | QFrame::Plain);
-    label->setAutoFillBackground(true);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    pal.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(pal);
-    return label;
-}
 
 SpinButton* makeSpinButton(QWidget* frame, QRect geometry) {
     auto* spin = new SpinButton(frame);
@@ -61,8 +46,8 @@ SimonOptionsDialog::SimonOptionsDialog(QWidget* parent)
         optType[static_cast<std::size_t>(i)] =
             makeOption(Frame1, kTypes[i], twipsRect(240, 240 + 360 * i, 1575, 375));
     Frame2 = makeFrame(this, "Number of Items", twipsRect(2400, 120, 2052, 1452));
-    lblNumber = makeNumberLabel(Frame2, twipsRect(360, 600, 972, 372),
-                                designFont(FontFace::MsSansSerif, 12, true));
+    lblNumber = makeScoreBox(Frame2, "lblNumber", twipsRect(360, 600, 972, 372), QString(),
+                             designFont(FontFace::MsSansSerif, 12, true));
     SpinButton1 = makeSpinButton(Frame2, twipsRect(1320, 600, 252, 372));
     placeOk(twipsRect(1800, 1680, 972, 492));
 
@@ -107,8 +92,8 @@ ConcOptionsDialog::ConcOptionsDialog(QWidget* parent)
     optPlayer[0] = makeOption(Frame1, "One Player", twipsRect(240, 240, 1575, 375));
     optPlayer[1] = makeOption(Frame1, "Two Players", twipsRect(240, 600, 1575, 375));
     Frame2 = makeFrame(this, "Number of Cards", twipsRect(2760, 120, 2295, 1095));
-    lblNumber = makeNumberLabel(Frame2, twipsRect(600, 480, 975, 375),
-                                designFont(FontFace::MsSansSerif, 9.75));
+    lblNumber = makeScoreBox(Frame2, "lblNumber", twipsRect(600, 480, 975, 375), QString(),
+                             designFont(FontFace::MsSansSerif, 9.75));
     SpinButton1 = makeSpinButton(Frame2, twipsRect(1560, 480, 255, 375));
     placeOk(twipsRect(2160, 1320, 972, 492));
 
