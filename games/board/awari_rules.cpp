@@ -30,7 +30,9 @@ int AwariRules::startCount(int r) {
     return 5;
 }
 
-int AwariRules::newGame(Random& random) {
+int AwariRules::newGame(Random& random, int firstPlayer) {
+    currentPlayer_ = firstPlayer;
+    gameOver_ = false;
     const int colour = Int(random.Rnd() * kSeedColours) + kFirstSeedColour;
     total_ = 0;
     for (int k = 1; k <= kAwariPitsPerSide; ++k) {
@@ -109,6 +111,14 @@ SowOutcome AwariRules::SowPit(int pit, int mover) {
     return outcome;
 }
 
+SowOutcome AwariRules::play(int pit) {
+    SowOutcome outcome = SowPit(pit, currentPlayer_);
+    gameOver_ = CheckGameOver(currentPlayer_);
+    if (!gameOver_) currentPlayer_ = 3 - currentPlayer_;
+    checkInvariants();
+    return outcome;
+}
+
 bool AwariRules::CheckGameOver(int mover) const {
     assert(isPlayer(mover));
     return sideTotal(3 - mover) == 0;
@@ -129,6 +139,7 @@ void AwariRules::checkInvariants() const {
         seeds += pits_[static_cast<std::size_t>(pit)];
     }
     assert(seeds == total_);
+    assert(isPlayer(currentPlayer_));
     (void)seeds;
 #endif
 }

@@ -7,13 +7,14 @@
 // computer with one player), 7..12 to player 1 (the child). After 12 comes 1,
 // and pit 13 - k faces pit k across the board.
 //
-// Invariant, checked after every change in debug builds: no pit and no score
-// is negative, and the seeds in the pits plus both captures always add up to
-// the seeds the position started with.
+// Invariants, checked after every change in debug builds: no pit and no
+// score is negative, the seeds in the pits plus both captures always add up
+// to the seeds the position started with, and CurrentPlayer is 1 or 2.
 //
-// Both sides are driven through the same calls: mayPlay, SowPit, then
-// CheckGameOver for the mover; the computer's pit comes from
-// ChooseComputerPit, which looks ahead with SowPit on a copy.
+// Both sides are driven through the same calls: mayPlay for CurrentPlayer,
+// then play, which sows, tests the end of the game for the mover and hands
+// the turn on; the computer's pit comes from ChooseComputerPit, which looks
+// ahead with SowPit on a copy.
 
 #include <array>
 #include <vector>
@@ -53,8 +54,9 @@ public:
 
     // The start of a game: draws the seed colour (palette colour 9 to 14) and
     // returns it, then one count for each pair of facing sides, pits k and
-    // k + 6, in the order k = 1..6. The captures start at 0.
-    int newGame(Random& random);
+    // k + 6, in the order k = 1..6. The captures start at 0, and firstPlayer
+    // (1 or 2) moves first.
+    int newGame(Random& random, int firstPlayer = 1);
     // The seeds a start draw r (1..10) puts into each of its two pits: 1 to 5
     // with the chances 0.1, 0.2, 0.3, 0.3, 0.1.
     static int startCount(int r);
@@ -85,6 +87,15 @@ public:
     // over. Seeds left on the board count for nobody.
     bool CheckGameOver(int mover) const;
 
+    // Whose move it is, 1 or 2; once the game is over, the player who
+    // ended it.
+    int CurrentPlayer() const { return currentPlayer_; }
+    // The last move left the other side without seeds.
+    bool GameOver() const { return gameOver_; }
+    // A move of CurrentPlayer (the caller has asked mayPlay): SowPit, then
+    // either the game is over or the turn passes to the other player.
+    SowOutcome play(int pit);
+
     // 1 or 2 for the player with more captures, 0 for a draw.
     int leader() const;
 
@@ -94,6 +105,8 @@ private:
     std::array<int, kAwariPits + 1> pits_{};  // element 0 unused
     std::array<int, 3> captured_{};           // element 0 unused
     int total_ = 0;
+    int currentPlayer_ = 1;
+    bool gameOver_ = false;
 };
 
 // The computer's pit, always from 1..6. Draws, in this order: one number

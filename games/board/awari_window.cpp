@@ -147,10 +147,10 @@ QColor AwariWindow::bowlColour(const QWidget* bowl) {
 
 void AwariWindow::prepare() {
     rules_ = AwariRules();
-    SeedSize.fill(0);
+    seedSize_.fill(0);
     for (int pit = 1; pit <= kAwariPits; ++pit) clearPit(pit);
-    SeedStepX = roundHalfEven(kSeedsWidth / 5.0);
-    SeedStepY = roundHalfEven(kSeedsHeight / 2.0);
+    seedStepX_ = roundHalfEven(kSeedsWidth / 5.0);
+    seedStepY_ = roundHalfEven(kSeedsHeight / 2.0);
     players_ = options().AwariPlayers;
     setPlayerLabels(players_);
 }
@@ -166,7 +166,7 @@ void AwariWindow::nameSeeds(int pit, int count) {
 void AwariWindow::clearPit(int pit) {
     Surface* picture = picSeeds[static_cast<std::size_t>(pit)];
     picture->clear();
-    SeedSize[static_cast<std::size_t>(pit)] = 0;
+    seedSize_[static_cast<std::size_t>(pit)] = 0;
     picture->repaint();
     nameSeeds(pit, 0);
 }
@@ -175,14 +175,14 @@ void AwariWindow::DrawSeed(int slot, int pit) {
     // Seeds past the last slot would lie beyond the picture's right edge.
     if (slot > kSeedSlots) return;
     const SeedSlot at =
-        seedSlot(slot, SeedSize[static_cast<std::size_t>(pit)] == 1, SeedStepX, SeedStepY);
+        seedSlot(slot, seedSize_[static_cast<std::size_t>(pit)] == 1, seedStepX_, seedStepY_);
     picSeeds[static_cast<std::size_t>(pit)]->circle(QPointF(at.x, at.y), at.radius,
-                                                    paletteColor(SeedColour), Qt::black);
+                                                    paletteColor(seedColour_), Qt::black);
 }
 
 void AwariWindow::AddSeedPicture(int count, int pit) {
     Surface* picture = picSeeds[static_cast<std::size_t>(pit)];
-    int& size = SeedSize[static_cast<std::size_t>(pit)];
+    int& size = seedSize_[static_cast<std::size_t>(pit)];
     if (size == 0 && count > kLargeSeedSlots) {
         picture->clear();
         size = 1;
@@ -211,18 +211,18 @@ void AwariWindow::showBoard() {
 
 void AwariWindow::setTurnMessage() {
     if (players_ == 2) {
-        setMessage("\r" + playerTurn(CurrentPlayer) + "\rClick Pit");
+        setMessage("\r" + playerTurn(rules_.CurrentPlayer()) + "\rClick Pit");
     } else {
         setMessage(QStringLiteral("\rYour Turn\rClick Pit"));
     }
 }
 
 void AwariWindow::startGame() {
-    GameOver = 0;
     const Settings& settings = options();
     players_ = settings.AwariPlayers;
-    SeedColour = rules_.newGame(random());
-    RandomMoveChance = randomMoveChanceFor(settings.AwariDifficulty);
+    const bool computerFirst = players_ == 1 && settings.AwariFirst == 1;
+    seedColour_ = rules_.newGame(random(), computerFirst ? 2 : 1);
+    randomMoveChance_ = randomMoveChanceFor(settings.AwariDifficulty);
 
     // Both sides of a pair fill together, a seed at a time each.
     for (int k = 1; k <= kAwariPitsPerSide; ++k) {
@@ -241,11 +241,9 @@ void AwariWindow::startGame() {
     for (QLabel* label : lblPlayer) label->repaint();
     setMessage(QString());
 
-    if (players_ == 1 && settings.AwariFirst == 1) {
-        CurrentPlayer = 2;
-        computerTurn(false);
-    }
-    CurrentPlayer = 1;
+    // The opening move cannot end the game: it only adds seeds to the child's
+    // side, and takes from one pit at most.
+    if (computerFirst) computerTurn();
     setTurnMessage();
 }
 
@@ -273,18 +271,17 @@ void AwariWindow::showSowing(const SowOutcome& outcome, int mover) {
 }
 
 void AwariWindow::endGame() {
-    GameOver = 1;
     cmdExit_Click();
     PlaySound(sound(kSoundEnd), kSoundWait);
 }
 
-bool AwariWindow::computerTurn(bool endTest) {
+bool AwariWindow::computerTurn() {
     setMessage(QStringLiteral("\rComputer's\rTurn"));
     Delay(1);
-    const int pit = ChooseComputerPit(rules_, RandomMoveChance, random());
+    const int pit = ChooseComputerPit(rules_, randomMoveChance_, random());
     flashBowl(pit);
-    showSowing(rules_.SowPit(pit, 2), 2);
-    if (endTest && rules_.CheckGameOver(2)) {
+    showSowing(rules_.play(pit), 2);
+    if (rules_.GameOver()) {
         endGame();
         return true;
     }
@@ -293,27 +290,26 @@ bool AwariWindow::computerTurn(bool endTest) {
 
 void AwariWindow::picSeeds_Click(int pit) {
     if (GameRunning != 1) return;
-    if (!rules_.mayPlay(pit, CurrentPlayer)) {
+    const int mover = rules_.CurrentPlayer();
+    if (!rules_.mayPlay(pit, mover)) {
         PlaySound(sound(kSoundError), kSoundWait);
         return;
     }
-    showSowing(rules_.SowPit(pit, CurrentPlayer), CurrentPlayer);
-    if (rules_.CheckGameOver(CurrentPlayer)) {
+    showSowing(rules_.play(pit), mover);
+    if (rules_.GameOver()) {
         endGame();
         return;
     }
-    CurrentPlayer = 3 - CurrentPlayer;
     if (players_ == 2) {
         setTurnMessage();
         return;
     }
-    if (computerTurn(true)) return;
-    CurrentPlayer = 1;
+    if (computerTurn()) return;
     setTurnMessage();
 }
 
 void AwariWindow::finishGame() {
-    if (GameOver == 0) {
+    if (!rules_.GameOver()) {
         setMessage(QStringLiteral("\rGame Stopped\r"));
         return;
     }

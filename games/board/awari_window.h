@@ -41,14 +41,12 @@ public:
     // the computer's choice flashes.
     static QColor bowlColour(const QWidget* bowl);
 
-    int CurrentPlayer = 1;
-    int GameOver = 0;
-    int SeedColour = 9;
-    double RandomMoveChance = 0;
+    int SeedColour() const { return seedColour_; }
+    double RandomMoveChance() const { return randomMoveChance_; }
     // 0 while a pit's seeds are drawn large, 1 once they are drawn small.
-    std::array<int, kAwariPits + 1> SeedSize{};
-    int SeedStepX = 0;
-    int SeedStepY = 0;
+    int SeedSize(int pit) const { return seedSize_.at(static_cast<std::size_t>(pit)); }
+    int SeedStepX() const { return seedStepX_; }
+    int SeedStepY() const { return seedStepY_; }
 
 protected:
     void prepare() override;
@@ -59,9 +57,8 @@ private:
     void picSeeds_Click(int pit);
     // Shows a sowing the rules have made, seed by seed, and its capture.
     void showSowing(const SowOutcome& outcome, int mover);
-    // The computer's move; true when it ended the game. There is no end test
-    // after the opening move of a computer that begins.
-    bool computerTurn(bool endTest);
+    // The computer's move; true when it ended the game.
+    bool computerTurn();
     void endGame();
     void flashBowl(int pit);
     void clearPit(int pit);
@@ -73,6 +70,11 @@ private:
 
     AwariRules rules_;
     int players_ = 1;
+    int seedColour_ = 9;
+    double randomMoveChance_ = 0;
+    std::array<int, kAwariPits + 1> seedSize_{};
+    int seedStepX_ = 0;
+    int seedStepY_ = 0;
 };
 
 }  // namespace zorbly

@@ -61,9 +61,6 @@ public:
     std::array<CheckersSquare*, 5> picCheck{};
     std::array<QPushButton*, 2> cmdAnswer{};
 
-    int GameResult = 0;
-    double RandomMoveChance = 0;
-
 protected:
     void prepare() override;
     void startGame() override;
@@ -72,6 +69,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    // How the last game ended, until its end has been shown.
+    int GameResult = 0;
+    double RandomMoveChance = 0;
     void picBox_Click(int square);
     void cmdAnswer_Click(int index);
     void Form_MouseDown();

@@ -30,7 +30,8 @@ const std::array<ReverseRules::StartingDisc, 4>& ReverseRules::startingDiscs() {
     return discs;
 }
 
-void ReverseRules::newGame() {
+void ReverseRules::newGame(int firstPlayer) {
+    currentPlayer_ = firstPlayer;
     for (int r = 1; r <= kReverseSize; ++r) {
         for (int c = 1; c <= kReverseSize; ++c) board_[r][c] = kReverseEmpty;
     }
@@ -38,6 +39,17 @@ void ReverseRules::newGame() {
     for (const StartingDisc& disc : startingDiscs()) {
         setSquare(disc.square.row, disc.square.column, disc.colour);
     }
+    checkInvariants();
+}
+
+PlaceOutcome ReverseRules::play(int column, int row) {
+    PlaceOutcome outcome = PlaceDisc(currentPlayer_, column, row);
+    if (outcome.MoveResult == kMoveGoesOn) pass();
+    return outcome;
+}
+
+void ReverseRules::pass() {
+    currentPlayer_ = 3 - currentPlayer_;
     checkInvariants();
 }
 
@@ -146,6 +158,7 @@ void ReverseRules::checkInvariants() const {
         }
     }
     assert(counted[1] == discCount_[1] && counted[2] == discCount_[2]);
+    assert(currentPlayer_ == kReverseRed || currentPlayer_ == kReverseBlue);
     (void)counted;
 #endif
 }

@@ -8,8 +8,9 @@
 // edge without a bounds test.
 //
 // Invariants, checked after every change in debug builds: the border ring is
-// intact, every playable square holds 0, 1 or 2, and DiscCount(1) and
-// DiscCount(2) are the numbers of discs of each colour on the board.
+// intact, every playable square holds 0, 1 or 2, DiscCount(1) and
+// DiscCount(2) are the numbers of discs of each colour on the board, and
+// CurrentPlayer is 1 or 2.
 
 #include <array>
 #include <vector>
@@ -49,8 +50,12 @@ public:
     // An empty board: no discs, both counts 0.
     ReverseRules();
 
-    // Empties the 64 squares and sets the four starting discs.
-    void newGame();
+    // Empties the 64 squares and sets the four starting discs; firstPlayer
+    // (1 or 2) moves first.
+    void newGame(int firstPlayer = 1);
+
+    // Whose colour moves next: 1 (red) or 2 (blue).
+    int CurrentPlayer() const { return currentPlayer_; }
 
     // The four starting discs in the order they are put down.
     struct StartingDisc {
@@ -83,6 +88,14 @@ public:
     // is gone).
     PlaceOutcome PlaceDisc(int colour, int column, int row);
 
+    // A turn: a disc of CurrentPlayer placed as PlaceDisc places it; a move
+    // that goes on hands the turn to the other colour, a rejected one or one
+    // that ends the game keeps it.
+    PlaceOutcome play(int column, int row);
+    // The mover passes (or the computer finds no square): the other colour
+    // moves.
+    void pass();
+
     // The board is full or one colour has no discs.
     bool gameOver() const;
 
@@ -94,6 +107,7 @@ private:
 
     std::array<std::array<int, kReverseSize + 2>, kReverseSize + 2> board_{};
     std::array<int, 3> discCount_{};
+    int currentPlayer_ = kReverseRed;
 };
 
 }  // namespace zorbly

@@ -126,7 +126,7 @@ void ReverseWindow::showPlacement(int colour, const PlaceOutcome& outcome) {
 
 void ReverseWindow::setTurnMessage() {
     if (players_ == 2) {
-        setMessage(playerTurnText(CurrentPlayer));
+        setMessage(playerTurnText(rules_.CurrentPlayer()));
     } else {
         setMessage(QStringLiteral("\rYour Turn\rClick Grid"));
     }
@@ -138,9 +138,10 @@ void ReverseWindow::startGame() {
 
     const Settings& settings = options();
     players_ = settings.ReversePlayers;
-    RandomMoveChance = randomMoveChanceFor(settings.ReverseDifficulty);
+    randomMoveChance_ = randomMoveChanceFor(settings.ReverseDifficulty);
 
-    rules_.newGame();
+    const bool computerFirst = players_ == 1 && settings.ReverseFirst == 1;
+    rules_.newGame(computerFirst ? kReverseBlue : kReverseRed);
     for (int colour : {kReverseRed, kReverseBlue}) {
         lblScore[static_cast<std::size_t>(colour)]->setText(QStringLiteral("2"));
     }
@@ -153,11 +154,7 @@ void ReverseWindow::startGame() {
         PlaySound(sound(kSoundPlace), kSoundWait);
     }
 
-    if (players_ == 1 && settings.ReverseFirst == 1) {
-        CurrentPlayer = 2;
-        if (computerTurn(true)) return;
-    }
-    CurrentPlayer = 1;
+    if (computerFirst && computerTurn(true)) return;
     setTurnMessage();
     cmdPass->show();
 }
@@ -166,7 +163,7 @@ bool ReverseWindow::computerTurn(bool opening) {
     cmdPass->hide();
     setMessage(QStringLiteral("\rComputer's\rTurn"));
     Delay(1);
-    const ComputerChoice choice = ChooseComputerMove(rules_, RandomMoveChance, random());
+    const ComputerChoice choice = ChooseComputerMove(rules_, randomMoveChance_, random());
     const bool found = choice.result != kMoveRejected;
     if (found) {
         if (opening) PlaySound(sound(kSoundPlace), kSoundWait);
@@ -177,11 +174,12 @@ bool ReverseWindow::computerTurn(bool opening) {
     int MoveResult = kMoveGoesOn;
     if (!found) {
         setMessage(QStringLiteral("\rComputer\rPasses"));
+        rules_.pass();
         Delay(2);
         setMessage(QString());
     } else {
         if (!opening) PlaySound(sound(kSoundPlace), kSoundWait);
-        const PlaceOutcome outcome = rules_.PlaceDisc(kReverseBlue, choice.column, choice.row);
+        const PlaceOutcome outcome = rules_.play(choice.column, choice.row);
         showPlacement(kReverseBlue, outcome);
         MoveResult = outcome.MoveResult;
     }
@@ -194,20 +192,19 @@ bool ReverseWindow::computerTurn(bool opening) {
 }
 
 void ReverseWindow::NextTurn() {
-    CurrentPlayer = 3 - CurrentPlayer;
-    if (players_ == 2 || CurrentPlayer == 1) {
+    if (players_ == 2 || rules_.CurrentPlayer() == kReverseRed) {
         setTurnMessage();
         cmdPass->show();
         return;
     }
     if (computerTurn(false)) return;
     cmdPass->show();
-    CurrentPlayer = 1;
     setTurnMessage();
 }
 
 void ReverseWindow::cmdPass_Click() {
     if (GameRunning != 1) return;
+    rules_.pass();
     NextTurn();
 }
 
@@ -234,10 +231,11 @@ void ReverseWindow::Form_MouseDown(double x, double y) {
         PlaySound(sound(kSoundError), kSoundWait);
         return;
     }
-    const PlaceOutcome outcome = rules_.PlaceDisc(CurrentPlayer, column, row);
+    const int mover = rules_.CurrentPlayer();
+    const PlaceOutcome outcome = rules_.play(column, row);
     switch (outcome.MoveResult) {
         case kMoveGoesOn:
-            showPlacement(CurrentPlayer, outcome);
+            showPlacement(mover, outcome);
             PlaySound(sound(kSoundPlace), kSoundWait);
             NextTurn();
             break;
@@ -245,7 +243,7 @@ void ReverseWindow::Form_MouseDown(double x, double y) {
             PlaySound(sound(kSoundError), kSoundWait);
             break;
         default:
-            showPlacement(CurrentPlayer, outcome);
+            showPlacement(mover, outcome);
             cmdExit_Click();
             PlaySound(sound(kSoundEnd), kSoundWait);
             break;

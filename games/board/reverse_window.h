@@ -34,8 +34,7 @@ public:
     // Indexed by colour, 1 and 2; element 0 is unused.
     std::array<QLabel*, 3> lblScore{};
 
-    int CurrentPlayer = 1;
-    double RandomMoveChance = 0;
+    double RandomMoveChance() const { return randomMoveChance_; }
 
 protected:
     void prepare() override;
@@ -48,6 +47,8 @@ private:
     // Form_MouseDown with the point in twips.
     void Form_MouseDown(double x, double y);
     void cmdPass_Click();
+    // The turn the rules have handed on: the next child's message, or the
+    // computer's move.
     void NextTurn();
     // The computer's move; true when it ended the game. The opening move of a
     // computer that begins plays its sound before the disc shows.
@@ -63,6 +64,7 @@ private:
 
     ReverseRules rules_;
     int players_ = 1;
+    double randomMoveChance_ = 0;
     int CellWidth = 0;
     int CellHeight = 0;
 };

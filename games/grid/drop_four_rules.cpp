@@ -17,7 +17,8 @@ constexpr int linearIndex(int row, int column) { return 10 * row + column; }
 
 DropFourRules::DropFourRules() { reset(); }
 
-void DropFourRules::reset() {
+void DropFourRules::reset(int firstPlayer) {
+    turn_.reset(firstPlayer);
     for (auto& row : board_) row.fill(0);
     for (int index = 0; index <= kLinearBoardSize; ++index)
         linear_[static_cast<std::size_t>(index)] = isCellIndex(index) ? 0 : kBorderMarker;
@@ -29,6 +30,14 @@ int DropFourRules::Board(int row, int column) const {
     if (row < 1 || row > kDropFourRows || column < 1 || column > kDropFourColumns)
         return kBorderMarker;
     return board_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+}
+
+WinCheck DropFourRules::play(int column) {
+    const int player = CurrentPlayer();
+    const WinCheck check = CheckWin(column, DropBall(column, player), player);
+    turn_.record(check.result);
+    checkInvariants();
+    return check;
 }
 
 int DropFourRules::LinearBoard(int index) const {
@@ -113,6 +122,7 @@ void DropFourRules::checkInvariants() const {
         }
     }
     assert(balls == ballCount_);
+    assert(CurrentPlayer() == 1 || CurrentPlayer() == 2);
 #endif
 }
 

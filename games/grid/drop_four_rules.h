@@ -16,7 +16,8 @@
 //   value at 10 x row + column;
 // - every other index of `LinearBoard` holds the border marker -9;
 // - no ball rests above an empty cell;
-// - `BallCount` is the number of balls on the grid.
+// - `BallCount` is the number of balls on the grid;
+// - `CurrentPlayer` is 1 or 2.
 // Both arrays are written by setCell only, which DropBall calls.
 
 #include <array>
@@ -45,8 +46,14 @@ class DropFourRules {
 public:
     DropFourRules();
 
-    // An empty grid inside its border.
-    void reset();
+    // An empty grid inside its border, firstPlayer (1 or 2) to drop.
+    void reset(int firstPlayer = 1);
+
+    // Whose ball drops next, 1 or 2.
+    int CurrentPlayer() const { return turn_.CurrentPlayer(); }
+    // What the game has come to: kGameGoesOn, the winner 1 or 2, kGridFull,
+    // or kNoMove once the computer found no column.
+    int GameResult() const { return turn_.GameResult(); }
 
     // Row 1..6, column 1..7; a cell outside the grid reads as the border.
     int Board(int row, int column) const;
@@ -69,6 +76,15 @@ public:
     // wins.
     WinCheck CheckWin(int column, int row, int player) const;
 
+    // A turn: a ball of CurrentPlayer into the column (which must not be
+    // full), its win test, and the turn to the other player when the game
+    // goes on.
+    WinCheck play(int column);
+    // The computer has no column to play.
+    void concede() { turn_.record(kNoMove); }
+    // The end of the game has been shown: the outcome is spent.
+    void clearOutcome() { turn_.clearOutcome(); }
+
 private:
     void setCell(int row, int column, int player);
     void checkInvariants() const;
@@ -76,6 +92,7 @@ private:
     std::array<std::array<int, kDropFourColumns + 1>, kDropFourRows + 1> board_{};
     std::array<int, kLinearBoardSize + 1> linear_{};
     int ballCount_ = 0;
+    GridTurn turn_;
 };
 
 }  // namespace zorbly

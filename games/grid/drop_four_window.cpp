@@ -108,9 +108,10 @@ void DropFourWindow::startGame() {
     const Settings& settings = options();
     players_ = settings.FourPlayers;
     linWin->hide();
-    RandomMoveChance = randomMoveChanceFor(settings.FourDifficulty);
+    randomMoveChance_ = randomMoveChanceFor(settings.FourDifficulty);
     unloadBalls();
-    rules_.reset();
+    const bool computerFirst = players_ == 1 && settings.FourFirst == 1;
+    rules_.reset(computerFirst ? 2 : 1);
     Surface* surface = formSurface();
     for (int row = 1; row <= kDropFourRows; ++row)
         for (int column = 1; column <= kDropFourColumns; ++column)
@@ -119,16 +120,15 @@ void DropFourWindow::startGame() {
                              design().background);
     setPlayerLabels(players_);
 
-    if (players_ == 1 && settings.FourFirst == 1) {
+    // One ball makes no four: the opening ball only hands the turn over.
+    if (computerFirst) {
         setMessage("Computer's\rTurn");
-        CurrentPlayer = 2;
         const int column = openingColumn(random());
         NewBall(column);
         Delay(0.5);
         DropBall(column);
     }
     setMessage(players_ == 1 ? "Your Turn\rClick Column" : "Player 1's Turn\rClick Column");
-    CurrentPlayer = 1;
 }
 
 void DropFourWindow::mousePressEvent(QMouseEvent* event) {
@@ -154,41 +154,38 @@ void DropFourWindow::Form_MouseDown(int x, int y) {
 
     NewBall(column);
     Delay(1);
-    const int row = DropBall(column);
-    WinCheck check = rules_.CheckWin(column, row, CurrentPlayer);
-    GameResult = check.result;
-    if (GameResult != 0) {
+    WinCheck check = DropBall(column);
+    if (check.result != kGameGoesOn) {
         endGame(check);
         return;
     }
 
-    CurrentPlayer = CurrentPlayer == 1 ? 2 : 1;
     if (players_ == 2) {
-        setMessage(playerTurn(CurrentPlayer) + "\rClick Column");
+        setMessage(playerTurn(rules_.CurrentPlayer()) + "\rClick Column");
         return;
     }
-    if (CurrentPlayer == 1) {
+    if (rules_.CurrentPlayer() == 1) {
         setMessage("Your Turn\rClick Column");
         return;
     }
     setMessage("Computer's\rTurn");
     check = ComputerMove();
-    GameResult = check.result;
-    if (GameResult != 0) {
+    if (check.result != kGameGoesOn) {
         endGame(check);
         return;
     }
     setMessage("Your Turn\rClick Column");
-    CurrentPlayer = 1;
 }
 
 WinCheck DropFourWindow::ComputerMove() {
-    const int column = ComputerColumn(rules_, RandomMoveChance, random());
-    if (column == kNoMove) return WinCheck{kNoMove, kNoDirection, 0, 0};
+    const int column = ComputerColumn(rules_, randomMoveChance_, random());
+    if (column == kNoMove) {
+        rules_.concede();
+        return WinCheck{kNoMove, kNoDirection, 0, 0};
+    }
     NewBall(column);
     Delay(0.5);
-    const int row = DropBall(column);
-    return rules_.CheckWin(column, row, CurrentPlayer);
+    return DropBall(column);
 }
 
 void DropFourWindow::endGame(const WinCheck& check) {
@@ -197,22 +194,19 @@ void DropFourWindow::endGame(const WinCheck& check) {
 }
 
 void DropFourWindow::finishGame() {
-    if (GameResult == 0) {
+    const int result = rules_.GameResult();
+    if (result == kGameGoesOn) {
         setMessage("\rGame Over\r");
         return;
     }
-    QString result;
-    if (GameResult < 0)
-        result = "No Winner!";
-    else
-        result = winnerText(GameResult, players_);
-    GameResult = 0;
-    setMessage("Game Over\r" + result);
+    rules_.clearOutcome();
+    const QString text = result < 0 ? QString("No Winner!") : winnerText(result, players_);
+    setMessage("Game Over\r" + text);
     PlaySound(sound(kSoundEnd), kSoundWait);
 }
 
 void DropFourWindow::NewBall(int column) {
-    auto* ball = new BallImage(this, pictures_[static_cast<std::size_t>(CurrentPlayer - 1)]);
+    auto* ball = new BallImage(this, pictures_[static_cast<std::size_t>(rules_.CurrentPlayer() - 1)]);
     balls_.push_back(ball);
     ball->setObjectName(QString("imgBoard%1").arg(BallCount()));
     // Centred in an imaginary row 0 just above the grid.
@@ -223,7 +217,7 @@ void DropFourWindow::NewBall(int column) {
     ball->repaint();
 }
 
-int DropFourWindow::DropBall(int column) {
+WinCheck DropFourWindow::DropBall(int column) {
     QWidget* ball = balls_.back();
     Surface* surface = formSurface();
     // The rules know where the ball comes to rest; the fall shows one step,
@@ -240,7 +234,7 @@ int DropFourWindow::DropBall(int column) {
         repaint(before.united(ball->geometry()));
         PlaySound(sound(kSoundDrop), kSoundWait);
     }
-    return rules_.DropBall(column, CurrentPlayer);
+    return rules_.play(column);
 }
 
 void DropFourWindow::DrawWinLine(int direction, int c, int r) {

@@ -41,9 +41,7 @@ public:
     bool winLineVisible() const;
     QLineF winLine() const;
 
-    int CurrentPlayer = 1;
-    int GameResult = 0;
-    float RandomMoveChance = 0.0f;
+    float RandomMoveChance() const { return randomMoveChance_; }
 
 protected:
     void prepare() override;
@@ -55,7 +53,8 @@ protected:
 private:
     void Form_MouseDown(int x, int y);
     void NewBall(int column);
-    int DropBall(int column);
+    // The fall of the newest ball, then the turn in the rules.
+    WinCheck DropBall(int column);
     void DrawWinLine(int direction, int endColumn, int endRow);
     WinCheck ComputerMove();
     // A decided game: the line over the four, if any, then the common end.
@@ -65,6 +64,7 @@ private:
 
     DropFourRules rules_;
     int players_ = 1;
+    float randomMoveChance_ = 0.0f;
     int CellWidth = 0;
     int CellHeight = 0;
     std::array<QSvgRenderer*, 2> pictures_{};

@@ -19,4 +19,27 @@ struct WinCheck {
     int endRow = 0;
 };
 
+// Whose turn it is in a grid game and what the game has come to. A move that
+// leaves the game going hands the turn to the other player; a decided game
+// keeps its outcome until its end has been shown.
+class GridTurn {
+public:
+    void reset(int firstPlayer) {
+        currentPlayer_ = firstPlayer;
+        result_ = kGameGoesOn;
+    }
+    int CurrentPlayer() const { return currentPlayer_; }
+    int GameResult() const { return result_; }
+    // The outcome of a move by CurrentPlayer.
+    void record(int result) {
+        result_ = result;
+        if (result == kGameGoesOn) currentPlayer_ = 3 - currentPlayer_;
+    }
+    void clearOutcome() { result_ = kGameGoesOn; }
+
+private:
+    int currentPlayer_ = 1;
+    int result_ = kGameGoesOn;
+};
+
 }  // namespace zorbly

@@ -15,7 +15,8 @@ constexpr bool isCellIndex(int index) {
 
 RowOfFiveRules::RowOfFiveRules() { reset(); }
 
-void RowOfFiveRules::reset() {
+void RowOfFiveRules::reset(int firstPlayer) {
+    turn_.reset(firstPlayer);
     for (int index = 0; index <= kFiveBoardSize; ++index)
         linear_[static_cast<std::size_t>(index)] = isCellIndex(index) ? 0 : kFiveBorder;
     markCount_ = 0;
@@ -39,6 +40,14 @@ void RowOfFiveRules::PlaceMark(int column, int row, int player) {
     linear_[static_cast<std::size_t>(fiveIndex(column, row))] = player;
     ++markCount_;
     checkInvariants();
+}
+
+WinCheck RowOfFiveRules::play(int column, int row) {
+    PlaceMark(column, row, CurrentPlayer());
+    const WinCheck check = CheckWin(column, row);
+    turn_.record(check.result);
+    checkInvariants();
+    return check;
 }
 
 int RowOfFiveRules::CountRun(int start, int step, int player, int& count) const {
@@ -98,6 +107,7 @@ void RowOfFiveRules::checkInvariants() const {
     }
     assert(marks == markCount_);
     assert(markCount_ <= kFiveCells);
+    assert(CurrentPlayer() == 1 || CurrentPlayer() == 2);
 #endif
 }
 

@@ -15,7 +15,8 @@
 // Invariants, asserted after every change in debug builds:
 // - every index that is not a cell holds the border -1;
 // - every cell holds 0, 1 or 2;
-// - `MarkCount` is the number of marks on the grid.
+// - `MarkCount` is the number of marks on the grid;
+// - `CurrentPlayer` is 1 or 2.
 // The board is written by PlaceMark only.
 
 #include <array>
@@ -65,8 +66,14 @@ class RowOfFiveRules {
 public:
     RowOfFiveRules();
 
-    // An empty grid inside its border.
-    void reset();
+    // An empty grid inside its border, firstPlayer (1 or 2) to mark.
+    void reset(int firstPlayer = 1);
+
+    // Whose mark comes next, 1 or 2.
+    int CurrentPlayer() const { return turn_.CurrentPlayer(); }
+    // What the game has come to: kGameGoesOn, the winner 1 or 2, kGridFull,
+    // or kNoMove once the computer conceded.
+    int GameResult() const { return turn_.GameResult(); }
 
     // Index 1..100; anything else reads as the border.
     int LinearBoard(int index) const;
@@ -89,11 +96,20 @@ public:
     // direction that reached the longest line and that line's end cell.
     WinCheck CheckWin(int column, int row) const;
 
+    // A turn: a mark of CurrentPlayer into the cell (which must be empty),
+    // its win test, and the turn to the other player when the game goes on.
+    WinCheck play(int column, int row);
+    // The computer concedes.
+    void concede() { turn_.record(kNoMove); }
+    // The end of the game has been shown: the outcome is spent.
+    void clearOutcome() { turn_.clearOutcome(); }
+
 private:
     void checkInvariants() const;
 
     std::array<int, kFiveBoardSize + 1> linear_{};
     int markCount_ = 0;
+    GridTurn turn_;
 };
 
 }  // namespace zorbly

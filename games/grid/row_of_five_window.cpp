@@ -81,22 +81,22 @@ void RowOfFiveWindow::startGame() {
     const Settings& settings = options();
     linWin->hide();
     formSurface()->clear();
-    RandomMoveChance = static_cast<float>(randomMoveChanceFor(settings.FiveDifficulty));
-    rules_.reset();
+    randomMoveChance_ = static_cast<float>(randomMoveChanceFor(settings.FiveDifficulty));
     players_ = settings.FivePlayers;
+    const bool computerFirst = players_ == 1 && settings.FiveFirst == 1;
+    rules_.reset(computerFirst ? 2 : 1);
     setPlayerLabels(players_);
 
-    if (players_ == 1 && settings.FiveFirst == 1) {
+    if (computerFirst) {
         setMessage("\rComputer's\rTurn");
         Delay(1);
-        CurrentPlayer = 2;
-        // The opening mark has no win test: one mark makes no line.
+        // One mark makes no line: the opening mark only hands the turn over.
         const FiveCell opening = openingCell(random());
-        DrawMark(opening.column, opening.row, CurrentPlayer);
+        rules_.play(opening.column, opening.row);
+        DrawMark(opening.column, opening.row, 2);
         PlaySound(sound(kSoundPlace), kSoundWait);
     }
     setMessage(turnText(players_ == 1 ? QString("Your Turn") : playerTurn(1)));
-    CurrentPlayer = 1;
 }
 
 void RowOfFiveWindow::mousePressEvent(QMouseEvent* event) {
@@ -122,53 +122,54 @@ void RowOfFiveWindow::Form_MouseDown(double x, double y) {
     }
 
     WinCheck check = markAndTest(column, row);
-    GameResult = check.result;
-    if (GameResult != 0) {
+    if (check.result != kGameGoesOn) {
         endGame(check);
         return;
     }
 
-    CurrentPlayer = CurrentPlayer == 1 ? 2 : 1;
     if (players_ == 2) {
-        setMessage(turnText(playerTurn(CurrentPlayer)));
+        setMessage(turnText(playerTurn(rules_.CurrentPlayer())));
         return;
     }
-    if (CurrentPlayer == 1) {
+    if (rules_.CurrentPlayer() == 1) {
         setMessage(turnText("Your Turn"));
         return;
     }
 
     setMessage("\rComputer's\rTurn");
     Delay(1);
-    const FiveChoice choice = ChooseComputerMove(rules_, RandomMoveChance, random());
-    GameResult = choice.result;
-    if (GameResult == 0) {
+    const FiveChoice choice = ChooseComputerMove(rules_, randomMoveChance_, random());
+    if (choice.result == kNoMove) {
+        rules_.concede();
+    } else {
         check = markAndTest(choice.column, choice.row);
-        GameResult = check.result;
     }
-    if (GameResult != 0) {
+    if (rules_.GameResult() != kGameGoesOn) {
         endGame(check);
         return;
     }
     setMessage(turnText("Your Turn"));
-    CurrentPlayer = 1;
 }
 
 WinCheck RowOfFiveWindow::markAndTest(int column, int row) {
-    DrawMark(column, row, CurrentPlayer);
+    const int player = rules_.CurrentPlayer();
+    const WinCheck check = rules_.play(column, row);
+    DrawMark(column, row, player);
     PlaySound(sound(kSoundPlace), kSoundWait);
-    return rules_.CheckWin(column, row);
+    return check;
 }
 
 void RowOfFiveWindow::endGame(const WinCheck& check) {
-    if (GameResult > 0) DrawWinLine(check.direction, check.endColumn, check.endRow);
+    if (rules_.GameResult() > 0) DrawWinLine(check.direction, check.endColumn, check.endRow);
     cmdExit_Click();
     PlaySound(sound(kSoundEnd), kSoundWait);
 }
 
 void RowOfFiveWindow::finishGame() {
     QString text = "\rGame Over\r";
-    switch (GameResult) {
+    const int result = rules_.GameResult();
+    rules_.clearOutcome();
+    switch (result) {
         case kGameGoesOn:
             break;
         case kNoMove:
@@ -178,15 +179,13 @@ void RowOfFiveWindow::finishGame() {
             text += "Board Full-No Winner!";
             break;
         default:
-            text += winnerText(GameResult, players_);
+            text += winnerText(result, players_);
             break;
     }
-    GameResult = 0;
     setMessage(text);
 }
 
 void RowOfFiveWindow::DrawMark(int column, int row, int player) {
-    rules_.PlaceMark(column, row, player);
     const QPointF twips(kGrid.x(0) + (column - 0.5) * CellWidth,
                         kGrid.y(0) + (row - 0.5) * CellHeight);
     const QPointF centre = surfacePoint(twips.x(), twips.y());

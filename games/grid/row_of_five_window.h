@@ -32,9 +32,7 @@ public:
     bool winLineVisible() const;
     QLineF winLine() const;
 
-    int CurrentPlayer = 1;
-    int GameResult = 0;
-    float RandomMoveChance = 0.0f;
+    float RandomMoveChance() const { return randomMoveChance_; }
 
 protected:
     void prepare() override;
@@ -46,8 +44,9 @@ protected:
 private:
     // Form_MouseDown with the point in twips.
     void Form_MouseDown(double x, double y);
+    // Paints a mark the rules hold.
     void DrawMark(int column, int row, int player);
-    // A mark of CurrentPlayer with its sound, then the win test.
+    // The turn of CurrentPlayer in the rules, its mark painted and sounded.
     WinCheck markAndTest(int column, int row);
     void DrawWinLine(int direction, int endColumn, int endRow);
     // A decided game: the line over the five, if any, the common end and
@@ -56,6 +55,7 @@ private:
 
     RowOfFiveRules rules_;
     int players_ = 1;
+    float randomMoveChance_ = 0.0f;
     int CellWidth = 0;
     int CellHeight = 0;
     WinLine* linWin = nullptr;

@@ -87,43 +87,54 @@ void buildAWall(Random& random, int level) {
 void dropFour(Random& random, int level) {
     DropFourRules rules;
     const float chance = static_cast<float>(randomMoveChanceFor(level));
-    int player = pick(random, 2);
-    if (player == 2) {
-        rules.DropBall(openingColumn(random), 2);
-        player = 1;
+    rules.reset(pick(random, 2));
+    if (rules.CurrentPlayer() == 2) {
+        rules.play(openingColumn(random));
+        if (rules.CurrentPlayer() != 1) fail("Drop Four", level, "the opening kept the turn");
     }
-    for (int move = 0;; ++move) {
+    for (int move = 0; rules.GameResult() == kGameGoesOn; ++move) {
         if (move > kDropFourCells) fail("Drop Four", level, "more moves than cells");
+        const int player = rules.CurrentPlayer();
         int column;
         if (player == 2) {
             column = ComputerColumn(rules, chance, random);
-            if (column == kNoMove) return;  // the computer concedes
+            if (column == kNoMove) {
+                rules.concede();
+                break;
+            }
         } else {
             do column = pick(random, kDropFourColumns);
             while (rules.columnFull(column));
         }
         if (rules.columnFull(column)) fail("Drop Four", level, "a ball into a full column");
-        const int row = rules.DropBall(column, player);
-        if (rules.CheckWin(column, row, player).result != kGameGoesOn) return;
-        player = 3 - player;
+        const int balls = rules.BallCount();
+        const WinCheck check = rules.play(column);
+        if (rules.BallCount() != balls + 1) fail("Drop Four", level, "a ball went uncounted");
+        if (check.result == kGameGoesOn && rules.CurrentPlayer() != 3 - player)
+            fail("Drop Four", level, "the turn did not pass");
     }
+    if (rules.GameResult() == kGameGoesOn) fail("Drop Four", level, "no outcome");
 }
 
 void rowOfFive(Random& random, int level) {
     RowOfFiveRules rules;
     const float chance = static_cast<float>(randomMoveChanceFor(level));
-    int player = pick(random, 2);
-    if (player == 2) {
+    rules.reset(pick(random, 2));
+    if (rules.CurrentPlayer() == 2) {
         const FiveCell opening = openingCell(random);
-        rules.PlaceMark(opening.column, opening.row, 2);
-        player = 1;
+        rules.play(opening.column, opening.row);
+        if (rules.CurrentPlayer() != 1) fail("Row of Five", level, "the opening kept the turn");
     }
-    for (int move = 0;; ++move) {
+    for (int move = 0; rules.GameResult() == kGameGoesOn; ++move) {
         if (move > kFiveCells) fail("Row of Five", level, "more moves than cells");
+        const int player = rules.CurrentPlayer();
         int column, row;
         if (player == 2) {
             const FiveChoice choice = ChooseComputerMove(rules, chance, random);
-            if (choice.result == kNoMove) return;  // the computer concedes
+            if (choice.result == kNoMove) {
+                rules.concede();
+                break;
+            }
             column = choice.column;
             row = choice.row;
             if (!rules.isEmpty(column, row))
@@ -134,24 +145,24 @@ void rowOfFive(Random& random, int level) {
                 row = pick(random, kFiveSize);
             } while (!rules.isEmpty(column, row));
         }
-        rules.PlaceMark(column, row, player);
-        if (rules.CheckWin(column, row).result != kGameGoesOn) return;
-        player = 3 - player;
+        if (rules.play(column, row).result == kGameGoesOn && rules.CurrentPlayer() != 3 - player)
+            fail("Row of Five", level, "the turn did not pass");
     }
+    if (rules.GameResult() == kGameGoesOn) fail("Row of Five", level, "no outcome");
 }
 
 void reverse(Random& random, int level) {
     ReverseRules rules;
-    rules.newGame();
+    rules.newGame(pick(random, 2));
     const double chance = randomMoveChanceFor(level);
-    int colour = pick(random, 2);
     for (int move = 0, passes = 0; passes < 2; ++move) {
         if (move > 200) fail("Reverse", level, "no end after 200 moves");
+        const int colour = rules.CurrentPlayer();
         int result = kMoveRejected;
         if (colour == kReverseBlue) {
             const ComputerChoice choice = ChooseComputerMove(rules, chance, random);
             if (choice.result != kMoveRejected) {
-                result = rules.PlaceDisc(colour, choice.column, choice.row).MoveResult;
+                result = rules.play(choice.column, choice.row).MoveResult;
                 if (result == kMoveRejected)
                     fail("Reverse", level, "the computer's square refused");
             }
@@ -165,23 +176,27 @@ void reverse(Random& random, int level) {
             if (!legal.empty()) {
                 const ReverseSquare square =
                     legal[pick(random, static_cast<int>(legal.size())) - 1];
-                result = rules.PlaceDisc(colour, square.column, square.row).MoveResult;
+                result = rules.play(square.column, square.row).MoveResult;
                 if (result == kMoveRejected) fail("Reverse", level, "a legal square refused");
             }
         }
-        if (result == kMoveEndsGame) return;
+        if (result == kMoveEndsGame) {
+            if (!rules.gameOver()) fail("Reverse", level, "an end the rules do not see");
+            return;
+        }
+        if (result == kMoveRejected) rules.pass();
+        if (rules.CurrentPlayer() != 3 - colour) fail("Reverse", level, "the turn did not pass");
         passes = result == kMoveRejected ? passes + 1 : 0;
-        colour = 3 - colour;
     }
 }
 
 void awari(Random& random, int level) {
     AwariRules rules;
-    rules.newGame(random);
+    rules.newGame(random, pick(random, 2));
     const double chance = randomMoveChanceFor(level);
-    int mover = pick(random, 2);
-    for (int move = 0;; ++move) {
+    for (int move = 0; !rules.GameOver(); ++move) {
         if (move > 5000) fail("Awari", level, "no end after 5000 moves");
+        const int mover = rules.CurrentPlayer();
         int pit;
         if (mover == 2) {
             pit = ChooseComputerPit(rules, chance, random);
@@ -193,9 +208,11 @@ void awari(Random& random, int level) {
             while (!rules.mayPlay(pit, mover));
         }
         if (!rules.mayPlay(pit, mover)) fail("Awari", level, "a pit that may not be played");
-        rules.SowPit(pit, mover);
-        if (rules.CheckGameOver(mover)) return;
-        mover = 3 - mover;
+        rules.play(pit);
+        if (rules.GameOver() != rules.CheckGameOver(mover))
+            fail("Awari", level, "the end of the game missed");
+        if (rules.CurrentPlayer() != (rules.GameOver() ? mover : 3 - mover))
+            fail("Awari", level, "the turn went astray");
     }
 }
 

@@ -313,5 +313,22 @@ TEST(AwariRulesTest, SeedsAreConservedOverAThousandRandomGames) {
     RecordProperty("longest_game", longest);
 }
 
+TEST(AwariRulesTest, PlayHandsTheTurnOnUntilASideIsEmpty) {
+    AwariRules rules = position({1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
+    EXPECT_EQ(rules.CurrentPlayer(), 1);
+    EXPECT_EQ(sownPits(rules.play(7)), std::vector<int>{8});
+    EXPECT_FALSE(rules.GameOver());
+    EXPECT_EQ(rules.CurrentPlayer(), 2);
+    EXPECT_EQ(sownPits(rules.play(1)), std::vector<int>{2});
+    EXPECT_EQ(rules.CurrentPlayer(), 1);
+
+    // The child's seed lands in pit 1 facing the emptied pit 12 and takes
+    // player 2's last seeds: the game is over and the turn stays.
+    AwariRules ending = position({1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1});
+    EXPECT_EQ(ending.play(12).captured, 2);
+    EXPECT_TRUE(ending.GameOver());
+    EXPECT_EQ(ending.CurrentPlayer(), 1);
+}
+
 }  // namespace
 }  // namespace zorbly

@@ -62,7 +62,7 @@ private:
     }
     // The colour at the centre of a seed slot of a pit.
     QColor slotColour(int pit, int slot, bool small) const {
-        const SeedSlot at = seedSlot(slot, small, window_->SeedStepX, window_->SeedStepY);
+        const SeedSlot at = seedSlot(slot, small, window_->SeedStepX(), window_->SeedStepY());
         return pixel(pit, at.x, at.y);
     }
     Pits pits() const {
@@ -107,14 +107,14 @@ private slots:
 
     void aNewGameDrawsTheSymmetricStart() {
         QCOMPARE(window_->objectName(), QString("frmAwari"));
-        QCOMPARE(window_->SeedStepX, 243);
-        QCOMPARE(window_->SeedStepY, 248);
+        QCOMPARE(window_->SeedStepX(), 243);
+        QCOMPARE(window_->SeedStepY(), 248);
         QCOMPARE(nameOf(4), QString("Pit 4, 0 seeds"));
         // Yellow seeds, pairs of 1, 2, 3, 4, 5 and 2.
         script(startDraws(14, {1, 2, 3, 4, 5, 2}));
         QTest::mouseClick(window_->cmdNew, Qt::LeftButton);
 
-        QCOMPARE(window_->SeedColour, 14);
+        QCOMPARE(window_->SeedColour(), 14);
         QCOMPARE(pits(), (Pits{1, 2, 3, 4, 5, 2, 1, 2, 3, 4, 5, 2}));
         QVERIFY(sounds().empty());
         const QColor yellow = paletteColor(14);
@@ -165,7 +165,7 @@ private slots:
         QCOMPARE(pits(), before);
         QCOMPARE(seeds(pit)->snapshot(), picture);
         QCOMPARE(window_->message(), message);
-        QCOMPARE(window_->CurrentPlayer, player);
+        QCOMPARE(window_->rules().CurrentPlayer(), player);
     }
 
     void aSowingShowsEachSeedWithItsBubble() {
@@ -227,7 +227,7 @@ private slots:
         clickPit(player == 1 ? 9 : 4);
         QCOMPARE(window_->lblScore[1]->text(), score1);
         QCOMPARE(window_->lblScore[2]->text(), score2);
-        QCOMPARE(window_->CurrentPlayer, 3 - player);
+        QCOMPARE(window_->rules().CurrentPlayer(), 3 - player);
     }
 
     void theEleventhSeedRedrawsThePitSmall() {
@@ -241,13 +241,13 @@ private slots:
         QCOMPARE(pixel(9, 200, 124), blue);
         clickPit(8);
 
-        QCOMPARE(window_->SeedSize[9], 1);
+        QCOMPARE(window_->SeedSize(9), 1);
         QCOMPARE(nameOf(9), QString("Pit 9, 11 seeds"));
         for (int slot = 1; slot <= 11; ++slot) QCOMPARE(slotColour(9, slot, true), blue);
         QCOMPARE(slotColour(9, 12, true), QColor(Qt::white));
         QCOMPARE(pixel(9, 200, 124), QColor(Qt::white));
         // The small seed's black outline, a radius from its centre.
-        const SeedSlot first = seedSlot(1, true, window_->SeedStepX, window_->SeedStepY);
+        const SeedSlot first = seedSlot(1, true, window_->SeedStepX(), window_->SeedStepY());
         QVERIFY(pixel(9, first.x + first.radius, first.y).value() < 128);
     }
 
@@ -285,7 +285,7 @@ private slots:
         QCOMPARE(pits(), (Pits{0, 0, 0, 0, 1, 0, 0, 1, 0, 2, 2, 2}));
         QCOMPARE(window_->lblScore[2]->text(), QString("1"));
         QCOMPARE(messages.shown, (QStringList{"\rComputer's\rTurn", "\rYour Turn\rClick Pit"}));
-        QCOMPARE(window_->CurrentPlayer, 1);
+        QCOMPARE(window_->rules().CurrentPlayer(), 1);
     }
 
     void aComputerThatBeginsSowsBeforeTheChild() {
@@ -304,7 +304,7 @@ private slots:
         QCOMPARE(bowl.shown.size(), 6);
         QCOMPARE(messages.shown.mid(messages.shown.indexOf("\rComputer's\rTurn")),
                  (QStringList{"\rComputer's\rTurn", "\rYour Turn\rClick Pit"}));
-        QCOMPARE(window_->CurrentPlayer, 1);
+        QCOMPARE(window_->rules().CurrentPlayer(), 1);
     }
 
     void theEndTellsTheWinner_data() {
@@ -380,7 +380,7 @@ private slots:
         QCOMPARE(window_->message(), QString("\rPlayer 1's Turn\rClick Pit"));
         clickPit(12);
         QCOMPARE(window_->message(), QString("\rPlayer 2's Turn\rClick Pit"));
-        QCOMPARE(window_->CurrentPlayer, 2);
+        QCOMPARE(window_->rules().CurrentPlayer(), 2);
         clickPit(6);
         QCOMPARE(window_->message(), QString("\rPlayer 1's Turn\rClick Pit"));
         QCOMPARE(pits(), (Pits{3, 3, 2, 2, 2, 0, 3, 3, 2, 2, 2, 0}));
@@ -411,14 +411,14 @@ private slots:
             window_->setRandom(std::make_unique<ClockRandom>(game));
             ClockRandom child(1000 + game);
             QTest::mouseClick(window_->cmdNew, Qt::LeftButton);
-            QCOMPARE(window_->RandomMoveChance, chance);
+            QCOMPARE(window_->RandomMoveChance(), chance);
             int total = window_->rules().Captured(1) + window_->rules().Captured(2);
             for (int pit = 1; pit <= kAwariPits; ++pit) total += window_->rules().Pits(pit);
             env_->audio().clear();
 
             for (int moves = 0; window_->GameRunning == 1; ++moves) {
                 QVERIFY2(moves < 2000, trace.constData());
-                const int player = window_->CurrentPlayer;
+                const int player = window_->rules().CurrentPlayer();
                 QCOMPARE(window_->message(),
                          players == 2 ? "\r" + AwariWindow::playerTurn(player) + "\rClick Pit"
                                       : QString("\rYour Turn\rClick Pit"));
@@ -438,7 +438,7 @@ private slots:
                         QString("Pit %1, %2 seed%3").arg(k).arg(count).arg(count == 1 ? "" : "s"));
                     if (count > 0 && count <= kSeedSlots) {
                         QCOMPARE(slotColour(k, count, count > kLargeSeedSlots),
-                                 paletteColor(window_->SeedColour));
+                                 paletteColor(window_->SeedColour()));
                     }
                 }
                 QCOMPARE(seeds, total);

@@ -155,5 +155,35 @@ TEST(ReverseRulesTest, SetSquareKeepsTheCountsInStep) {
     EXPECT_EQ(rules.emptySquares(), 61);
 }
 
+TEST(ReverseRulesTest, OnlyAMoveThatGoesOnOrAPassHandsTheTurnOn) {
+    ReverseRules rules;
+    rules.newGame(kReverseBlue);
+    EXPECT_EQ(rules.CurrentPlayer(), kReverseBlue);
+    // Blue closes nothing in a corner: rejected, still blue's turn.
+    EXPECT_EQ(rules.play(1, 1).MoveResult, kMoveRejected);
+    EXPECT_EQ(rules.CurrentPlayer(), kReverseBlue);
+    // Blue at row 3, column 5 closes red's disc at row 4, column 5.
+    EXPECT_EQ(rules.play(5, 3).MoveResult, kMoveGoesOn);
+    EXPECT_EQ(rules.Board(4, 5), kReverseBlue);
+    EXPECT_EQ(rules.CurrentPlayer(), kReverseRed);
+    rules.pass();
+    EXPECT_EQ(rules.CurrentPlayer(), kReverseBlue);
+
+    // A move that ends the game keeps the turn where it was.
+    ReverseRules ending = position({
+        "........",
+        "........",
+        "........",
+        "...RB...",
+        "........",
+        "........",
+        "........",
+        "........",
+    });
+    EXPECT_EQ(ending.CurrentPlayer(), kReverseRed);
+    EXPECT_EQ(ending.play(6, 4).MoveResult, kMoveEndsGame);
+    EXPECT_EQ(ending.CurrentPlayer(), kReverseRed);
+}
+
 }  // namespace
 }  // namespace zorbly

@@ -121,7 +121,7 @@ private slots:
         QCOMPARE(sounds(), std::vector<std::string>{kError});
         QCOMPARE(picture(window_->rules()), before);
         QCOMPARE(window_->message(), QString("\rYour Turn\rClick Grid"));
-        QCOMPARE(window_->CurrentPlayer, 1);
+        QCOMPARE(window_->rules().CurrentPlayer(), 1);
         QCOMPARE(window_->lblScore[1]->text(), QString("2"));
     }
 
@@ -162,7 +162,7 @@ private slots:
         QCOMPARE(window_->lblScore[1]->text(), QString("3"));
         QCOMPARE(window_->lblScore[2]->text(), QString("3"));
         QVERIFY(window_->cmdPass->isVisible());
-        QCOMPARE(window_->CurrentPlayer, 1);
+        QCOMPARE(window_->rules().CurrentPlayer(), 1);
     }
 
     void theComputerPassesWhenNothingScores() {
@@ -205,7 +205,7 @@ private slots:
         QCOMPARE(window_->lblScore[1]->text(), QString("1"));
         QCOMPARE(window_->lblScore[2]->text(), QString("4"));
         QCOMPARE(window_->message(), QString("\rYour Turn\rClick Grid"));
-        QCOMPARE(window_->CurrentPlayer, 1);
+        QCOMPARE(window_->rules().CurrentPlayer(), 1);
         QVERIFY(window_->cmdPass->isVisible());
     }
 
@@ -379,7 +379,7 @@ private slots:
         QCOMPARE(log.shown.mid(log.shown.indexOf("\rComputer's\rTurn")),
                  (QStringList{"\rComputer's\rTurn", "\rComputer\rPasses", "",
                               "\rYour Turn\rClick Grid"}));
-        QCOMPARE(window_->CurrentPlayer, 1);
+        QCOMPARE(window_->rules().CurrentPlayer(), 1);
         QVERIFY(window_->cmdPass->isVisible());
     }
 };

@@ -153,5 +153,31 @@ TEST(DropFourRulesTest, CheckWinFindsTheFourAndItsEndCell) {
     }
 }
 
+TEST(DropFourRulesTest, PlayHandsTheTurnOnUntilTheGameIsDecided) {
+    DropFourRules rules;
+    rules.reset(2);
+    EXPECT_EQ(rules.CurrentPlayer(), 2);
+    // Player 2 in column 1, player 1 in column 2, three times each.
+    for (int ball = 0; ball < 6; ++ball) {
+        const int mover = rules.CurrentPlayer();
+        EXPECT_EQ(rules.play(mover == 2 ? 1 : 2).result, kGameGoesOn);
+        EXPECT_EQ(rules.CurrentPlayer(), 3 - mover);
+    }
+    const WinCheck four = rules.play(1);
+    EXPECT_EQ(four.result, 2);
+    EXPECT_EQ(four.direction, kDown);
+    EXPECT_EQ(rules.GameResult(), 2);
+    EXPECT_EQ(rules.CurrentPlayer(), 2) << "a decided game keeps its last mover";
+    rules.clearOutcome();
+    EXPECT_EQ(rules.GameResult(), kGameGoesOn);
+
+    rules.reset();
+    EXPECT_EQ(rules.CurrentPlayer(), 1);
+    rules.concede();
+    EXPECT_EQ(rules.GameResult(), kNoMove);
+    rules.reset(1);
+    EXPECT_EQ(rules.GameResult(), kGameGoesOn);
+}
+
 }  // namespace
 }  // namespace zorbly

@@ -109,7 +109,7 @@ private slots:
         QCOMPARE(window().BallCount(), 6);
         QCOMPARE(window().rules().BallCount(), 6);
         QCOMPARE(window().message(), QString("Player 1's Turn\rClick Column"));
-        QCOMPARE(window().CurrentPlayer, 1);
+        QCOMPARE(window().rules().CurrentPlayer(), 1);
 
         // Below the grid, and beside it, nothing happens.
         QTest::mouseClick(&window(), Qt::LeftButton, {}, twipsPoint(1000, 5100));
@@ -233,7 +233,7 @@ private slots:
         QCOMPARE(window().rules().Board(4, 4), 2);
         QCOMPARE(audio().sounds(), repeated("pboing1.wav", 5 + 4));
         QCOMPARE(window().message(), QString("Your Turn\rClick Column"));
-        QCOMPARE(window().CurrentPlayer, 1);
+        QCOMPARE(window().rules().CurrentPlayer(), 1);
     }
 
     void onePlayerEndTexts_data() {

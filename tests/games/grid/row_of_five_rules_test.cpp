@@ -240,5 +240,28 @@ TEST(RowOfFiveRulesTest, CountRunStopsAtTheFirstOtherValue) {
     EXPECT_EQ(n, 3);
 }
 
+TEST(RowOfFiveRulesTest, PlayHandsTheTurnOnUntilTheGameIsDecided) {
+    RowOfFiveRules rules;
+    rules.reset(2);
+    // Player 2 along row 1, player 1 along row 2, four marks each.
+    for (int mark = 0; mark < 8; ++mark) {
+        const int mover = rules.CurrentPlayer();
+        EXPECT_EQ(rules.play(mark / 2 + 1, mover == 2 ? 1 : 2).result, kGameGoesOn);
+        EXPECT_EQ(rules.CurrentPlayer(), 3 - mover);
+        EXPECT_EQ(rules.cell(mark / 2 + 1, mover == 2 ? 1 : 2), mover);
+    }
+    EXPECT_EQ(rules.play(5, 1).result, 2);
+    EXPECT_EQ(rules.GameResult(), 2);
+    EXPECT_EQ(rules.CurrentPlayer(), 2);
+    rules.clearOutcome();
+    EXPECT_EQ(rules.GameResult(), kGameGoesOn);
+
+    rules.concede();
+    EXPECT_EQ(rules.GameResult(), kNoMove);
+    rules.reset();
+    EXPECT_EQ(rules.GameResult(), kGameGoesOn);
+    EXPECT_EQ(rules.CurrentPlayer(), 1);
+}
+
 }  // namespace
 }  // namespace zorbly

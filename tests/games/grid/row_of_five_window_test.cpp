@@ -175,7 +175,7 @@ private slots:
         QCOMPARE(sounds(), Sounds{kError});
         QCOMPARE(window().rules().MarkCount(), 1);
         QCOMPARE(window().rules().cell(6, 2), 1);
-        QCOMPARE(window().CurrentPlayer, 2);
+        QCOMPARE(window().rules().CurrentPlayer(), 2);
         QCOMPARE(window().message(), QString("\rPlayer 2's Turn\rClick Grid"));
         QCOMPARE(centreOf(shown(), 6, 2), kRed);
     }
@@ -392,13 +392,13 @@ private slots:
         QCOMPARE(window().rules().MarkCount(), 1);
         QCOMPARE(sounds(), Sounds{kPlace});
         QCOMPARE(centreOf(shown(), 5, 5), kBlue);
-        QCOMPARE(window().CurrentPlayer, 1);
+        QCOMPARE(window().rules().CurrentPlayer(), 1);
 
         press({1, 1});
         QCOMPARE(window().rules().cell(4, 5), 2);
         QCOMPARE(sounds(), (Sounds{kPlace, kPlace, kPlace}));
         QCOMPARE(window().message(), QString("\rYour Turn\rClick Grid"));
-        QCOMPARE(window().CurrentPlayer, 1);
+        QCOMPARE(window().rules().CurrentPlayer(), 1);
         expectAllSoundsWaited();
     }
 
