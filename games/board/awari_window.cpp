@@ -243,7 +243,7 @@ void AwariWindow::startGame() {
 
     // The opening move cannot end the game: it only adds seeds to the child's
     // side, and takes from one pit at most.
-    if (computerFirst) computerTurn();
+    if (computerFirst) ComputerTurn();
     setTurnMessage();
 }
 
@@ -275,7 +275,7 @@ void AwariWindow::endGame() {
     PlaySound(sound(kSoundEnd), kSoundWait);
 }
 
-bool AwariWindow::computerTurn() {
+bool AwariWindow::ComputerTurn() {
     setMessage(QStringLiteral("\rComputer's\rTurn"));
     Delay(1);
     const int pit = ChooseComputerPit(rules_, randomMoveChance_, random());
@@ -304,7 +304,7 @@ void AwariWindow::picSeeds_Click(int pit) {
         setTurnMessage();
         return;
     }
-    if (computerTurn()) return;
+    if (ComputerTurn()) return;
     setTurnMessage();
 }
 

@@ -58,7 +58,7 @@ private:
     // Shows a sowing the rules have made, seed by seed, and its capture.
     void showSowing(const SowOutcome& outcome, int mover);
     // The computer's move; true when it ended the game.
-    bool computerTurn();
+    bool ComputerTurn();
     void endGame();
     void flashBowl(int pit);
     void clearPit(int pit);

@@ -172,8 +172,8 @@ CheckersWindow::CheckersWindow(QWidget* parent) : GameWindow(GameId::Checkers, p
 }
 
 void CheckersWindow::drawLightSquares() {
-    // Shape1(0..31): drawn shapes with a black border, which pass a press on
-    // to the window.
+    // The light squares, Shape1(0..31): drawn shapes with a black border,
+    // which pass a press on to the window.
     Surface* surface = formSurface();
     for (int square = 11; square <= 88; ++square) {
         if (isCheckersSquare(square) || checkersColumn(square) < 1 || checkersColumn(square) > 8)
@@ -221,11 +221,11 @@ void CheckersWindow::startGame() {
     rules_.newGame(computerFirst);
     for (int square : CheckersRules::startingSquares()) PutPiece(rules_.Board(square), square);
     // A computer that gives up at once ends the game like any other give-up.
-    if (computerFirst && computerTurn(kComputersTurn)) return;
+    if (computerFirst && ComputerTurn(kComputersTurn)) return;
     setMessage(kYourTurn);
 }
 
-bool CheckersWindow::computerTurn(const QString& prefix) {
+bool CheckersWindow::ComputerTurn(const QString& prefix) {
     setMessage(prefix);
     Delay(1);
     const CheckersTurn turn = ComputerMove(rules_, RandomMoveChance, random());
@@ -315,7 +315,7 @@ void CheckersWindow::showPress(const ChildPress& press) {
             break;
     }
     // A simple move, or No: the computer's turn.
-    if (!computerTurn(kComputersMove)) setMessage(kYourMove);
+    if (!ComputerTurn(kComputersMove)) setMessage(kYourMove);
 }
 
 void CheckersWindow::askJumpAgain() {

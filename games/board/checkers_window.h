@@ -81,7 +81,7 @@ private:
     void setAnswersEnabled(bool enabled);
     // The computer's turn under the message it began with; true when it
     // ended the game.
-    bool computerTurn(const QString& prefix);
+    bool ComputerTurn(const QString& prefix);
     void PutPiece(int piece, int square);
     void ShowComputerMove(int to, int from, const QString& prefix);
     void flash(int square);

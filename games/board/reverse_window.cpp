@@ -154,12 +154,12 @@ void ReverseWindow::startGame() {
         PlaySound(sound(kSoundPlace), kSoundWait);
     }
 
-    if (computerFirst && computerTurn(true)) return;
+    if (computerFirst && ComputerTurn(true)) return;
     setTurnMessage();
     cmdPass->show();
 }
 
-bool ReverseWindow::computerTurn(bool opening) {
+bool ReverseWindow::ComputerTurn(bool opening) {
     cmdPass->hide();
     setMessage(QStringLiteral("\rComputer's\rTurn"));
     Delay(1);
@@ -197,7 +197,7 @@ void ReverseWindow::NextTurn() {
         cmdPass->show();
         return;
     }
-    if (computerTurn(false)) return;
+    if (ComputerTurn(false)) return;
     cmdPass->show();
     setTurnMessage();
 }

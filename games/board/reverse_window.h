@@ -52,7 +52,7 @@ private:
     void NextTurn();
     // The computer's move; true when it ended the game. The opening move of a
     // computer that begins plays its sound before the disc shows.
-    bool computerTurn(bool opening);
+    bool ComputerTurn(bool opening);
     // Paints the squares a placement of colour turned and shows the scores.
     void showPlacement(int colour, const PlaceOutcome& outcome);
     void DrawDisc(int colour, int column, int row);

@@ -45,11 +45,11 @@ BuildAWallWindow::BuildAWallWindow(QWidget* parent) : GameWindow(GameId::BuildAW
     picBox = new Surface(this, design().background, Surface::Unit::Twips);
     picBox->setObjectName("picBox");
     picBox->setGeometry(twipsRect(kBoxLeft, kBoxTop, kBoxWidth, kBoxHeight));
-    for (int k = 0; k <= BuildAWallRules::kColumns; ++k) {  // Line1(0..8)
+    for (int k = 0; k <= BuildAWallRules::kColumns; ++k) {  // Line1(0..8), the columns' lines
         picBox->addOverlayLine(QLineF(k * kCellWidth, 0, k * kCellWidth, kGridHeight), Qt::black,
                                kGridLineWidth);
     }
-    for (int k = 0; k <= BuildAWallRules::kRows; ++k) {  // Line2(0..5)
+    for (int k = 0; k <= BuildAWallRules::kRows; ++k) {  // Line2(0..5), the rows' lines
         picBox->addOverlayLine(QLineF(0, k * kCellHeight, kGridWidth, k * kCellHeight), Qt::black,
                                kGridLineWidth);
     }

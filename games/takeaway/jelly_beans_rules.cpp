@@ -14,7 +14,7 @@ void JellyBeansRules::newGame(Random& random, int difficulty, int firstPlayer) {
     for (int i = 1; i <= beanCount_; ++i) {
         beanColour_[static_cast<std::size_t>(i)] = Int(random.Rnd() * 6) + 9;
     }
-    winner_ = 0;
+    tookLastBean_ = 0;
     currentPlayer_ = firstPlayer == 2 ? 2 : 1;
     checkInvariants();
 }
@@ -24,7 +24,7 @@ JellyBeansRules::TakeResult JellyBeansRules::take(int n) {
     if (n > beanCount_) return TakeResult::TooMany;
     beanCount_ -= n;
     if (beanCount_ == 0) {
-        winner_ = currentPlayer_;
+        tookLastBean_ = currentPlayer_;
     } else {
         currentPlayer_ = 3 - currentPlayer_;
     }
@@ -55,8 +55,8 @@ void JellyBeansRules::checkInvariants() const {
         assert(colour >= 9 && colour <= 14);
         (void)colour;
     }
-    assert(beanCount_ == 0 || winner_ == 0);
-    assert(winner_ == 0 || winner_ == currentPlayer_);
+    assert(beanCount_ == 0 || tookLastBean_ == 0);
+    assert(tookLastBean_ == 0 || tookLastBean_ == currentPlayer_);
     assert(currentPlayer_ == 1 || currentPlayer_ == 2);
 #endif
 }

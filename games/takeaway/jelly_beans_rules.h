@@ -10,9 +10,9 @@
 // Invariants (checked after every change in debug builds):
 //   0 <= BeanCount <= kMaxBeans; while a game is set up 3 <= MaxTake <= 6;
 //   every bean 1..BeanCount has a colour 9..14;
-//   Winner is 0 while beans are left; once the jar is empty it is the
-//   player who took the last one, until the end of the game has been shown
-//   (clearOutcome); CurrentPlayer is 1 or 2.
+//   TookLastBean is 0 while beans are left; once the jar is empty it is
+//   the player who took the last one (the loser), until the end of the
+//   game has been shown (clearOutcome); CurrentPlayer is 1 or 2.
 
 #include <array>
 #include <vector>
@@ -37,11 +37,11 @@ public:
     enum class TakeResult { Taken, TooMany, OutOfRange };
 
     // Removes n beans for CurrentPlayer: the top ones, highest number first.
-    // On success either the jar is empty and Winner is set, or the turn has
-    // passed to the other player. TooMany (more than are left) and
+    // On success either the jar is empty and TookLastBean is set, or the
+    // turn has passed to the other player. TooMany (more than are left) and
     // OutOfRange (outside 1..MaxTake) change nothing.
     TakeResult take(int n);
-    bool gameOver() const { return beanCount_ == 0 && winner_ != 0; }
+    bool gameOver() const { return beanCount_ == 0 && tookLastBean_ != 0; }
 
     // The computer's choice for the position as it stands. It draws one
     // number for the chance test every time and a second one only when it
@@ -52,12 +52,13 @@ public:
     int MaxTake() const { return maxTake_; }
     // Palette colour of bean i, 1-based.
     int BeanColour(int i) const { return beanColour_.at(static_cast<std::size_t>(i)); }
-    int Winner() const { return winner_; }
+    // The player who emptied the jar and so lost, 0 while beans are left.
+    int TookLastBean() const { return tookLastBean_; }
     int CurrentPlayer() const { return currentPlayer_; }
     double RandomMoveChance() const { return randomMoveChance_; }
 
     // The end of a game has been shown: the outcome is spent.
-    void clearOutcome() { winner_ = 0; }
+    void clearOutcome() { tookLastBean_ = 0; }
 
 private:
     void checkInvariants() const;
@@ -65,7 +66,7 @@ private:
     int beanCount_ = 0;
     int maxTake_ = 3;
     std::array<int, kMaxBeans + 1> beanColour_{};
-    int winner_ = 0;
+    int tookLastBean_ = 0;
     int currentPlayer_ = 1;
     double randomMoveChance_ = 0;
 };

@@ -41,13 +41,13 @@ JellyBeansWindow::JellyBeansWindow(QWidget* parent) : GameWindow(GameId::JellyBe
         drawing->addOverlayLine(QLineF(pxF(x1), pxF(y1), pxF(x2), pxF(y2)), kJarColour,
                                 kJarLineWidth);
     };
-    jarLine(kJarLeft, kJarTop, kJarLeft, kJarBottom);      // Line1
-    jarLine(kJarRight, kJarTop, kJarRight, kJarBottom);    // Line2
-    jarLine(kJarLeft, kJarBottom, kJarRight, kJarBottom);  // Line3
-    jarLine(kNeckRight, kNeckBottom, kNeckRight, 0);       // Line11(0)
-    jarLine(kNeckLeft, kNeckBottom, kNeckLeft, 0);         // Line11(1)
-    jarLine(kJarLeft, kJarTop, kNeckLeft, kNeckBottom);    // Line11(2)
-    jarLine(kJarRight, kJarTop, kNeckRight, kNeckBottom);  // Line11(3)
+    jarLine(kJarLeft, kJarTop, kJarLeft, kJarBottom);      // Line1, the jar's left side
+    jarLine(kJarRight, kJarTop, kJarRight, kJarBottom);    // Line2, its right side
+    jarLine(kJarLeft, kJarBottom, kJarRight, kJarBottom);  // Line3, its bottom
+    jarLine(kNeckRight, kNeckBottom, kNeckRight, 0);       // Line11(0), the neck's right side
+    jarLine(kNeckLeft, kNeckBottom, kNeckLeft, 0);         // Line11(1), the neck's left side
+    jarLine(kJarLeft, kJarTop, kNeckLeft, kNeckBottom);    // Line11(2), the left shoulder
+    jarLine(kJarRight, kJarTop, kNeckRight, kNeckBottom);  // Line11(3), the right shoulder
 
     fraBeans = new CaptionedFrame("Beans to Remove", this);
     fraBeans->setObjectName("fraBeans");
@@ -98,7 +98,7 @@ void JellyBeansWindow::cmdPick_Click(int index) {
     }
     for (int i = before; i > before - n; --i) RemoveBean(i);
 
-    if (rules_.Winner() != 0) {
+    if (rules_.TookLastBean() != 0) {
         cmdExit_Click();
         return;
     }
@@ -128,7 +128,7 @@ void JellyBeansWindow::ComputerMove() {
 
 void JellyBeansWindow::finishGame() {
     const QString text = "\rGame Over\r";
-    const int tookLast = rules_.Winner();
+    const int tookLast = rules_.TookLastBean();
     if (tookLast != 0) {
         // Whoever took the last bean has lost.
         setMessage(text + winnerText(3 - tookLast, players_));
