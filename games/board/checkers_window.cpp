@@ -13,6 +13,7 @@
 #include "platform/palette.h"
 #include "platform/pictures.h"
 #include "platform/sound.h"
+#include "platform/svg_picture.h"
 #include "platform/surface.h"
 #include "platform/twips.h"
 #include "shell/settings.h"
@@ -98,11 +99,7 @@ void CheckersSquare::setBackground(QColor colour) {
 void CheckersSquare::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), background_);
-    if (picture_ != nullptr) {
-        painter.setRenderHint(QPainter::Antialiasing);
-        picture_->render(&painter, QRectF(rect()).adjusted(2, 2, -2, -2));
-    }
-    painter.setRenderHint(QPainter::Antialiasing, false);
+    paintSvgPicture(painter, picture_, QRectF(rect()).adjusted(2, 2, -2, -2));
     painter.setPen(QPen(Qt::black, 1));
     painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
 }

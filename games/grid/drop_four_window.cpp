@@ -1,7 +1,6 @@
 #include "games/grid/drop_four_window.h"
 
 #include <QMouseEvent>
-#include <QPainter>
 
 #include "games/grid/drop_four_player.h"
 #include "platform/pacing.h"
@@ -9,6 +8,7 @@
 #include "platform/random.h"
 #include "platform/sound.h"
 #include "platform/surface.h"
+#include "platform/svg_picture.h"
 #include "platform/twips.h"
 #include "shell/grid_lines.h"
 #include "shell/settings.h"
@@ -41,23 +41,14 @@ int line2Y(int index) { return kGrid.y(index); }
 int toPixel(double twips) { return roundHalfEven(twips / kTwipsPerPixel); }
 
 // A ball picture that keeps the mouse presses made on it from the window.
-class BallImage final : public QWidget {
+class BallImage final : public SvgPictureWidget {
 public:
-    BallImage(QWidget* parent, QSvgRenderer* picture) : QWidget(parent), picture_(picture) {}
+    using SvgPictureWidget::SvgPictureWidget;
 
 protected:
-    void paintEvent(QPaintEvent*) override {
-        if (picture_ == nullptr) return;
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        picture_->render(&painter, QRectF(rect()));
-    }
     void mousePressEvent(QMouseEvent* event) override { event->accept(); }
     void mouseDoubleClickEvent(QMouseEvent* event) override { event->accept(); }
     void mouseReleaseEvent(QMouseEvent* event) override { event->accept(); }
-
-private:
-    QSvgRenderer* picture_;
 };
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/palette.h"
 #include "platform/pictures.h"
 #include "platform/sound.h"
+#include "platform/svg_picture.h"
 #include "platform/twips.h"
 #include "shell/settings.h"
 
@@ -101,24 +102,9 @@ private:
     Qt::BrushStyle hatch_;
 };
 
-class ConcentrationWindow::SuitPicture final : public QWidget {
+class ConcentrationWindow::SuitPicture final : public SvgPictureWidget {
 public:
-    explicit SuitPicture(QWidget* parent) : QWidget(parent) { passPresses(this); }
-    void setPicture(QSvgRenderer* picture) {
-        picture_ = picture;
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        if (picture_ == nullptr) return;
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        picture_->render(&painter, QRectF(rect()));
-    }
-
-private:
-    QSvgRenderer* picture_ = nullptr;
+    explicit SuitPicture(QWidget* parent) : SvgPictureWidget(parent) { passPresses(this); }
 };
 
 ConcentrationWindow::ConcentrationWindow(QWidget* parent)
