@@ -172,6 +172,11 @@ void GameWindow::finishGame() { setMessage("\rGame Over\r"); }
 
 QString GameWindow::playerTurn(int player) { return QString("Player %1's Turn").arg(player); }
 
+QString GameWindow::turnMessage(int player, int players, const QString& lead,
+                                const QString& tail) {
+    return lead + (players == 1 ? QString("Your Turn") : playerTurn(player)) + tail;
+}
+
 QString GameWindow::winnerText(int winner, int players) {
     if (players == 1) return winner == 1 ? "You Win!" : "Computer Wins!";
     return winner == 1 ? "Player 1 Wins!" : "Player 2 Wins!";

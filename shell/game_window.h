@@ -50,6 +50,11 @@ public:
 
     // "Player 2's Turn": the turn line of a two-player game.
     static QString playerTurn(int player);
+    // The whole turn message of a game whose child is to move: "Your Turn"
+    // with one player, playerTurn with two, between the game's own lead
+    // (its line breaks) and tail (such as "\rClick Pit").
+    static QString turnMessage(int player, int players, const QString& lead,
+                               const QString& tail = QString());
     // The result line for the player who has won: "You Win!" or
     // "Computer Wins!" with one player, "Player 1 Wins!" or "Player 2 Wins!"
     // with two.

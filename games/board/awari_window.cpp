@@ -210,11 +210,7 @@ void AwariWindow::showBoard() {
 }
 
 void AwariWindow::setTurnMessage() {
-    if (players_ == 2) {
-        setMessage("\r" + playerTurn(rules_.CurrentPlayer()) + "\rClick Pit");
-    } else {
-        setMessage(QStringLiteral("\rYour Turn\rClick Pit"));
-    }
+    setMessage(turnMessage(rules_.CurrentPlayer(), players_, "\r", "\rClick Pit"));
 }
 
 void AwariWindow::startGame() {

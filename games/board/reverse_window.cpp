@@ -32,10 +32,6 @@ constexpr std::array<int, 3> kDiscColour{0, 12, 9};
 constexpr int kLegendDiameter = 430;
 constexpr int kLegendBorder = 2;  // pixels
 
-QString playerTurnText(int player) {
-    return "\r" + GameWindow::playerTurn(player) + "\rClick Grid";
-}
-
 }  // namespace
 
 ReverseWindow::ReverseWindow(QWidget* parent) : GameWindow(GameId::Reverse, parent) {
@@ -125,11 +121,7 @@ void ReverseWindow::showPlacement(int colour, const PlaceOutcome& outcome) {
 }
 
 void ReverseWindow::setTurnMessage() {
-    if (players_ == 2) {
-        setMessage(playerTurnText(rules_.CurrentPlayer()));
-    } else {
-        setMessage(QStringLiteral("\rYour Turn\rClick Grid"));
-    }
+    setMessage(turnMessage(rules_.CurrentPlayer(), players_, "\r", "\rClick Grid"));
 }
 
 void ReverseWindow::startGame() {

@@ -119,7 +119,7 @@ void DropFourWindow::startGame() {
         Delay(0.5);
         DropBall(column);
     }
-    setMessage(players_ == 1 ? "Your Turn\rClick Column" : "Player 1's Turn\rClick Column");
+    setMessage(turnMessage(1, players_, QString(), "\rClick Column"));
 }
 
 void DropFourWindow::mousePressEvent(QMouseEvent* event) {
@@ -152,11 +152,11 @@ void DropFourWindow::Form_MouseDown(int x, int y) {
     }
 
     if (players_ == 2) {
-        setMessage(playerTurn(rules_.CurrentPlayer()) + "\rClick Column");
+        setMessage(turnMessage(rules_.CurrentPlayer(), players_, QString(), "\rClick Column"));
         return;
     }
     if (rules_.CurrentPlayer() == 1) {
-        setMessage("Your Turn\rClick Column");
+        setMessage(turnMessage(1, players_, QString(), "\rClick Column"));
         return;
     }
     setMessage("Computer's\rTurn");
@@ -165,7 +165,7 @@ void DropFourWindow::Form_MouseDown(int x, int y) {
         endGame(check);
         return;
     }
-    setMessage("Your Turn\rClick Column");
+    setMessage(turnMessage(1, players_, QString(), "\rClick Column"));
 }
 
 WinCheck DropFourWindow::ComputerMove() {

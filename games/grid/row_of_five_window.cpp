@@ -42,7 +42,9 @@ constexpr std::size_t kSoundEnd = 2;
 
 QPointF surfacePoint(double xTwips, double yTwips) { return {pxF(xTwips), pxF(yTwips)}; }
 
-QString turnText(const QString& turn) { return "\r" + turn + "\rClick Grid"; }
+QString turnText(int player, int players) {
+    return GameWindow::turnMessage(player, players, "\r", "\rClick Grid");
+}
 
 }  // namespace
 
@@ -96,7 +98,7 @@ void RowOfFiveWindow::startGame() {
         DrawMark(opening.column, opening.row, 2);
         PlaySound(sound(kSoundPlace), kSoundWait);
     }
-    setMessage(turnText(players_ == 1 ? QString("Your Turn") : playerTurn(1)));
+    setMessage(turnText(1, players_));
 }
 
 void RowOfFiveWindow::mousePressEvent(QMouseEvent* event) {
@@ -128,11 +130,11 @@ void RowOfFiveWindow::Form_MouseDown(double x, double y) {
     }
 
     if (players_ == 2) {
-        setMessage(turnText(playerTurn(rules_.CurrentPlayer())));
+        setMessage(turnText(rules_.CurrentPlayer(), players_));
         return;
     }
     if (rules_.CurrentPlayer() == 1) {
-        setMessage(turnText("Your Turn"));
+        setMessage(turnText(1, players_));
         return;
     }
 
@@ -148,7 +150,7 @@ void RowOfFiveWindow::Form_MouseDown(double x, double y) {
         endGame(check);
         return;
     }
-    setMessage(turnText("Your Turn"));
+    setMessage(turnText(1, players_));
 }
 
 WinCheck RowOfFiveWindow::markAndTest(int column, int row) {

@@ -85,7 +85,7 @@ void JellyBeansWindow::startGame() {
         ComputerMove();
         return;
     }
-    setMessage(players_ == 1 ? "\rYour Turn" : "\r" + playerTurn(1));
+    setMessage(turnMessage(1, players_, "\r"));
 }
 
 void JellyBeansWindow::cmdPick_Click(int index) {
@@ -102,10 +102,8 @@ void JellyBeansWindow::cmdPick_Click(int index) {
         cmdExit_Click();
         return;
     }
-    if (players_ == 2) {
-        setMessage("\r" + playerTurn(rules_.CurrentPlayer()));
-    } else if (rules_.CurrentPlayer() == 1) {
-        setMessage("\rYour Turn");
+    if (players_ == 2 || rules_.CurrentPlayer() == 1) {
+        setMessage(turnMessage(rules_.CurrentPlayer(), players_, "\r"));
     } else {
         ComputerMove();
     }
