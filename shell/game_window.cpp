@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -262,5 +263,7 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
     event->accept();
     handle([this, text] { gameKeyPress(text); });
 }
+
+void GameWindow::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
 
 }  // namespace zorbly

@@ -132,6 +132,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // The second press of a double click arrives as a double click only, and
+    // on the window it is no press: a child who double-clicks a square means
+    // one move. A game whose boxes count both presses (a pattern may hold one
+    // box twice) takes double clicks in those widgets itself.
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     const WindowDesign& design_;

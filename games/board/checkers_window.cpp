@@ -343,9 +343,6 @@ void CheckersWindow::mousePressEvent(QMouseEvent* event) {
     handle([this] { Form_MouseDown(); });
 }
 
-// One press, however quickly it is followed by another.
-void CheckersWindow::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
-
 void CheckersWindow::Form_MouseDown() {
     if (GameRunning == 1) PlaySound(sound(kSoundError), kSoundWait);
 }

@@ -66,7 +66,6 @@ protected:
     void startGame() override;
     void finishGame() override;
     void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     // How the last game ended, until its end has been shown.

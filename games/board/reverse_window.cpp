@@ -208,11 +208,6 @@ void ReverseWindow::mousePressEvent(QMouseEvent* event) {
     event->accept();
 }
 
-// The second press of a double click is not another move: a child who
-// double-clicks a square means one disc, not a disc and then a wrong click on
-// it.
-void ReverseWindow::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
-
 void ReverseWindow::Form_MouseDown(double x, double y) {
     if (GameRunning != 1) return;
     if (!kGrid.contains(x, y)) return;

@@ -41,7 +41,6 @@ protected:
     void startGame() override;
     void finishGame() override;
     void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     // Form_MouseDown with the point in twips.

@@ -130,10 +130,6 @@ void DropFourWindow::mousePressEvent(QMouseEvent* event) {
     handle([this, x, y] { Form_MouseDown(x, y); });
 }
 
-// The second press of a double click comes as a double click only: it is not
-// another press, as a child who double-clicks means one ball.
-void DropFourWindow::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
-
 void DropFourWindow::Form_MouseDown(int x, int y) {
     if (GameRunning == 0 || y > line2Y(kDropFourRows)) return;
     if (!kGrid.containsX(x)) return;

@@ -48,7 +48,6 @@ protected:
     void startGame() override;
     void finishGame() override;
     void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     void Form_MouseDown(int x, int y);

@@ -109,11 +109,6 @@ void RowOfFiveWindow::mousePressEvent(QMouseEvent* event) {
     handle([this, x, y] { Form_MouseDown(x, y); });
 }
 
-// The second press of a double click comes as a double click only: it is not
-// another press, as a child who double-clicks a cell means one mark, not a
-// mark and then a wrong press on it.
-void RowOfFiveWindow::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
-
 void RowOfFiveWindow::Form_MouseDown(double x, double y) {
     if (GameRunning == 0 || !kGrid.contains(x, y)) return;
     const int column = kGrid.columnAt(x);

@@ -222,11 +222,6 @@ void ConcentrationWindow::mousePressEvent(QMouseEvent* event) {
     handle([this, at] { Form_MouseDown(at.x(), at.y()); });
 }
 
-// The second press of a double click is not another pick: a child who
-// double-clicks a card means that card once, and it must not come up again as
-// the first card of the next turn once the pair has been judged.
-void ConcentrationWindow::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
-
 void ConcentrationWindow::Form_MouseDown(int x, int y) {
     const int position = table_.positionAt(x, y);
     if (position == 0 || GameRunning == 0) return;

@@ -48,7 +48,6 @@ protected:
     void startGame() override;
     void finishGame() override;
     void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
     QDialog* createOptionsDialog() override;
 
 private:
