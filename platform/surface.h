@@ -19,6 +19,8 @@
 #include <QWidget>
 #include <vector>
 
+#include "platform/twips.h"
+
 namespace zorbly {
 
 class Surface : public QWidget {
@@ -31,6 +33,9 @@ public:
     void setBackground(QColor colour);
     QColor background() const { return background_; }
     Unit unit() const { return unit_; }
+    // For an owner that draws in the design's twips: set before anything is
+    // drawn or overlaid, as what is there was given in the old unit.
+    void setUnit(Unit unit) { unit_ = unit; }
 
     // Erases the drawing to the background colour (overlays stay).
     void clear();
@@ -73,7 +78,7 @@ public:
     QColor pixelAt(int x, int y) const { return snapshot().pixelColor(x, y); }
 
     // Converts the owner's unit into pixels.
-    double toPx(double v) const { return unit_ == Unit::Twips ? v / 15.0 : v; }
+    double toPx(double v) const { return unit_ == Unit::Twips ? v / kTwipsPerPixel : v; }
     QPointF toPx(QPointF p) const { return {toPx(p.x()), toPx(p.y())}; }
     QRectF toPx(const QRectF& r) const { return {toPx(r.topLeft()), toPx(r.bottomRight())}; }
 

@@ -53,19 +53,12 @@ ReverseWindow::ReverseWindow(QWidget* parent) : GameWindow(GameId::Reverse, pare
     connectHandler(cmdPass, [this] { cmdPass_Click(); });
 }
 
-QPointF ReverseWindow::surfacePoint(double xTwips, double yTwips) {
-    return {surfaceLength(xTwips), surfaceLength(yTwips)};
-}
-
-double ReverseWindow::surfaceLength(double twips) {
-    return formSurface()->unit() == Surface::Unit::Twips ? twips : twips / kTwipsPerPixel;
-}
-
 void ReverseWindow::prepare() {
     CellWidth = kGrid.cellWidth();
     CellHeight = kGrid.cellHeight();
 
     Surface* surface = formSurface();
+    surface->setUnit(Surface::Unit::Twips);
     surface->clearOverlay();
     kGrid.addTo(*surface, Qt::black, kGridLineWidth);
     // The two legend circles are controls in the design, so they stay when
@@ -74,9 +67,9 @@ void ReverseWindow::prepare() {
     const std::array<QPoint, 3> topLeft{QPoint(), QPoint(6465, 240), QPoint(6480, 720)};
     for (int colour : {kReverseRed, kReverseBlue}) {
         const QPoint corner = topLeft[static_cast<std::size_t>(colour)];
-        surface->addOverlayCircle(
-            surfacePoint(corner.x() + radius, corner.y() + radius), surfaceLength(radius),
-            paletteColor(kDiscColour[static_cast<std::size_t>(colour)]), Qt::black, kLegendBorder);
+        surface->addOverlayCircle(QPointF(corner.x() + radius, corner.y() + radius), radius,
+                                  paletteColor(kDiscColour[static_cast<std::size_t>(colour)]),
+                                  Qt::black, kLegendBorder);
     }
     players_ = options().ReversePlayers;
     setPlayerLabels(players_);
@@ -88,11 +81,10 @@ QPoint ReverseWindow::squareCentre(int row, int column) const {
 }
 
 void ReverseWindow::DrawDisc(int colour, int column, int row) {
-    const QPointF twips = kGrid.cellCentre(column, row);
-    const QPointF centre = surfacePoint(twips.x(), twips.y());
+    const QPointF centre = kGrid.cellCentre(column, row);
     Surface* surface = formSurface();
-    surface->circle(centre, surfaceLength(0.4 * CellHeight), paletteColor(0), Qt::black);
-    surface->circle(centre, surfaceLength(0.37 * CellHeight),
+    surface->circle(centre, 0.4 * CellHeight, paletteColor(0), Qt::black);
+    surface->circle(centre, 0.37 * CellHeight,
                     paletteColor(kDiscColour[static_cast<std::size_t>(colour)]), Qt::black);
 }
 

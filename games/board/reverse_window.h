@@ -57,9 +57,6 @@ private:
     void DrawDisc(int colour, int column, int row);
     void showScores();
     void setTurnMessage();
-    // Twips into the unit of the window's drawing surface.
-    QPointF surfacePoint(double xTwips, double yTwips);
-    double surfaceLength(double twips);
 
     ReverseRules rules_;
     int players_ = 1;

@@ -57,6 +57,7 @@ DropFourWindow::DropFourWindow(QWidget* parent) : GameWindow(GameId::DropFour, p
     pictures_[0] = sharedSvgPicture(QStringLiteral(":/pictures/drop_four_orange.svg"));
     pictures_[1] = sharedSvgPicture(QStringLiteral(":/pictures/drop_four_patched.svg"));
 
+    formSurface()->setUnit(Surface::Unit::Twips);
     kGrid.addTo(*formSurface(), Qt::black, kGridLineWidth);
 
     createPlayerLabels(kPlayerLabel0, kPlayerLabel1, Qt::black, design().background);
@@ -80,10 +81,6 @@ QWidget* DropFourWindow::imgBoard(int n) const {
 bool DropFourWindow::winLineVisible() const { return linWin->isVisible(); }
 QLineF DropFourWindow::winLine() const { return linWin->line(); }
 
-QPointF DropFourWindow::surfacePoint(double xTwips, double yTwips) const {
-    return {pxF(xTwips), pxF(yTwips)};
-}
-
 void DropFourWindow::prepare() {
     CellWidth = roundHalfEven(line1X(1) - line1X(0));
     CellHeight = roundHalfEven(line2Y(1) - line2Y(0));
@@ -106,8 +103,8 @@ void DropFourWindow::startGame() {
     Surface* surface = formSurface();
     for (int row = 1; row <= kDropFourRows; ++row)
         for (int column = 1; column <= kDropFourColumns; ++column)
-            surface->fillBox(surfacePoint(line1X(column - 1) + 60, line2Y(row - 1) + 60),
-                             surfacePoint(line1X(column) - 60, line2Y(row) - 60),
+            surface->fillBox(QPointF(line1X(column - 1) + 60, line2Y(row - 1) + 60),
+                             QPointF(line1X(column) - 60, line2Y(row) - 60),
                              design().background);
     setPlayerLabels(players_);
 
@@ -215,8 +212,8 @@ WinCheck DropFourWindow::DropBall(int column) {
         ballTop_ += CellHeight;
         ball->move(toPixel(ballLeft_), toPixel(ballTop_));
         surface->fillBox(
-            surfacePoint(ballLeft_ - 2, ballTop_ - CellHeight - 2),
-            surfacePoint(ballLeft_ + kBallSize + 2, ballTop_ + kBallSize - CellHeight + 2),
+            QPointF(ballLeft_ - 2, ballTop_ - CellHeight - 2),
+            QPointF(ballLeft_ + kBallSize + 2, ballTop_ + kBallSize - CellHeight + 2),
             design().background);
         repaint(before.united(ball->geometry()));
         PlaySound(sound(kSoundDrop), kSoundWait);

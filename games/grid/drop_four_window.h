@@ -59,7 +59,6 @@ private:
     // A decided game: the line over the four, if any, then the common end.
     void endGame(const WinCheck& check);
     void unloadBalls();
-    QPointF surfacePoint(double xTwips, double yTwips) const;
 
     DropFourRules rules_;
     int players_ = 1;

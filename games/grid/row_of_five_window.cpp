@@ -40,8 +40,6 @@ constexpr std::size_t kSoundError = 0;
 constexpr std::size_t kSoundPlace = 1;
 constexpr std::size_t kSoundEnd = 2;
 
-QPointF surfacePoint(double xTwips, double yTwips) { return {pxF(xTwips), pxF(yTwips)}; }
-
 QString turnText(int player, int players) {
     return GameWindow::turnMessage(player, players, "\r", "\rClick Grid");
 }
@@ -50,12 +48,12 @@ QString turnText(int player, int players) {
 
 RowOfFiveWindow::RowOfFiveWindow(QWidget* parent) : GameWindow(GameId::RowOfFive, parent) {
     Surface* surface = formSurface();
+    surface->setUnit(Surface::Unit::Twips);
     kGrid.addTo(*surface, Qt::white, kGridLineWidth);
     const double radius = kLegendDiameter / 2.0;
     for (int player = 1; player <= 2; ++player) {
         const QPoint corner = kLegendCircle[static_cast<std::size_t>(player - 1)];
-        surface->addOverlayCircle(surfacePoint(corner.x() + radius, corner.y() + radius),
-                                  pxF(radius),
+        surface->addOverlayCircle(QPointF(corner.x() + radius, corner.y() + radius), radius,
                                   paletteColor(kMarkColour[static_cast<std::size_t>(player)]),
                                   paletteColor(kRingColour), kLegendBorder);
     }
@@ -183,12 +181,11 @@ void RowOfFiveWindow::finishGame() {
 }
 
 void RowOfFiveWindow::DrawMark(int column, int row, int player) {
-    const QPointF twips(kGrid.x(0) + (column - 0.5) * CellWidth,
-                        kGrid.y(0) + (row - 0.5) * CellHeight);
-    const QPointF centre = surfacePoint(twips.x(), twips.y());
+    const QPointF centre(kGrid.x(0) + (column - 0.5) * CellWidth,
+                         kGrid.y(0) + (row - 0.5) * CellHeight);
     Surface* surface = formSurface();
-    surface->circle(centre, pxF(0.4 * CellHeight), paletteColor(kRingColour), Qt::black);
-    surface->circle(centre, pxF(0.33 * CellHeight),
+    surface->circle(centre, 0.4 * CellHeight, paletteColor(kRingColour), Qt::black);
+    surface->circle(centre, 0.33 * CellHeight,
                     paletteColor(kMarkColour[static_cast<std::size_t>(player)]), Qt::black);
 }
 

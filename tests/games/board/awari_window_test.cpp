@@ -58,7 +58,7 @@ private:
     void clickPit(int pit) { QTest::mouseClick(seeds(pit), Qt::LeftButton); }
     // The pixel at a point of a seed picture given in twips.
     QColor pixel(int pit, int xTwips, int yTwips) const {
-        return seeds(pit)->pixelAt(xTwips / 15, yTwips / 15);
+        return seeds(pit)->pixelAt(xTwips / kTwipsPerPixel, yTwips / kTwipsPerPixel);
     }
     // The colour at the centre of a seed slot of a pit.
     QColor slotColour(int pit, int slot, bool small) const {
