@@ -3,11 +3,13 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QPixmap>
+#include <QPushButton>
 
 #include "platform/audio_backend.h"
 #include "platform/base_path.h"
 #include "platform/captioned_frame.h"
 #include "platform/pacing.h"
+#include "shell/game_window.h"
 
 namespace zorbly::testing {
 
@@ -23,6 +25,17 @@ WindowTestEnvironment::WindowTestEnvironment() {
 WindowTestEnvironment::~WindowTestEnvironment() {
     setAudioOutput(std::move(previous_));
     setPaceFactor(1);
+}
+
+QString frameState(const GameWindow& window) {
+    const bool newGame = window.cmdNew->isEnabled();
+    const bool options = window.cmdOptions->isEnabled();
+    const QString exit = window.cmdExit->text();
+    if (newGame && options && exit == "E&xit" && window.GameRunning == 0) return "Idle";
+    if (!newGame && !options && exit == "&Stop" && window.GameRunning == 1) return "Playing";
+    return QString("New Game %1, Options %2, \"%3\", GameRunning %4")
+        .arg(newGame ? "enabled" : "disabled", options ? "enabled" : "disabled", exit)
+        .arg(window.GameRunning);
 }
 
 double captionContrast(QGroupBox* frame) {

@@ -3,9 +3,21 @@
 // What every window test starts from: the program's files in a flat base
 // folder, every pause at zero length, and a recorder in place of the speakers.
 
+#include <QObject>
+#include <QString>
+#include <QTest>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/random.h"
 #include "platform/sound.h"
 
 class QGroupBox;
+
+namespace zorbly {
+class GameWindow;
+}
 
 namespace zorbly::testing {
 
@@ -23,6 +35,46 @@ public:
 private:
     RecordingAudioOutput* audio_;
     std::unique_ptr<AudioOutput> previous_;
+};
+
+// The frame as a child sees it: "Idle" (New Game and Options enabled, the
+// last button reading "E&xit", GameRunning 0), "Playing" (both disabled,
+// "&Stop", GameRunning 1), or what the buttons show when it is neither.
+QString frameState(const GameWindow& window);
+
+// The base of a Qt Test class over one game window: the test environment,
+// then the window loaded, shown and exposed (openWindow, from init()); the
+// window goes before the environment (closeWindow, from cleanup()).
+template <class Window>
+class GameWindowTest : public QObject {
+protected:
+    [[nodiscard]] bool openWindow() {
+        env_ = std::make_unique<WindowTestEnvironment>();
+        window_ = std::make_unique<Window>();
+        window_->load();
+        window_->show();
+        return QTest::qWaitForWindowExposed(window_.get());
+    }
+    void closeWindow() {
+        window_.reset();
+        env_.reset();
+    }
+
+    Window& window() const { return *window_; }
+    RecordingAudioOutput& audio() const { return env_->audio(); }
+    std::vector<std::string> sounds() const { return env_->audio().sounds(); }
+    // The draws the window's next random numbers come from.
+    void script(std::vector<double> draws) {
+        window_->setRandom(std::make_unique<ScriptedRandom>(std::move(draws)));
+    }
+    // Every sound played so far played to its end before the game went on.
+    void expectAllSoundsWaited() const {
+        for (const RecordingAudioOutput::Event& event : env_->audio().events())
+            QCOMPARE(event.flags, kSoundWait);
+    }
+
+    std::unique_ptr<WindowTestEnvironment> env_;
+    std::unique_ptr<Window> window_;
 };
 
 // The strongest contrast (1 to 21) between the letters of a frame's caption,

@@ -37,22 +37,11 @@ std::vector<double> startDraws(int colour, std::array<int, kAwariPitsPerSide> co
 
 }  // namespace
 
-class AwariWindowTest : public QObject {
+class AwariWindowTest : public testing::GameWindowTest<AwariWindow> {
     Q_OBJECT
 
 private:
-    std::unique_ptr<testing::WindowTestEnvironment> env_;
-    std::unique_ptr<AwariWindow> window_;
 
-    std::vector<std::string> sounds() const { return env_->audio().sounds(); }
-    void script(std::vector<double> draws) {
-        window_->setRandom(std::make_unique<ScriptedRandom>(std::move(draws)));
-    }
-    // Every sound of this game plays to its end before the game goes on.
-    void expectAllSoundsWaited() const {
-        for (const RecordingAudioOutput::Event& event : env_->audio().events())
-            QCOMPARE(event.flags, kSoundWait);
-    }
     Surface* seeds(int pit) const { return window_->picSeeds[static_cast<std::size_t>(pit)]; }
     QString nameOf(int pit) const { return seeds(pit)->accessibleName(); }
     void clickPit(int pit) { QTest::mouseClick(seeds(pit), Qt::LeftButton); }
@@ -89,20 +78,15 @@ private:
 
 private slots:
     void init() {
-        env_ = std::make_unique<testing::WindowTestEnvironment>();
         options() = Settings{};
         options().AwariPlayers = 1;
         options().AwariDifficulty = 4;
         options().AwariFirst = 0;
-        window_ = std::make_unique<AwariWindow>();
-        window_->load();
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        QVERIFY(openWindow());
         script({});
     }
     void cleanup() {
-        window_.reset();
-        env_.reset();
+        closeWindow();
     }
 
     void aNewGameDrawsTheSymmetricStart() {
@@ -129,9 +113,7 @@ private slots:
         QCOMPARE(window_->lblPlayer[0]->text(), QString("You"));
         QCOMPARE(window_->lblPlayer[1]->text(), QString("Computer"));
         QCOMPARE(window_->message(), QString("\rYour Turn\rClick Pit"));
-        QVERIFY(!window_->cmdNew->isEnabled());
-        QVERIFY(!window_->cmdOptions->isEnabled());
-        QCOMPARE(window_->cmdExit->text(), QString("&Stop"));
+        QCOMPARE(testing::frameState(*window_), QString("Playing"));
     }
 
     void aWrongPitPlaysUhOhAndChangesNothing_data() {
@@ -335,9 +317,7 @@ private slots:
         QCOMPARE(sounds(), (std::vector<std::string>{kSeed, kEnd}));
         expectAllSoundsWaited();
         QCOMPARE(window_->GameRunning, 0);
-        QVERIFY(window_->cmdNew->isEnabled());
-        QVERIFY(window_->cmdOptions->isEnabled());
-        QCOMPARE(window_->cmdExit->text(), QString("E&xit"));
+        QCOMPARE(testing::frameState(*window_), QString("Idle"));
         env_->audio().clear();
         clickPit(12);
         QVERIFY(sounds().empty());
@@ -364,8 +344,7 @@ private slots:
         QCOMPARE(window_->message(), QString("\rGame Stopped\r"));
         QVERIFY(sounds().empty());
         QCOMPARE(window_->GameRunning, 0);
-        QVERIFY(window_->cmdNew->isEnabled());
-        QCOMPARE(window_->cmdExit->text(), QString("E&xit"));
+        QCOMPARE(testing::frameState(*window_), QString("Idle"));
         clickPit(12);
         QVERIFY(sounds().empty());
         QCOMPARE(window_->rules().Pits(12), 1);

@@ -141,16 +141,11 @@ const std::vector<CheckersPicture> kEndings = {
 
 }  // namespace
 
-class CheckersWindowTest : public QObject {
+class CheckersWindowTest : public testing::GameWindowTest<CheckersWindow> {
     Q_OBJECT
 
 private:
-    std::unique_ptr<testing::WindowTestEnvironment> env_;
-    std::unique_ptr<CheckersWindow> window_;
 
-    RecordingAudioOutput& audio() { return env_->audio(); }
-    Sounds sounds() const { return env_->audio().sounds(); }
-    CheckersWindow& window() { return *window_; }
 
     // A real press through the window system, so that it reaches whatever
     // lies at the point.
@@ -179,9 +174,6 @@ private:
         window().rules().setTurn(kCheckersChild);
         window().showBoard();
     }
-    void script(std::vector<double> draws) {
-        window().setRandom(std::make_unique<ScriptedRandom>(std::move(draws)));
-    }
     // The pieces the squares show, as a picture.
     std::string shownBoard() {
         std::string text;
@@ -203,20 +195,15 @@ private:
 
 private slots:
     void init() {
-        env_ = std::make_unique<testing::WindowTestEnvironment>();
         options() = Settings{};
         options().CheckersDifficulty = 4;
         options().CheckersFirst = 0;
-        window_ = std::make_unique<CheckersWindow>();
-        window().load();
-        window().show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        QVERIFY(openWindow());
         // No draw is expected unless a test scripts it.
         script({});
     }
     void cleanup() {
-        window_.reset();
-        env_.reset();
+        closeWindow();
     }
 
     void aManIsPickedAndMovedAndTheComputerReplies() {
@@ -499,7 +486,7 @@ private slots:
         QCOMPARE(window().message(), result);
         QCOMPARE(window().GameRunning, 0);
         QVERIFY(answersDisabled());
-        QCOMPARE(window().cmdExit->text(), QString("E&xit"));
+        QCOMPARE(testing::frameState(window()), QString("Idle"));
     }
 
     void stopEndsTheGameAtEveryStage_data() {
@@ -520,7 +507,7 @@ private slots:
         QVERIFY(sounds().empty());
         QVERIFY(answersDisabled());
         QCOMPARE(window().GameRunning, 0);
-        QCOMPARE(window().cmdExit->text(), QString("E&xit"));
+        QCOMPARE(testing::frameState(window()), QString("Idle"));
         press(window().picBox(33));
         QTest::keyClick(&window(), Qt::Key_Return);
         QVERIFY(sounds().empty());

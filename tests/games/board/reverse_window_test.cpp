@@ -33,14 +33,11 @@ const QColor kYellow(255, 255, 0);
 
 }  // namespace
 
-class ReverseWindowTest : public QObject {
+class ReverseWindowTest : public testing::GameWindowTest<ReverseWindow> {
     Q_OBJECT
 
 private:
-    std::unique_ptr<testing::WindowTestEnvironment> env_;
-    std::unique_ptr<ReverseWindow> window_;
 
-    std::vector<std::string> sounds() const { return env_->audio().sounds(); }
     QColor discAt(int row, int column) const {
         const QPoint centre = window_->squareCentre(row, column);
         return window_->findChild<Surface*>()->pixelAt(centre.x(), centre.y());
@@ -58,27 +55,19 @@ private:
         drawPosition(window_->rules(), rows);
         window_->showBoard();
     }
-    void script(std::vector<double> draws) {
-        window_->setRandom(std::make_unique<ScriptedRandom>(std::move(draws)));
-    }
 
 private slots:
     void init() {
-        env_ = std::make_unique<testing::WindowTestEnvironment>();
         options() = Settings{};
         options().ReversePlayers = 1;
         options().ReverseDifficulty = 4;
         options().ReverseFirst = 0;
-        window_ = std::make_unique<ReverseWindow>();
-        window_->load();
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        QVERIFY(openWindow());
         // No draw is expected unless a test scripts it.
         script({});
     }
     void cleanup() {
-        window_.reset();
-        env_.reset();
+        closeWindow();
     }
 
     void aFreshGameShowsTheStartingDiscsAndTheChildsTurn() {
@@ -101,9 +90,7 @@ private slots:
         QCOMPARE(window_->lblPlayer[1]->text(), QString("Computer"));
         QCOMPARE(window_->message(), QString("\rYour Turn\rClick Grid"));
         QVERIFY(window_->cmdPass->isVisible());
-        QVERIFY(!window_->cmdNew->isEnabled());
-        QVERIFY(!window_->cmdOptions->isEnabled());
-        QCOMPARE(window_->cmdExit->text(), QString("&Stop"));
+        QCOMPARE(testing::frameState(*window_), QString("Playing"));
     }
 
     void aWrongSquarePlaysUhOhAndKeepsTheTurn_data() {
@@ -237,8 +224,7 @@ private slots:
         QCOMPARE(window_->message(), message);
         QVERIFY(sounds().empty());
         QVERIFY(window_->cmdPass->isHidden());
-        QVERIFY(window_->cmdNew->isEnabled());
-        QCOMPARE(window_->cmdExit->text(), QString("E&xit"));
+        QCOMPARE(testing::frameState(*window_), QString("Idle"));
         // The board is still; a click on it is ignored.
         clickSquare(8, 8);
         QVERIFY(sounds().empty());

@@ -36,20 +36,11 @@ Sounds repeated(const std::string& name, std::size_t times) { return Sounds(time
 
 }  // namespace
 
-class DropFourWindowTest : public QObject {
+class DropFourWindowTest : public testing::GameWindowTest<DropFourWindow> {
     Q_OBJECT
 
 private:
-    std::unique_ptr<testing::WindowTestEnvironment> env_;
-    std::unique_ptr<DropFourWindow> window_;
 
-    DropFourWindow& window() { return *window_; }
-    RecordingAudioOutput& audio() { return env_->audio(); }
-    // Every sound of this game plays to its end before the game goes on.
-    void expectAllSoundsWaited() {
-        for (const RecordingAudioOutput::Event& event : audio().events())
-            QCOMPARE(event.flags, kSoundWait);
-    }
 
     void newGame() {
         QTest::mouseClick(window().cmdNew, Qt::LeftButton);
@@ -70,16 +61,11 @@ private:
 
 private slots:
     void init() {
-        env_ = std::make_unique<testing::WindowTestEnvironment>();
         setOptions(2, 4, 0);
-        window_ = std::make_unique<DropFourWindow>();
-        window().load();
-        window().show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window()));
+        QVERIFY(openWindow());
     }
     void cleanup() {
-        window_.reset();
-        env_.reset();
+        closeWindow();
     }
 
     void ballsFallOneStepPerRowAndAFullColumnIsRefused() {
@@ -144,9 +130,7 @@ private slots:
         QCOMPARE(shown.pixelColor(twipsPoint(1200, 4000)) == QColor(0, 255, 255), false);
 
         QCOMPARE(window().GameRunning, 0);
-        QVERIFY(window().cmdNew->isEnabled());
-        QVERIFY(window().cmdOptions->isEnabled());
-        QCOMPARE(window().cmdExit->text(), QString("E&xit"));
+        QCOMPARE(testing::frameState(window()), QString("Idle"));
         // The game is over: presses do nothing, and the balls and the line
         // stay until New Game.
         press(5);
@@ -207,9 +191,7 @@ private slots:
         QCOMPARE(window().message(), QString("\rGame Over\r"));
         QVERIFY(audio().sounds().empty());
         QCOMPARE(window().GameRunning, 0);
-        QVERIFY(window().cmdNew->isEnabled());
-        QVERIFY(window().cmdOptions->isEnabled());
-        QCOMPARE(window().cmdExit->text(), QString("E&xit"));
+        QCOMPARE(testing::frameState(window()), QString("Idle"));
         QCOMPARE(window().BallCount(), 2);
         QVERIFY(window().imgBoard(2)->isVisible());
     }

@@ -72,28 +72,17 @@ int cyanAcross(const QImage& image, const QLineF& line) {
 
 }  // namespace
 
-class RowOfFiveWindowTest : public QObject {
+class RowOfFiveWindowTest : public testing::GameWindowTest<RowOfFiveWindow> {
     Q_OBJECT
 
 private:
-    std::unique_ptr<testing::WindowTestEnvironment> env_;
-    std::unique_ptr<RowOfFiveWindow> window_;
     // The message the child saw as "tada.wav" began.
     QString messageAtEnd_;
 
-    RowOfFiveWindow& window() { return *window_; }
-    Sounds sounds() const { return env_->audio().sounds(); }
-    void expectAllSoundsWaited() {
-        for (const RecordingAudioOutput::Event& event : env_->audio().events())
-            QCOMPARE(event.flags, kSoundWait);
-    }
     void setOptions(int players, int difficulty, int first) {
         options().FivePlayers = players;
         options().FiveDifficulty = difficulty;
         options().FiveFirst = first;
-    }
-    void script(std::vector<double> draws) {
-        window().setRandom(std::make_unique<ScriptedRandom>(std::move(draws)));
     }
     void newGame() { QTest::mouseClick(window().cmdNew, Qt::LeftButton); }
     void press(QPoint cell) {
@@ -109,13 +98,9 @@ private:
 
 private slots:
     void init() {
-        env_ = std::make_unique<testing::WindowTestEnvironment>();
         options() = Settings{};
         setOptions(2, 4, 0);
-        window_ = std::make_unique<RowOfFiveWindow>();
-        window().load();
-        window().show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window()));
+        QVERIFY(openWindow());
         // No draw is expected unless a test scripts it.
         script({});
         messageAtEnd_.clear();
@@ -124,8 +109,7 @@ private slots:
         };
     }
     void cleanup() {
-        window_.reset();
-        env_.reset();
+        closeWindow();
     }
 
     void marksShowInTheirCellsAndTheTurnAlternates() {
@@ -410,9 +394,7 @@ private slots:
         QCOMPARE(window().message(), QString("\rGame Over\r"));
         QVERIFY(sounds().empty());
         QCOMPARE(window().GameRunning, 0);
-        QVERIFY(window().cmdNew->isEnabled());
-        QVERIFY(window().cmdOptions->isEnabled());
-        QCOMPARE(window().cmdExit->text(), QString("E&xit"));
+        QCOMPARE(testing::frameState(window()), QString("Idle"));
         QVERIFY(!window().winLineVisible());
         const QImage image = shown();
         QCOMPARE(centreOf(image, 2, 2), kRed);

@@ -6,6 +6,7 @@
 
 #include "platform/palette.h"
 #include "platform/random.h"
+#include "platform/twips.h"
 #include "shell/settings.h"
 #include "tests/support/window_test.h"
 
@@ -20,15 +21,11 @@ const QColor kBlue = paletteColor(9);
 
 }  // namespace
 
-class CodebreakerWindowTest : public QObject {
+class CodebreakerWindowTest : public testing::GameWindowTest<CodebreakerWindow> {
     Q_OBJECT
 
 private:
-    std::unique_ptr<testing::WindowTestEnvironment> env_;
-    std::unique_ptr<CodebreakerWindow> window_;
 
-    CodebreakerWindow& window() { return *window_; }
-    RecordingAudioOutput& audio() { return env_->audio(); }
 
     // A game whose code is the given colour numbers (repeats on, so each
     // peg takes one draw).
@@ -58,15 +55,10 @@ private:
 
 private slots:
     void init() {
-        env_ = std::make_unique<testing::WindowTestEnvironment>();
-        window_ = std::make_unique<CodebreakerWindow>();
-        window().load();
-        window().show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window()));
+        QVERIFY(openWindow());
     }
     void cleanup() {
-        window_.reset();
-        env_.reset();
+        closeWindow();
     }
 
     void lettersOfEitherCasePlaceTheirColourAndOnlyOfferedOnes() {
@@ -113,7 +105,7 @@ private slots:
         const QImage image = window().grab().toImage();
         window().shpGuess(1)->show();
         for (int p = 1; p <= 2; ++p) {
-            const QPointF reach(100 / 15.0 + 0.5, 200 / 15.0 + 0.5);
+            const QPointF reach(100.0 / kTwipsPerPixel + 0.5, 200.0 / kTwipsPerPixel + 0.5);
             const QPointF centre = window().pegCentre(1, p);
             const QRect box = QRectF(centre - reach, centre + reach).toAlignedRect();
             for (int y = box.top(); y <= box.bottom(); ++y)
@@ -230,7 +222,7 @@ private slots:
         newGame({1, 2}, 3);
         QVERIFY(window().lblColor(8)->isHidden());
         QCOMPARE(window().shpGuess(1)->width(), window().shpGuess(21)->width());
-        QCOMPARE(window().shpGuess(1)->width(), 735 / 15);
+        QCOMPARE(window().shpGuess(1)->width(), 735 / kTwipsPerPixel);
     }
 };
 

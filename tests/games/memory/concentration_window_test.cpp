@@ -58,15 +58,11 @@ HatchLines hatchLines(const QImage& back) {
 
 }  // namespace
 
-class ConcentrationWindowTest : public QObject {
+class ConcentrationWindowTest : public testing::GameWindowTest<ConcentrationWindow> {
     Q_OBJECT
 
 private:
-    std::unique_ptr<testing::WindowTestEnvironment> env_;
-    std::unique_ptr<ConcentrationWindow> window_;
 
-    ConcentrationWindow& window() { return *window_; }
-    RecordingAudioOutput& audio() { return env_->audio(); }
 
     void newGame(int cards, int players, double colour = 0.0, double hatch = 0.0) {
         options().ConcCards = cards;
@@ -84,17 +80,12 @@ private:
 
 private slots:
     void init() {
-        env_ = std::make_unique<testing::WindowTestEnvironment>();
         options().ConcPlayers = 1;
-        window_ = std::make_unique<ConcentrationWindow>();
-        window().load();
-        window().show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window()));
+        QVERIFY(openWindow());
     }
     void cleanup() {
         setPaceFactor(0);
-        window_.reset();
-        env_.reset();
+        closeWindow();
     }
 
     void theTableSpansTheScreensWidth() {

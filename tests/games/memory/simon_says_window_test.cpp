@@ -51,12 +51,10 @@ struct DialogSeen {
 
 }  // namespace
 
-class SimonSaysWindowTest : public QObject {
+class SimonSaysWindowTest : public testing::GameWindowTest<SimonSaysWindow> {
     Q_OBJECT
 
 private:
-    std::unique_ptr<testing::WindowTestEnvironment> env_;
-    std::unique_ptr<SimonSaysWindow> window_;
     ScriptedRandom* random_ = nullptr;
     // A best-score dialog that no test step answers is closed by the guard,
     // so that a fault fails the test instead of leaving it waiting forever.
@@ -64,8 +62,6 @@ private:
     bool answerPending_ = false;
     bool unexpectedDialog_ = false;
 
-    SimonSaysWindow& window() { return *window_; }
-    RecordingAudioOutput& audio() { return env_->audio(); }
 
     void newGame(std::vector<double> draws = newGameDraws()) {
         auto random = std::make_unique<ScriptedRandom>(std::move(draws));
@@ -150,20 +146,15 @@ private slots:
         });
     }
     void init() {
-        env_ = std::make_unique<testing::WindowTestEnvironment>();
         options() = Settings{};
         options().SimonItemCount = 4;
-        window_ = std::make_unique<SimonSaysWindow>();
-        window().load();
-        window().show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window()));
+        QVERIFY(openWindow());
         answerPending_ = unexpectedDialog_ = false;
         guard_.start(50);
     }
     void cleanup() {
         guard_.stop();
-        window_.reset();
-        env_.reset();
+        closeWindow();
         QVERIFY2(!unexpectedDialog_, "a best-score dialog opened that the test did not expect");
     }
 
@@ -192,8 +183,7 @@ private slots:
         }
         QCOMPARE(window().message(), QString("\rClick This Button"));
         QVERIFY(window().cmdSee->isEnabled());
-        QVERIFY(!window().cmdNew->isEnabled() && !window().cmdOptions->isEnabled());
-        QCOMPARE(window().cmdExit->text(), QString("&Stop"));
+        QCOMPARE(testing::frameState(window()), QString("Playing"));
         QCOMPARE(window().lblScore[0]->text(), QString("0"));
 
         const int itemColours[10] = {0, 15, 14, 13, 12, 11, 10, 9, 8, 7};
@@ -383,8 +373,7 @@ private slots:
         QCOMPARE(window().message(), QString("\rGame Over"));
         QCOMPARE(window().GameRunning, 0);
         QVERIFY(!window().cmdSee->isEnabled());
-        QVERIFY(window().cmdNew->isEnabled() && window().cmdOptions->isEnabled());
-        QCOMPARE(window().cmdExit->text(), QString("E&xit"));
+        QCOMPARE(testing::frameState(window()), QString("Idle"));
         // A score of 0 asks for no name.
         QVERIFY(window().findChild<BestScoreDialog*>() == nullptr);
         QCOMPARE(options().BestScore[4], 0);

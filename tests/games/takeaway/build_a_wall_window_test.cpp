@@ -216,9 +216,7 @@ class BuildAWallWindowTest : public QObject {
         QCOMPARE(game.sounds().back(), std::string("tada.wav"));
         QCOMPARE(game.window.rules().BlocksLacking(), 0);
         QCOMPARE(game.window.GameRunning, 0);
-        QVERIFY(game.window.cmdNew->isEnabled());
-        QVERIFY(game.window.cmdOptions->isEnabled());
-        QCOMPARE(game.window.cmdExit->text(), QString("E&xit"));
+        QCOMPARE(testing::frameState(game.window), QString("Idle"));
         QVERIFY(game.window.fraBlocks->isEnabled());
         game.env.audio().clear();
         game.pick(1);

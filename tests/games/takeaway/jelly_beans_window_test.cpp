@@ -200,9 +200,7 @@ class JellyBeansWindowTest : public QObject {
         QCOMPARE(game.sounds().back(), std::string("tada.wav"));
         QCOMPARE(game.window.rules().BeanCount(), 0);
         QCOMPARE(game.window.GameRunning, 0);
-        QVERIFY(game.window.cmdNew->isEnabled());
-        QVERIFY(game.window.cmdOptions->isEnabled());
-        QCOMPARE(game.window.cmdExit->text(), QString("E&xit"));
+        QCOMPARE(testing::frameState(game.window), QString("Idle"));
         QVERIFY(game.window.fraBeans->isEnabled());
         // A game over takes no more numbers.
         game.env.audio().clear();
