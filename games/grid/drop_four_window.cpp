@@ -40,6 +40,10 @@ int line2Y(int index) { return kGrid.y(index); }
 
 int toPixel(double twips) { return roundHalfEven(twips / kTwipsPerPixel); }
 
+QString turnText(int player, int players) {
+    return GameWindow::turnMessage(player, players, QString(), "\rClick Column");
+}
+
 // A ball picture that keeps the mouse presses made on it from the window.
 class BallImage final : public SvgPictureWidget {
 public:
@@ -116,7 +120,7 @@ void DropFourWindow::startGame() {
         Delay(0.5);
         DropBall(column);
     }
-    setMessage(turnMessage(1, players_, QString(), "\rClick Column"));
+    setMessage(turnText(1, players_));
 }
 
 void DropFourWindow::mousePressEvent(QMouseEvent* event) {
@@ -144,12 +148,8 @@ void DropFourWindow::Form_MouseDown(int x, int y) {
         return;
     }
 
-    if (players_ == 2) {
-        setMessage(turnMessage(rules_.CurrentPlayer(), players_, QString(), "\rClick Column"));
-        return;
-    }
-    if (rules_.CurrentPlayer() == 1) {
-        setMessage(turnMessage(1, players_, QString(), "\rClick Column"));
+    if (players_ == 2 || rules_.CurrentPlayer() == 1) {
+        setMessage(turnText(rules_.CurrentPlayer(), players_));
         return;
     }
     setMessage("Computer's\rTurn");
@@ -158,7 +158,7 @@ void DropFourWindow::Form_MouseDown(int x, int y) {
         endGame(check);
         return;
     }
-    setMessage(turnMessage(1, players_, QString(), "\rClick Column"));
+    setMessage(turnText(1, players_));
 }
 
 WinCheck DropFourWindow::ComputerMove() {
@@ -190,7 +190,8 @@ void DropFourWindow::finishGame() {
 }
 
 void DropFourWindow::NewBall(int column) {
-    auto* ball = new BallImage(this, pictures_[static_cast<std::size_t>(rules_.CurrentPlayer() - 1)]);
+    QSvgRenderer* picture = pictures_[static_cast<std::size_t>(rules_.CurrentPlayer() - 1)];
+    auto* ball = new BallImage(this, picture);
     balls_.push_back(ball);
     ball->setObjectName(QString("imgBoard%1").arg(BallCount()));
     // Centred in an imaginary row 0 just above the grid.

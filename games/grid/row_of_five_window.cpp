@@ -122,12 +122,8 @@ void RowOfFiveWindow::Form_MouseDown(double x, double y) {
         return;
     }
 
-    if (players_ == 2) {
+    if (players_ == 2 || rules_.CurrentPlayer() == 1) {
         setMessage(turnText(rules_.CurrentPlayer(), players_));
-        return;
-    }
-    if (rules_.CurrentPlayer() == 1) {
-        setMessage(turnText(1, players_));
         return;
     }
 

@@ -105,6 +105,16 @@ private slots:
         expectAllSoundsWaited();
     }
 
+    void aDoubleClickIsOneBall() {
+        newGame();
+        // Through the window system, as a real mouse reaches the grid.
+        QTest::mouseDClick(window().windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                           aboveColumn(4));
+        QCOMPARE(window().rules().BallCount(), 1);
+        QCOMPARE(window().BallCount(), 1);
+        QCOMPARE(window().message(), QString("Player 2's Turn\rClick Column"));
+    }
+
     void aPressOnAnInnerLineBelongsToTheColumnOnItsLeft() {
         newGame();
         QTest::mouseClick(&window(), Qt::LeftButton, {}, twipsPoint(840, 360));

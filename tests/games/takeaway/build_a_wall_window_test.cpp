@@ -263,7 +263,8 @@ class BuildAWallWindowTest : public QObject {
         const QImage scene = sceneAlone(7, game.window.picBox->size());
         for (int r = 1; r <= 5; ++r) {
             for (int c = 1; c <= 8; ++c) {
-                const QPoint centre = (BuildAWallWindow::cellCorner(r, c) + QPoint(420, 300)) / kTwipsPerPixel;
+                const QPoint centre =
+                    (BuildAWallWindow::cellCorner(r, c) + QPoint(420, 300)) / kTwipsPerPixel;
                 QCOMPARE(shot.pixelColor(centre), scene.pixelColor(centre));
             }
         }
@@ -290,7 +291,8 @@ class BuildAWallWindowTest : public QObject {
         int blocks = 0;
         for (int r = 1; r <= 5; ++r) {
             for (int c = 1; c <= 8; ++c) {
-                const QPoint centre = (BuildAWallWindow::cellCorner(r, c) + QPoint(420, 300)) / kTwipsPerPixel;
+                const QPoint centre =
+                    (BuildAWallWindow::cellCorner(r, c) + QPoint(420, 300)) / kTwipsPerPixel;
                 const QColor expected =
                     rules.Board(r, c) == 1 ? paletteColor(12) : scene.pixelColor(centre);
                 QCOMPARE(shot.pixelColor(centre), expected);
