@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "games/grid/drop_four_game.h"
 #include "games/grid/drop_four_player.h"
 #include "platform/pacing.h"
 #include "platform/pictures.h"
@@ -62,7 +63,7 @@ private:
 
 }  // namespace
 
-DropFourWindow::DropFourWindow(QWidget* parent) : GameWindow(GameId::DropFour, parent) {
+DropFourWindow::DropFourWindow(QWidget* parent) : GameWindow(dropFourGame(), parent) {
     pictures_[0] = sharedSvgPicture(QStringLiteral(":/pictures/drop_four_orange.svg"));
     pictures_[1] = sharedSvgPicture(QStringLiteral(":/pictures/drop_four_patched.svg"));
 

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 
+#include "games/grid/row_of_five_game.h"
 #include "games/grid/row_of_five_player.h"
 #include "platform/pacing.h"
 #include "platform/palette.h"
@@ -46,7 +47,7 @@ QString turnText(const QString& turn) { return "\r" + turn + "\rClick Grid"; }
 
 }  // namespace
 
-RowOfFiveWindow::RowOfFiveWindow(QWidget* parent) : GameWindow(GameId::RowOfFive, parent) {
+RowOfFiveWindow::RowOfFiveWindow(QWidget* parent) : GameWindow(rowOfFiveGame(), parent) {
     Surface* surface = formSurface();
     kGrid.addTo(*surface, Qt::white, kGridLineWidth);
     const double radius = kLegendDiameter / 2.0;

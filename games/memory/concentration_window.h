@@ -49,7 +49,6 @@ protected:
     void finishGame() override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
-    QDialog* createOptionsDialog() override;
 
 private:
     struct Face {

@@ -2,8 +2,6 @@
 
 // The launcher: one window at a time, and the settings written on the way out.
 
-#include "app/launcher.h"
-
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -16,6 +14,8 @@
 #include <QTextBrowser>
 #include <QtTest>
 
+#include "app/launcher.h"
+#include "games/grid/drop_four_game.h"
 #include "platform/base_path.h"
 #include "platform/help.h"
 #include "platform/pictures.h"
@@ -182,7 +182,7 @@ private slots:
         }
         options() = Settings{};
         QVERIFY(ReadSettings(base.ini().toStdString(), options()).ok());
-        OptionsDialog dialog(GameId::DropFour);
+        OptionsDialog dialog(dropFourGame());
         QVERIFY(dialog.optFirst[1]->isChecked());
         QVERIFY(dialog.optDiff[3]->isChecked());
     }
@@ -194,7 +194,8 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QStringList>("told");
         QTest::newRow("no settings file")
-            << "missing" << QStringList{"No such file or directory", "Start Zorbly from its own folder"};
+            << "missing"
+            << QStringList{"No such file or directory", "Start Zorbly from its own folder"};
         QTest::newRow("a damaged settings file")
             << "damaged" << QStringList{"value 2 on line 1 is missing", "assets/zorbly.ini"};
         QTest::newRow("a FIFO in its place") << "fifo" << QStringList{"it is not a regular file"};
@@ -224,8 +225,8 @@ private slots:
         QVERIFY(program.waitForStarted());
         // The message box waits for the user; its text is on stderr as well.
         QByteArray said;
-        QTRY_VERIFY_WITH_TIMEOUT((said += program.readAllStandardError()).contains("Zorbly cannot start"),
-                                 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (said += program.readAllStandardError()).contains("Zorbly cannot start"), 10000);
         QVERIFY(said.contains(ini.toUtf8()));
         for (const QString& words : told) QVERIFY2(said.contains(words.toUtf8()), said.constData());
         program.kill();
