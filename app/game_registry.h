@@ -1,13 +1,20 @@
 #pragma once
 
-#include "shell/window_designs.h"
+// The games of the collection: the one place that lists them. Each game
+// describes itself in its own folder; adding a game adds its line here.
+
+#include <vector>
+
+#include "shell/game_descriptor.h"
 
 namespace zorbly {
 
-class GameWindow;
+using GameList = std::vector<const GameDescriptor*>;
 
-// Makes the window of a game (not yet loaded): the one place that knows every
-// game's window.
-GameWindow* createGameWindow(GameId id);
+// Every game, in the order of their button numbers.
+const GameList& allGames();
+
+// The game of a button number in games, or null.
+const GameDescriptor* gameNumbered(const GameList& games, int number);
 
 }  // namespace zorbly

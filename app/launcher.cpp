@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
+#include <algorithm>
+#include <utility>
 
 #include "app/game_registry.h"
 #include "platform/base_path.h"
@@ -20,6 +22,10 @@
 
 namespace zorbly {
 namespace {
+
+// The game buttons' rows, in twips.
+constexpr int kChoiceHeight = 615;
+int choiceTop(int row) { return 120 + 720 * row; }
 
 // Image1: the decorative picture at the left of the launcher, shown from an
 // image made for the screen's pixel ratio.
@@ -41,20 +47,21 @@ private:
     QImage shown_;
 };
 
-const char* const kCaptions[11] = {
-    "",      "Concentration", "Simon Says",  "Codebreaker", "Build a Wall", "Jelly Beans",
-    "Awari", "Drop Four",     "Row of Five", "Reverse",     "Checkers",
-};
-
 }  // namespace
 
-Launcher::Launcher(QWidget* parent)
+Launcher::Launcher(const GameList& games, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      games_(games) {
     setObjectName("frmMenu");
     setWindowTitle("Zorbly");
-    setFixedSize(twipsSize(6945, 3765));
+    // The design's size holds two columns of five buttons; a longer list
+    // makes the window taller.
+    int height = 3765;
+    for (const GameDescriptor* game : games_)
+        height = std::max(height, choiceTop(game->launcher.row) + kChoiceHeight + 120);
+    setFixedSize(twipsSize(6945, height));
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(224, 224, 224));
@@ -65,15 +72,21 @@ Launcher::Launcher(QWidget* parent)
     image->setGeometry(twipsRect(120, 120, 2415, 2910));
 
     const QFont choiceFont = designFont(FontFace::Arial, 12, true);
-    for (int index = 1; index <= 10; ++index) {
-        auto* button = new QPushButton(kCaptions[index], this);
+    // In the keyboard order, each entry with its place in it.
+    std::vector<std::pair<int, QWidget*>> tabOrder;
+    for (const GameDescriptor* game : games_) {
+        const int index = game->number;
+        auto* button = new QPushButton(game->caption(), this);
         button->setObjectName(QString("cmdChoice%1").arg(index));
         button->setFont(choiceFont);
-        button->setGeometry(index <= 5 ? twipsRect(2640, 120 + 720 * (index - 1), 2055, 615)
-                                       : twipsRect(4800, 120 + 720 * (index - 6), 2055, 615));
+        button->setGeometry(twipsRect(game->launcher.column == 0 ? 2640 : 4800,
+                                      choiceTop(game->launcher.row), 2055, kChoiceHeight));
         connect(button, &QPushButton::clicked, this,
                 [this, index] { runHandler(this, [this, index] { cmdChoice_Click(index); }); });
+        if (cmdChoice.size() <= static_cast<std::size_t>(index))
+            cmdChoice.resize(static_cast<std::size_t>(index) + 1);
         cmdChoice[static_cast<std::size_t>(index)] = button;
+        tabOrder.emplace_back(game->launcher.tabIndex, button);
     }
     const QFont smallBold = designFont(FontFace::MsSansSerif, 8.25, true);
     cmdExit = new QPushButton("E&xit", this);
@@ -95,24 +108,21 @@ Launcher::Launcher(QWidget* parent)
     connect(f1, &QShortcut::activated, this,
             [this] { runHandler(this, [this] { cmdHelp_Click(); }); });
 
-    const int order[] = {1, 10, 4, 3, 5, 7, 8, 9, 6};
-    QWidget* previous = cmdChoice[1];
-    for (std::size_t i = 1; i < std::size(order); ++i) {
-        QWidget* next = cmdChoice[static_cast<std::size_t>(order[i])];
-        setTabOrder(previous, next);
-        previous = next;
-    }
-    setTabOrder(previous, cmdExit);
-    setTabOrder(cmdExit, cmdHelp);
-    setTabOrder(cmdHelp, cmdChoice[2]);
+    tabOrder.emplace_back(kLauncherExitTab, cmdExit);
+    tabOrder.emplace_back(kLauncherHelpTab, cmdHelp);
+    std::stable_sort(tabOrder.begin(), tabOrder.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
 
     centreOnScreen(this);
 }
 
 void Launcher::cmdChoice_Click(int index) {
-    if (index < 1 || index > kGameCount || game_) return;
+    const GameDescriptor* game = gameNumbered(games_, index);
+    if (game == nullptr || game_) return;
     hide();
-    GameWindow* window = createGameWindow(static_cast<GameId>(index));
+    GameWindow* window = game->createWindow();
     game_ = window;
     connect(window, &GameWindow::left, this, [this, window] {
         game_ = nullptr;

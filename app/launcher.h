@@ -6,8 +6,9 @@
 
 #include <QPointer>
 #include <QWidget>
-#include <array>
+#include <vector>
 
+#include "app/game_registry.h"
 #include "shell/game_window.h"
 
 class QPushButton;
@@ -17,7 +18,9 @@ namespace zorbly {
 class Launcher : public QWidget {
     Q_OBJECT
 public:
-    explicit Launcher(QWidget* parent = nullptr);
+    // One button for each of games (every game of the collection unless a
+    // test brings its own list).
+    explicit Launcher(const GameList& games = allGames(), QWidget* parent = nullptr);
 
     void cmdChoice_Click(int index);
     void cmdHelp_Click();
@@ -26,7 +29,8 @@ public:
     // The game window that is open, if any.
     GameWindow* gameWindow() const { return game_; }
 
-    std::array<QPushButton*, 11> cmdChoice{};  // 1 to 10
+    // Indexed by the games' button numbers; null where no game has a number.
+    std::vector<QPushButton*> cmdChoice;
     QPushButton* cmdExit = nullptr;
     QPushButton* cmdHelp = nullptr;
 
@@ -39,6 +43,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    GameList games_;
     QPointer<GameWindow> game_;
     bool ending_ = false;
 };

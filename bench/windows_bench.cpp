@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    const int games = zorbly::kGameCount;
+    const int games = static_cast<int>(zorbly::allGames().size());
     std::vector<std::vector<double>> openMs(static_cast<std::size_t>(games + 1));
     double afterFirstRound = 0;
     for (int round = 0; round < rounds; ++round) {

@@ -53,10 +53,11 @@ QString shownText(QString text) { return text.replace(QChar('\r'), QChar('\n'));
 
 }  // namespace
 
-GameWindow::GameWindow(GameId id, QWidget* parent)
+GameWindow::GameWindow(const GameDescriptor& game, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      design_(windowDesign(id)),
+      game_(game),
+      design_(game.design),
       random_(std::make_unique<ClockRandom>()) {
     setObjectName(design_.objectName);
     setWindowTitle(design_.caption);
@@ -130,8 +131,9 @@ void GameWindow::load() {
 }
 
 QDialog* GameWindow::createOptionsDialog() {
-    if (!OptionsDialog::hasDialog(design_.id)) return nullptr;
-    return new OptionsDialog(design_.id, this);
+    if (game_.standardOptions) return new OptionsDialog(game_, this);
+    if (game_.createOwnOptions) return game_.createOwnOptions(this);
+    return nullptr;
 }
 
 void GameWindow::cmdNew_Click() {
@@ -152,7 +154,7 @@ void GameWindow::cmdOptions_Click() {
 
 void GameWindow::cmdHelp_Click() {
     ShowHelp(this, QString::fromStdString(BasePath) + "zorbly.hlp", kHelpContext,
-             design_.helpContext());
+             game_.helpTopic());
 }
 
 void GameWindow::cmdExit_Click() {

@@ -17,7 +17,7 @@
 
 #include "platform/random.h"
 #include "platform/sound.h"
-#include "shell/window_designs.h"
+#include "shell/game_descriptor.h"
 
 class QAbstractButton;
 #include <QDialog>
@@ -32,7 +32,7 @@ class Surface;
 class GameWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit GameWindow(GameId id, QWidget* parent = nullptr);
+    explicit GameWindow(const GameDescriptor& game, QWidget* parent = nullptr);
     ~GameWindow() override;
 
     // Form_Load: seeds the random generator, loads the options dialog hidden,
@@ -40,7 +40,8 @@ public:
     // prepare. The launcher calls it once before showing the window.
     void load();
 
-    const WindowDesign& design() const { return design_; }
+    const GameDescriptor& game() const { return game_; }
+    const WindowDesign& design() const { return game_.design; }
 
     // The frame handlers, as a click on their buttons runs them.
     void cmdNew_Click();
@@ -95,8 +96,8 @@ protected:
     // message with its result line and sound. The default shows only
     // CR "Game Over" CR.
     virtual void finishGame();
-    // The options dialog loaded with the window; the default is the standard
-    // dialog for the games that have one.
+    // The options dialog loaded with the window, as the game's descriptor
+    // gives it.
     virtual QDialog* createOptionsDialog();
     // Keys reach the game before its controls (digit keys and the like),
     // as the text they type.
@@ -139,6 +140,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    const GameDescriptor& game_;
     const WindowDesign& design_;
     std::unique_ptr<Random> random_;
     std::vector<WaveData> sounds_;

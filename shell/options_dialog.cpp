@@ -15,43 +15,9 @@
 #include "platform/help.h"
 #include "platform/pictures.h"
 #include "platform/twips.h"
-#include "shell/settings.h"
 
 namespace zorbly {
 namespace {
-
-struct DialogRow {
-    GameId id;
-    const char* objectName;
-    const char* caption;
-    bool systemMenu;
-    int Settings::*players;  // null for the Checkers variant
-    int Settings::*difficulty;
-    int Settings::*first;
-};
-
-constexpr DialogRow kDialogs[] = {
-    {GameId::DropFour, "optFour", "Drop Four Options", false, &Settings::FourPlayers,
-     &Settings::FourDifficulty, &Settings::FourFirst},
-    {GameId::RowOfFive, "optFive", "Row of Five Options", true, &Settings::FivePlayers,
-     &Settings::FiveDifficulty, &Settings::FiveFirst},
-    {GameId::Reverse, "optRev", "Reverse Options", true, &Settings::ReversePlayers,
-     &Settings::ReverseDifficulty, &Settings::ReverseFirst},
-    {GameId::Awari, "optAwari", "Awari Options", true, &Settings::AwariPlayers,
-     &Settings::AwariDifficulty, &Settings::AwariFirst},
-    {GameId::JellyBeans, "optBeans", "Jelly Beans Options", true, &Settings::BeansPlayers,
-     &Settings::BeansDifficulty, &Settings::BeansFirst},
-    {GameId::BuildAWall, "optWall", "Build a Wall Options", true, &Settings::WallPlayers,
-     &Settings::WallDifficulty, &Settings::WallFirst},
-    {GameId::Checkers, "optCheck", "Checkers Options", true, nullptr, &Settings::CheckersDifficulty,
-     &Settings::CheckersFirst},
-};
-
-const DialogRow* rowFor(GameId id) {
-    for (const DialogRow& row : kDialogs)
-        if (row.id == id) return &row;
-    return nullptr;
-}
 
 // The whole box of an option button takes the click, not only its circle and
 // the letters of its caption.
@@ -65,9 +31,9 @@ protected:
 
 }  // namespace
 
-OptionsDialogBase::OptionsDialogBase(GameId id, const char* objectName, const QString& caption,
+OptionsDialogBase::OptionsDialogBase(int helpTopic, const char* objectName, const QString& caption,
                                      QSize size, bool systemMenu, QWidget* parent)
-    : QDialog(parent), id_(id) {
+    : QDialog(parent), helpTopic_(helpTopic) {
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::MSWindowsFixedSizeDialogHint;
     if (systemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
@@ -83,8 +49,7 @@ OptionsDialogBase::OptionsDialogBase(GameId id, const char* objectName, const QS
 
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(f1, &QShortcut::activated, this, [this] {
-        ShowHelp(this, QString::fromStdString(BasePath) + "zorbly.hlp", kHelpContext,
-                 static_cast<int>(id_));
+        ShowHelp(this, QString::fromStdString(BasePath) + "zorbly.hlp", kHelpContext, helpTopic_);
     });
 }
 
@@ -148,18 +113,17 @@ void OptionsDialogBase::keyPressEvent(QKeyEvent* event) {
 
 void OptionsDialogBase::reject() {}
 
-bool OptionsDialog::hasDialog(GameId id) { return rowFor(id) != nullptr; }
+OptionsDialog::OptionsDialog(const GameDescriptor& game, QWidget* parent)
+    : OptionsDialog(game.standardOptions.value(), game.helpTopic(), parent) {}
 
-OptionsDialog::OptionsDialog(GameId id, QWidget* parent)
-    : OptionsDialogBase(id, rowFor(id)->objectName, rowFor(id)->caption,
-                        QSize(4485, rowFor(id)->players == nullptr ? 2100 : 2700),
-                        rowFor(id)->systemMenu, parent) {
-    const DialogRow& row = *rowFor(id);
-    Settings& values = options();
-    const bool checkers = row.players == nullptr;
-    if (!checkers) players_ = &(values.*row.players);
-    difficulty_ = &(values.*row.difficulty);
-    first_ = &(values.*row.first);
+OptionsDialog::OptionsDialog(const StandardOptions& binding, int helpTopic, QWidget* parent)
+    : OptionsDialogBase(helpTopic, binding.objectName, binding.caption,
+                        QSize(4485, binding.players == nullptr ? 2100 : 2700), binding.systemMenu,
+                        parent),
+      players_(binding.players),
+      difficulty_(binding.difficulty),
+      first_(binding.first) {
+    const bool checkers = players_ == nullptr;
 
     if (!checkers) {
         Frame2 = makeFrame(this, "Number of Players", twipsRect(120, 120, 2175, 1095));

@@ -8,7 +8,7 @@
 #include <array>
 #include <functional>
 
-#include "shell/window_designs.h"
+#include "shell/game_descriptor.h"
 
 class QGroupBox;
 class QPushButton;
@@ -30,7 +30,7 @@ public:
 
 protected:
     // size is the inner size in twips.
-    OptionsDialogBase(GameId id, const char* objectName, const QString& caption, QSize size,
+    OptionsDialogBase(int helpTopic, const char* objectName, const QString& caption, QSize size,
                       bool systemMenu, QWidget* parent);
 
     // A frame of option buttons and its buttons, in the dialogs' fonts; the
@@ -56,7 +56,7 @@ protected:
 private:
     void connectSelected(QRadioButton* button, std::function<void()> handler);
 
-    GameId id_;
+    int helpTopic_;
 };
 
 // The standard options dialog of the two-sided games: number of players,
@@ -64,12 +64,10 @@ private:
 class OptionsDialog : public OptionsDialogBase {
     Q_OBJECT
 public:
-    // The dialog of game id (one of the seven with a standard dialog), writing
-    // the option variables of that game. Its load step runs here.
-    explicit OptionsDialog(GameId id, QWidget* parent = nullptr);
-
-    // True for the games whose options this dialog holds.
-    static bool hasDialog(GameId id);
+    // The dialog of a game whose descriptor binds the standard options,
+    // writing the option variables it is bound to and opening help at that
+    // game's topic. Its load step runs here.
+    explicit OptionsDialog(const GameDescriptor& game, QWidget* parent = nullptr);
 
     void optPlayer_Click(int index);
     void optDiff_Click(int index);
@@ -83,6 +81,7 @@ public:
     std::array<QRadioButton*, 2> optFirst{};
 
 private:
+    OptionsDialog(const StandardOptions& binding, int helpTopic, QWidget* parent);
     void Form_Load();
     void SetChoicesEnabled(bool flag);
 

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <functional>
 
+#include "games/board/awari_game.h"
 #include "games/random_move_chance.h"
 #include "platform/pacing.h"
 #include "platform/palette.h"
@@ -106,7 +107,7 @@ private:
 
 }  // namespace
 
-AwariWindow::AwariWindow(QWidget* parent) : GameWindow(GameId::Awari, parent) {
+AwariWindow::AwariWindow(QWidget* parent) : GameWindow(awariGame(), parent) {
     Surface* surface = formSurface();
     surface->drawPicture(twipsRect(kArrowUp.x(), kArrowUp.y(), kArrowUp.width(), kArrowUp.height()),
                          QStringLiteral(":/pictures/awari_arrow_up.svg"));

@@ -7,6 +7,7 @@
 #include <QShortcut>
 #include <QSvgRenderer>
 
+#include "games/board/checkers_game.h"
 #include "games/board/checkers_player.h"
 #include "platform/fonts.h"
 #include "platform/pacing.h"
@@ -106,7 +107,7 @@ void CheckersSquare::paintEvent(QPaintEvent*) {
 
 void CheckersSquare::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
 
-CheckersWindow::CheckersWindow(QWidget* parent) : GameWindow(GameId::Checkers, parent) {
+CheckersWindow::CheckersWindow(QWidget* parent) : GameWindow(checkersGame(), parent) {
     for (int piece = kChildMan; piece <= kComputerKing; ++piece) {
         pictures_[static_cast<std::size_t>(piece)] =
             sharedSvgPicture(QString::fromLatin1(kPictureFiles[piece]));

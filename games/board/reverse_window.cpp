@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include "games/board/reverse_game.h"
 #include "games/board/reverse_player.h"
 #include "platform/fonts.h"
 #include "platform/pacing.h"
@@ -34,7 +35,7 @@ constexpr int kLegendBorder = 2;  // pixels
 
 }  // namespace
 
-ReverseWindow::ReverseWindow(QWidget* parent) : GameWindow(GameId::Reverse, parent) {
+ReverseWindow::ReverseWindow(QWidget* parent) : GameWindow(reverseGame(), parent) {
     createPlayerLabels(QRect(5040, 240, 1395, 375), QRect(5025, 720, 1395, 375), Qt::black,
                        paletteColor(14));
 

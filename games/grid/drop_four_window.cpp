@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 
+#include "games/grid/drop_four_game.h"
 #include "games/grid/drop_four_player.h"
 #include "platform/pacing.h"
 #include "platform/pictures.h"
@@ -57,7 +58,7 @@ protected:
 
 }  // namespace
 
-DropFourWindow::DropFourWindow(QWidget* parent) : GameWindow(GameId::DropFour, parent) {
+DropFourWindow::DropFourWindow(QWidget* parent) : GameWindow(dropFourGame(), parent) {
     pictures_[0] = sharedSvgPicture(QStringLiteral(":/pictures/drop_four_orange.svg"));
     pictures_[1] = sharedSvgPicture(QStringLiteral(":/pictures/drop_four_patched.svg"));
 

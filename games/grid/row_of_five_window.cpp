@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 
+#include "games/grid/row_of_five_game.h"
 #include "games/grid/row_of_five_player.h"
 #include "platform/pacing.h"
 #include "platform/palette.h"
@@ -46,7 +47,7 @@ QString turnText(int player, int players) {
 
 }  // namespace
 
-RowOfFiveWindow::RowOfFiveWindow(QWidget* parent) : GameWindow(GameId::RowOfFive, parent) {
+RowOfFiveWindow::RowOfFiveWindow(QWidget* parent) : GameWindow(rowOfFiveGame(), parent) {
     Surface* surface = formSurface();
     surface->setUnit(Surface::Unit::Twips);
     kGrid.addTo(*surface, Qt::white, kGridLineWidth);

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <functional>
 
-#include "games/memory/memory_options.h"
+#include "games/memory/codebreaker_game.h"
 #include "platform/captioned_frame.h"
 #include "platform/fonts.h"
 #include "platform/palette.h"
@@ -113,7 +113,7 @@ QFont windowFont() { return designFont(FontFace::Arial, 18); }
 
 }  // namespace
 
-CodebreakerWindow::CodebreakerWindow(QWidget* parent) : GameWindow(GameId::Codebreaker, parent) {
+CodebreakerWindow::CodebreakerWindow(QWidget* parent) : GameWindow(codebreakerGame(), parent) {
     formSurface();
     for (int row = 1; row <= kSolution; ++row) {
         auto* outline = new RoundedShape(this, false);
@@ -177,8 +177,6 @@ CodebreakerWindow::CodebreakerWindow(QWidget* parent) : GameWindow(GameId::Codeb
 }
 
 CodebreakerWindow::~CodebreakerWindow() = default;
-
-QDialog* CodebreakerWindow::createOptionsDialog() { return new CodeOptionsDialog(this); }
 
 QPointF CodebreakerWindow::pegCentre(int row, int position) const {
     const QPoint corner = rowCorner(row);

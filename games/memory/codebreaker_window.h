@@ -49,7 +49,6 @@ protected:
     void startGame() override;
     void finishGame() override;
     void gameKeyPress(const QString& text) override;
-    QDialog* createOptionsDialog() override;
 
 private:
     void lblColor_Click(int colour);

@@ -7,7 +7,7 @@
 #include <QScreen>
 #include <QSvgRenderer>
 
-#include "games/memory/memory_options.h"
+#include "games/memory/concentration_game.h"
 #include "platform/fonts.h"
 #include "platform/pacing.h"
 #include "platform/palette.h"
@@ -108,7 +108,7 @@ public:
 };
 
 ConcentrationWindow::ConcentrationWindow(QWidget* parent)
-    : GameWindow(GameId::Concentration, parent) {
+    : GameWindow(concentrationGame(), parent) {
     for (std::size_t i = 0; i < suits_.size(); ++i)
         suits_[i] = sharedSvgPicture(QString(kSuitFiles[i]));
     backs_.assign(kConcMaxCards, nullptr);
@@ -152,8 +152,6 @@ QWidget* ConcentrationWindow::shpBack(int position) const {
     if (position < 1 || position > kConcMaxCards) return nullptr;
     return backs_[static_cast<std::size_t>(position - 1)];
 }
-
-QDialog* ConcentrationWindow::createOptionsDialog() { return new ConcOptionsDialog(this); }
 
 void ConcentrationWindow::prepare() {
     // As wide as the screen, centred from top to bottom; thirteen cards share

@@ -48,7 +48,6 @@ protected:
     void startGame() override;
     void finishGame() override;
     void mousePressEvent(QMouseEvent* event) override;
-    QDialog* createOptionsDialog() override;
 
 private:
     struct Face {

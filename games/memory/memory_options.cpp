@@ -5,6 +5,9 @@
 #include <QRadioButton>
 #include <algorithm>
 
+#include "games/memory/codebreaker_game.h"
+#include "games/memory/concentration_game.h"
+#include "games/memory/simon_says_game.h"
 #include "platform/fonts.h"
 #include "platform/spin_button.h"
 #include "platform/twips.h"
@@ -38,8 +41,8 @@ QRadioButton* buttonFor(const std::array<QRadioButton*, N>& buttons, int index) 
 // optSimon ------------------------------------------------------------------
 
 SimonOptionsDialog::SimonOptionsDialog(QWidget* parent)
-    : OptionsDialogBase(GameId::SimonSays, "optSimon", "Simon Says Options", QSize(4575, 2295),
-                        true, parent) {
+    : OptionsDialogBase(simonSaysGame().helpTopic(), "optSimon", "Simon Says Options",
+                        QSize(4575, 2295), true, parent) {
     Frame1 = makeFrame(this, "Items To Display", twipsRect(120, 120, 2052, 1452));
     static const char* const kTypes[3] = {"Colors", "Shapes", "Pictures"};
     for (int i = 0; i < 3; ++i)
@@ -86,7 +89,7 @@ void SimonOptionsDialog::showNumber() {
 // optConc -------------------------------------------------------------------
 
 ConcOptionsDialog::ConcOptionsDialog(QWidget* parent)
-    : OptionsDialogBase(GameId::Concentration, "optConc", "Concentration Options",
+    : OptionsDialogBase(concentrationGame().helpTopic(), "optConc", "Concentration Options",
                         QSize(5205, 1935), true, parent) {
     Frame1 = makeFrame(this, "Number of Players", twipsRect(120, 120, 2415, 1095));
     optPlayer[0] = makeOption(Frame1, "One Player", twipsRect(240, 240, 1575, 375));
@@ -132,8 +135,8 @@ void ConcOptionsDialog::showNumber() {
 // optCode -------------------------------------------------------------------
 
 CodeOptionsDialog::CodeOptionsDialog(QWidget* parent)
-    : OptionsDialogBase(GameId::Codebreaker, "optCode", "Codebreaker Options", QSize(6840, 3495),
-                        true, parent) {
+    : OptionsDialogBase(codebreakerGame().helpTopic(), "optCode", "Codebreaker Options",
+                        QSize(6840, 3495), true, parent) {
     Frame2 = makeFrame(this, "Number of Positions in Code", twipsRect(120, 120, 3495, 1095));
     for (int i = 0; i < 4; ++i)
         optPositions[static_cast<std::size_t>(i)] =
@@ -189,19 +192,6 @@ void CodeOptionsDialog::CheckColorChoices() {
     // Selecting runs optColors_Click, which sets CodeColors and checks again.
     if (values.CodeColors < values.CodePositions)
         select(buttonFor(optColors, values.CodePositions - 2));
-}
-
-OptionsDialogBase* createMemoryOptionsDialog(GameId id, QWidget* parent) {
-    switch (id) {
-        case GameId::SimonSays:
-            return new SimonOptionsDialog(parent);
-        case GameId::Concentration:
-            return new ConcOptionsDialog(parent);
-        case GameId::Codebreaker:
-            return new CodeOptionsDialog(parent);
-        default:
-            return nullptr;
-    }
 }
 
 }  // namespace zorbly

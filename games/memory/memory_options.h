@@ -81,7 +81,4 @@ private:
     void CheckColorChoices();
 };
 
-// The options dialog of a memory game, loaded hidden; null for the others.
-OptionsDialogBase* createMemoryOptionsDialog(GameId id, QWidget* parent);
-
 }  // namespace zorbly

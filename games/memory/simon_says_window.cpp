@@ -9,7 +9,7 @@
 
 #include "games/memory/best_score_dialog.h"
 #include "games/memory/best_score_rules.h"
-#include "games/memory/memory_options.h"
+#include "games/memory/simon_says_game.h"
 #include "platform/fonts.h"
 #include "platform/pacing.h"
 #include "platform/palette.h"
@@ -83,7 +83,7 @@ private:
     int index_;
 };
 
-SimonSaysWindow::SimonSaysWindow(QWidget* parent) : GameWindow(GameId::SimonSays, parent) {
+SimonSaysWindow::SimonSaysWindow(QWidget* parent) : GameWindow(simonSaysGame(), parent) {
     for (int k = 1; k <= kSimonBoxes; ++k) {
         auto* box = new Box(this, k);
         box->setObjectName(QString("picHidden%1").arg(k));
@@ -117,10 +117,6 @@ SimonSaysWindow::SimonSaysWindow(QWidget* parent) : GameWindow(GameId::SimonSays
 }
 
 SimonSaysWindow::~SimonSaysWindow() = default;
-
-QDialog* SimonSaysWindow::createOptionsDialog() {
-    return createMemoryOptionsDialog(GameId::SimonSays, this);
-}
 
 void SimonSaysWindow::prepare() { showBestScores(); }
 

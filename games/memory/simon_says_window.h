@@ -40,7 +40,6 @@ public:
     std::array<QLabel*, 3> lblName{};  // 1 and 2
 
 protected:
-    QDialog* createOptionsDialog() override;
     void prepare() override;
     void startGame() override;
     void finishGame() override;

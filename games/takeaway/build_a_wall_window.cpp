@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 
+#include "games/takeaway/build_a_wall_game.h"
 #include "platform/captioned_frame.h"
 #include "platform/fonts.h"
 #include "platform/pacing.h"
@@ -41,7 +42,7 @@ constexpr ButtonPlace kButtons[7] = {{120, 360}, {600, 360}, {1080, 360}, {1560,
 
 }  // namespace
 
-BuildAWallWindow::BuildAWallWindow(QWidget* parent) : GameWindow(GameId::BuildAWall, parent) {
+BuildAWallWindow::BuildAWallWindow(QWidget* parent) : GameWindow(buildAWallGame(), parent) {
     picBox = new Surface(this, design().background, Surface::Unit::Twips);
     picBox->setObjectName("picBox");
     picBox->setGeometry(twipsRect(kBoxLeft, kBoxTop, kBoxWidth, kBoxHeight));

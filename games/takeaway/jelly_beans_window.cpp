@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 
+#include "games/takeaway/jelly_beans_game.h"
 #include "platform/captioned_frame.h"
 #include "platform/fonts.h"
 #include "platform/pacing.h"
@@ -35,7 +36,7 @@ constexpr double kJarLineWidth = 3;
 
 }  // namespace
 
-JellyBeansWindow::JellyBeansWindow(QWidget* parent) : GameWindow(GameId::JellyBeans, parent) {
+JellyBeansWindow::JellyBeansWindow(QWidget* parent) : GameWindow(jellyBeansGame(), parent) {
     Surface* drawing = formSurface();
     const auto jarLine = [drawing](int x1, int y1, int x2, int y2) {
         drawing->addOverlayLine(QLineF(pxF(x1), pxF(y1), pxF(x2), pxF(y2)), kJarColour,

@@ -2,8 +2,6 @@
 
 // The launcher: one window at a time, and the settings written on the way out.
 
-#include "app/launcher.h"
-
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -16,9 +14,12 @@
 #include <QTextBrowser>
 #include <QtTest>
 
+#include "app/launcher.h"
+#include "games/grid/drop_four_game.h"
 #include "platform/base_path.h"
 #include "platform/help.h"
 #include "platform/pictures.h"
+#include "platform/twips.h"
 #include "shell/game_window.h"
 #include "shell/options_dialog.h"
 #include "shell/settings.h"
@@ -80,6 +81,82 @@ private slots:
         QTest::mouseClick(game->cmdExit, Qt::LeftButton);
         QVERIFY(launcher.isVisible());
         QCOMPARE(launcher.pos(), where);
+        QTRY_VERIFY(game.isNull());
+    }
+
+    void tabRunsThroughTheButtonsInTheDesignsOrder() {
+        Base base;
+        Launcher launcher;
+        launcher.show();
+        const std::vector<QWidget*> expected = {
+            launcher.cmdChoice[1], launcher.cmdChoice[10], launcher.cmdChoice[4],
+            launcher.cmdChoice[3], launcher.cmdChoice[5],  launcher.cmdChoice[7],
+            launcher.cmdChoice[8], launcher.cmdChoice[9],  launcher.cmdChoice[6],
+            launcher.cmdExit,      launcher.cmdHelp,       launcher.cmdChoice[2]};
+        for (std::size_t i = 0; i + 1 < expected.size(); ++i)
+            QCOMPARE(expected[i]->nextInFocusChain(), expected[i + 1]);
+    }
+
+    // A game that exists only here, described as every game is: the launcher
+    // gives it a button from its descriptor alone, the button opens its
+    // window, and its options dialog writes the game's own variables.
+    void aGameDescribedInItsOwnFolderIsShownAndOpened() {
+        Base base;
+        static int players = 1, difficulty = 2, first = 0;
+        static const GameDescriptor extra{
+            .number = 11,
+            .design = {.objectName = "frmExtra",
+                       .caption = "Extra Game",
+                       .width = 6000,
+                       .height = 4500,
+                       .background = QColor(200, 230, 200),
+                       .choiceLeft = 120,
+                       .choiceTop = 2880,
+                       .messageLeft = 3000,
+                       .messageTop = 120,
+                       .messageWidth = 2415,
+                       .messageHeight = 1215,
+                       .messageText = Qt::black,
+                       .messageBack = Qt::white,
+                       .plainMessage = false,
+                       .sounds = {"uhoh.wav"}},
+            .launcher = {.column = 0, .row = 5, .tabIndex = 12},
+            .standardOptions = StandardOptions{"optExtra", "Extra Game Options", true, &players,
+                                               &difficulty, &first},
+            .createWindow = [] { return new GameWindow(extra); },
+        };
+        GameList games = allGames();
+        games.push_back(&extra);
+        Launcher launcher(games);
+        launcher.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&launcher));
+
+        QPushButton* button = launcher.cmdChoice.at(11);
+        QCOMPARE(button->text(), QString("Extra Game"));
+        QVERIFY(launcher.rect().contains(button->geometry()));
+        QCOMPARE(launcher.cmdChoice[2]->nextInFocusChain(), button);
+        // The ten games keep their places.
+        QCOMPARE(launcher.cmdChoice[5]->geometry(), twipsRect(2640, 3000, 2055, 615));
+
+        QTest::mouseClick(button, Qt::LeftButton);
+        QPointer<GameWindow> game = launcher.gameWindow();
+        QVERIFY(game);
+        QCOMPARE(game->objectName(), QString("frmExtra"));
+        QCOMPARE(game->windowTitle(), QString("Extra Game"));
+        QVERIFY(!launcher.isVisible());
+
+        QTimer::singleShot(0, game, [game] {
+            auto* dialog = qobject_cast<OptionsDialog*>(game->optionsDialog());
+            QVERIFY(dialog != nullptr);
+            QCOMPARE(dialog->windowTitle(), QString("Extra Game Options"));
+            QTest::mouseClick(dialog->optDiff[3], Qt::LeftButton);
+            QTest::mouseClick(dialog->cmdOK, Qt::LeftButton);
+        });
+        QTest::mouseClick(game->cmdOptions, Qt::LeftButton);
+        QCOMPARE(difficulty, 4);
+
+        QTest::mouseClick(game->cmdExit, Qt::LeftButton);
+        QVERIFY(launcher.isVisible());
         QTRY_VERIFY(game.isNull());
     }
 
@@ -182,7 +259,7 @@ private slots:
         }
         options() = Settings{};
         QVERIFY(ReadSettings(base.ini().toStdString(), options()).ok());
-        OptionsDialog dialog(GameId::DropFour);
+        OptionsDialog dialog(dropFourGame());
         QVERIFY(dialog.optFirst[1]->isChecked());
         QVERIFY(dialog.optDiff[3]->isChecked());
     }
@@ -194,7 +271,8 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QStringList>("told");
         QTest::newRow("no settings file")
-            << "missing" << QStringList{"No such file or directory", "Start Zorbly from its own folder"};
+            << "missing"
+            << QStringList{"No such file or directory", "Start Zorbly from its own folder"};
         QTest::newRow("a damaged settings file")
             << "damaged" << QStringList{"value 2 on line 1 is missing", "assets/zorbly.ini"};
         QTest::newRow("a FIFO in its place") << "fifo" << QStringList{"it is not a regular file"};
@@ -224,8 +302,8 @@ private slots:
         QVERIFY(program.waitForStarted());
         // The message box waits for the user; its text is on stderr as well.
         QByteArray said;
-        QTRY_VERIFY_WITH_TIMEOUT((said += program.readAllStandardError()).contains("Zorbly cannot start"),
-                                 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (said += program.readAllStandardError()).contains("Zorbly cannot start"), 10000);
         QVERIFY(said.contains(ini.toUtf8()));
         for (const QString& words : told) QVERIFY2(said.contains(words.toUtf8()), said.constData());
         program.kill();

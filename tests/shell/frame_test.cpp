@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "app/game_registry.h"
+#include "games/takeaway/build_a_wall_game.h"
 #include "platform/base_path.h"
 #include "platform/captioned_frame.h"
 #include "platform/fonts.h"
@@ -28,7 +30,7 @@ namespace {
 
 class ChimingWindow : public GameWindow {
 public:
-    ChimingWindow() : GameWindow(GameId::BuildAWall) {}
+    ChimingWindow() : GameWindow(buildAWallGame()) {}
     int prepared = 0;
     // A computer's turn that thinks for a second after the sound.
     bool thinks = false;
@@ -219,8 +221,8 @@ private slots:
     }
 
     void disabledFrameCaptionStaysReadableOnEveryBackground() {
-        for (int id = 1; id <= kGameCount; ++id) {
-            const WindowDesign& design = windowDesign(static_cast<GameId>(id));
+        for (const GameDescriptor* game : allGames()) {
+            const WindowDesign& design = game->design;
             QWidget window;
             window.resize(200, 120);
             window.setAutoFillBackground(true);
@@ -243,7 +245,8 @@ private slots:
         testing::WindowTestEnvironment env;
         QTemporaryDir dir;
         for (const QString& name : QDir(ZORBLY_TEST_BASE).entryList(QDir::Files))
-            if (name != "chimes.wav") QFile::copy(QString(ZORBLY_TEST_BASE) + name, dir.filePath(name));
+            if (name != "chimes.wav")
+                QFile::copy(QString(ZORBLY_TEST_BASE) + name, dir.filePath(name));
         BasePath = dir.path().toStdString() + "/";
 
         ChimingWindow window;

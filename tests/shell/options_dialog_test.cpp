@@ -1,13 +1,22 @@
 // The standard options dialog: choices take effect the moment they are made.
 
+#include "shell/options_dialog.h"
+
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 #include <QtTest>
 
+#include "app/game_registry.h"
+#include "games/board/awari_game.h"
+#include "games/board/checkers_game.h"
+#include "games/board/reverse_game.h"
+#include "games/grid/drop_four_game.h"
+#include "games/grid/row_of_five_game.h"
+#include "games/takeaway/build_a_wall_game.h"
+#include "games/takeaway/jelly_beans_game.h"
 #include "shell/game_window.h"
-#include "shell/options_dialog.h"
 #include "shell/settings.h"
 #include "tests/support/window_test.h"
 
@@ -27,9 +36,13 @@ bool allEnabled(const auto& buttons, bool enabled) {
     return true;
 }
 
-constexpr GameId kDialogGames[] = {GameId::DropFour, GameId::RowOfFive,  GameId::Reverse,
-                                   GameId::Awari,    GameId::JellyBeans, GameId::BuildAWall,
-                                   GameId::Checkers};
+// The games whose descriptors bind the standard dialog.
+std::vector<const GameDescriptor*> dialogGames() {
+    std::vector<const GameDescriptor*> games;
+    for (const GameDescriptor* game : allGames())
+        if (game->standardOptions) games.push_back(game);
+    return games;
+}
 
 // Where a frame's top line and caption and its first option button are drawn
 // in a picture of the dialog, in pixels from the frame's top.
@@ -100,7 +113,7 @@ private slots:
     void twoPlayersGreysAndEmptiesAndOnePlayerRestores() {
         options().BeansDifficulty = 3;
         options().BeansFirst = 1;
-        OptionsDialog dialog(GameId::JellyBeans);
+        OptionsDialog dialog(jellyBeansGame());
         dialog.show();
         QVERIFY(dialog.optDiff[2]->isChecked() && dialog.optFirst[1]->isChecked());
 
@@ -119,7 +132,7 @@ private slots:
 
     void storedTwoPlayersShowsTheGreyedGroupsAtOnce() {
         options().ReversePlayers = 2;
-        OptionsDialog dialog(GameId::Reverse);
+        OptionsDialog dialog(reverseGame());
         QVERIFY(dialog.optPlayer[1]->isChecked());
         QVERIFY(noneChecked(dialog.optDiff) && noneChecked(dialog.optFirst));
         QVERIFY(allEnabled(dialog.optDiff, false));
@@ -132,7 +145,7 @@ private slots:
 
     void choiceTakesEffectAtOnceAlsoWhenClosedFromTheMenu() {
         testing::WindowTestEnvironment env;
-        GameWindow window(GameId::BuildAWall);
+        GameWindow window(buildAWallGame());
         window.load();
         auto* dialog = qobject_cast<OptionsDialog*>(window.optionsDialog());
         QVERIFY(dialog != nullptr);
@@ -158,22 +171,22 @@ private slots:
 
     void dialogsHaveTheirCaptionsSizesAndMenus() {
         struct Row {
-            GameId id;
+            const GameDescriptor& game;
             const char* caption;
             bool menu;
             int height;
         };
         const Row rows[] = {
-            {GameId::DropFour, "Drop Four Options", false, 180},
-            {GameId::RowOfFive, "Row of Five Options", true, 180},
-            {GameId::Reverse, "Reverse Options", true, 180},
-            {GameId::Awari, "Awari Options", true, 180},
-            {GameId::JellyBeans, "Jelly Beans Options", true, 180},
-            {GameId::BuildAWall, "Build a Wall Options", true, 180},
-            {GameId::Checkers, "Checkers Options", true, 140},
+            {dropFourGame(), "Drop Four Options", false, 180},
+            {rowOfFiveGame(), "Row of Five Options", true, 180},
+            {reverseGame(), "Reverse Options", true, 180},
+            {awariGame(), "Awari Options", true, 180},
+            {jellyBeansGame(), "Jelly Beans Options", true, 180},
+            {buildAWallGame(), "Build a Wall Options", true, 180},
+            {checkersGame(), "Checkers Options", true, 140},
         };
         for (const Row& row : rows) {
-            OptionsDialog dialog(row.id);
+            OptionsDialog dialog(row.game);
             QCOMPARE(dialog.windowTitle(), QString(row.caption));
             QCOMPARE(dialog.size(), QSize(299, row.height));
             QCOMPARE(bool(dialog.windowFlags() & Qt::WindowCloseButtonHint), row.menu);
@@ -183,8 +196,8 @@ private slots:
 
     // Run at scale 1 and again at scale 2.
     void frameCaptionsSitOnTheLineClearOfTheFirstButton() {
-        for (GameId id : kDialogGames) {
-            OptionsDialog dialog(id);
+        for (const GameDescriptor* game : dialogGames()) {
+            OptionsDialog dialog(*game);
             dialog.show();
             QVERIFY(QTest::qWaitForWindowExposed(&dialog));
             for (QGroupBox* frame : {dialog.Frame2, dialog.Frame1, dialog.Frame3}) {
@@ -207,7 +220,7 @@ private slots:
     }
 
     void dropFourClosesOnlyThroughOk() {
-        OptionsDialog dialog(GameId::DropFour);
+        OptionsDialog dialog(dropFourGame());
         dialog.show();
         QVERIFY(!dialog.close());
         QVERIFY(dialog.isVisible());
@@ -218,7 +231,7 @@ private slots:
     void checkersHasNoPlayersAndItsGroupsStayEnabled() {
         options().CheckersDifficulty = 1;
         options().CheckersFirst = 1;
-        OptionsDialog dialog(GameId::Checkers);
+        OptionsDialog dialog(checkersGame());
         dialog.show();
         QVERIFY(dialog.Frame2 == nullptr && dialog.optPlayer[0] == nullptr);
         QVERIFY(dialog.optDiff[0]->isChecked() && dialog.optFirst[1]->isChecked());

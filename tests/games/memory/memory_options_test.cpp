@@ -13,6 +13,10 @@
 #include <QtTest>
 #include <random>
 
+#include "app/game_registry.h"
+#include "games/memory/codebreaker_game.h"
+#include "games/memory/concentration_game.h"
+#include "games/memory/simon_says_game.h"
 #include "platform/spin_button.h"
 #include "shell/game_window.h"
 #include "shell/settings.h"
@@ -22,15 +26,9 @@ using namespace zorbly;
 
 namespace {
 
-// A game window of a memory game with its own dialog loaded, as the games
-// have it.
-class MemoryGameWindow final : public GameWindow {
-public:
-    using GameWindow::GameWindow;
-
-protected:
-    QDialog* createOptionsDialog() override { return createMemoryOptionsDialog(design().id, this); }
-};
+// A bare frame on a memory game's descriptor, which loads that game's own
+// dialog as the game's window does.
+using MemoryGameWindow = GameWindow;
 
 // The colour buttons as a string, one letter per button from 2 colours up:
 // '*' selected, '-' greyed, 'o' free.
@@ -62,18 +60,18 @@ private slots:
 
     void dialogsHaveTheirCaptionsSizesAndMenus() {
         struct Row {
-            GameId id;
+            const GameDescriptor& game;
             const char* name;
             const char* caption;
             QSize size;
         };
         const Row rows[] = {
-            {GameId::SimonSays, "optSimon", "Simon Says Options", QSize(305, 153)},
-            {GameId::Concentration, "optConc", "Concentration Options", QSize(347, 129)},
-            {GameId::Codebreaker, "optCode", "Codebreaker Options", QSize(456, 233)},
+            {simonSaysGame(), "optSimon", "Simon Says Options", QSize(305, 153)},
+            {concentrationGame(), "optConc", "Concentration Options", QSize(347, 129)},
+            {codebreakerGame(), "optCode", "Codebreaker Options", QSize(456, 233)},
         };
         for (const Row& row : rows) {
-            std::unique_ptr<OptionsDialogBase> dialog(createMemoryOptionsDialog(row.id, nullptr));
+            std::unique_ptr<OptionsDialogBase> dialog(row.game.createOwnOptions(nullptr));
             QVERIFY(dialog != nullptr);
             QCOMPARE(dialog->objectName(), QString(row.name));
             QCOMPARE(dialog->windowTitle(), QString(row.caption));
@@ -83,7 +81,6 @@ private slots:
             QVERIFY(dialog->cmdOK->isDefault());
             QCOMPARE(dialog->cmdOK->text(), QString("&OK"));
         }
-        QVERIFY(createMemoryOptionsDialog(GameId::DropFour, nullptr) == nullptr);
     }
 
     void loadShowsTheStoredValues() {
@@ -125,7 +122,7 @@ private slots:
         options().SimonItemCount = start;
         options().ConcCards = start;
         std::unique_ptr<OptionsDialogBase> dialog(
-            createMemoryOptionsDialog(simon ? GameId::SimonSays : GameId::Concentration, nullptr));
+            (simon ? simonSaysGame() : concentrationGame()).createOwnOptions(nullptr));
         dialog->show();
         auto* spin = dialog->findChild<SpinButton*>("SpinButton1");
         auto* label = dialog->findChild<QLabel*>("lblNumber");
@@ -221,13 +218,13 @@ private slots:
 
     void choiceClosedThroughTheMenuIsKept_data() {
         QTest::addColumn<int>("game");
-        QTest::newRow("optSimon") << static_cast<int>(GameId::SimonSays);
-        QTest::newRow("optConc") << static_cast<int>(GameId::Concentration);
-        QTest::newRow("optCode") << static_cast<int>(GameId::Codebreaker);
+        QTest::newRow("optSimon") << simonSaysGame().number;
+        QTest::newRow("optConc") << concentrationGame().number;
+        QTest::newRow("optCode") << codebreakerGame().number;
     }
     void choiceClosedThroughTheMenuIsKept() {
         QFETCH(int, game);
-        const GameId id = static_cast<GameId>(game);
+        const GameDescriptor& id = *gameNumbered(allGames(), game);
         testing::WindowTestEnvironment env;
         MemoryGameWindow window(id);
         window.load();
@@ -255,12 +252,12 @@ private slots:
         QTRY_VERIFY(first.isNull());
         const Settings kept = options();
         Settings expected;
-        expected.SimonItemType = id == GameId::SimonSays ? 2 : expected.SimonItemType;
-        expected.SimonItemCount = id == GameId::SimonSays ? 5 : expected.SimonItemCount;
-        expected.ConcPlayers = id == GameId::Concentration ? 2 : expected.ConcPlayers;
-        expected.ConcCards = id == GameId::Concentration ? 18 : expected.ConcCards;
-        expected.CodePositions = id == GameId::Codebreaker ? 5 : expected.CodePositions;
-        expected.CodeColors = id == GameId::Codebreaker ? 6 : expected.CodeColors;
+        expected.SimonItemType = &id == &simonSaysGame() ? 2 : expected.SimonItemType;
+        expected.SimonItemCount = &id == &simonSaysGame() ? 5 : expected.SimonItemCount;
+        expected.ConcPlayers = &id == &concentrationGame() ? 2 : expected.ConcPlayers;
+        expected.ConcCards = &id == &concentrationGame() ? 18 : expected.ConcCards;
+        expected.CodePositions = &id == &codebreakerGame() ? 5 : expected.CodePositions;
+        expected.CodeColors = &id == &codebreakerGame() ? 6 : expected.CodeColors;
         QCOMPARE(kept, expected);
 
         // The next Options loads the dialog again; Enter presses OK and only

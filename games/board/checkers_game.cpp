@@ -1,0 +1,35 @@
+#include "games/board/checkers_game.h"
+
+#include "games/board/checkers_window.h"
+#include "shell/settings.h"
+
+namespace zorbly {
+
+const GameDescriptor& checkersGame() {
+    Settings& values = options();
+    static const GameDescriptor game{
+        .number = 10,
+        .design = {.objectName = "frmCheck",
+                   .caption = "Checkers",
+                   .width = 8235,
+                   .height = 5145,
+                   .background = QColor(0, 0, 255),
+                   .choiceLeft = 240,
+                   .choiceTop = 3360,
+                   .messageLeft = 240,
+                   .messageTop = 1560,
+                   .messageWidth = 2655,
+                   .messageHeight = 1455,
+                   .messageText = QColor(0, 0, 255),
+                   .messageBack = Qt::white,
+                   .plainMessage = false,
+                   .sounds = {"uhoh.wav", "mtlbong.wav", "hibong.wav", "tada.wav"}},
+        .launcher = {.column = 1, .row = 4, .tabIndex = 1},
+        .standardOptions = StandardOptions{"optCheck", "Checkers Options", true, nullptr,
+                                           &values.CheckersDifficulty, &values.CheckersFirst},
+        .createWindow = [] { return new CheckersWindow; },
+    };
+    return game;
+}
+
+}  // namespace zorbly

@@ -1,0 +1,36 @@
+#include "games/board/reverse_game.h"
+
+#include "games/board/reverse_window.h"
+#include "shell/settings.h"
+
+namespace zorbly {
+
+const GameDescriptor& reverseGame() {
+    Settings& values = options();
+    static const GameDescriptor game{
+        .number = 9,
+        .design = {.objectName = "frmRev",
+                   .caption = "Reverse",
+                   .width = 7950,
+                   .height = 5190,
+                   .background = QColor(255, 255, 0),
+                   .choiceLeft = 5160,
+                   .choiceTop = 3600,
+                   .messageLeft = 5280,
+                   .messageTop = 1440,
+                   .messageWidth = 2415,
+                   .messageHeight = 1455,
+                   .messageText = QColor(0, 255, 0),
+                   .messageBack = Qt::black,
+                   .plainMessage = false,
+                   .sounds = {"uhoh.wav", "skrplunk.wav", "tada.wav"}},
+        .launcher = {.column = 1, .row = 3, .tabIndex = 7},
+        .standardOptions =
+            StandardOptions{"optRev", "Reverse Options", true, &values.ReversePlayers,
+                            &values.ReverseDifficulty, &values.ReverseFirst},
+        .createWindow = [] { return new ReverseWindow; },
+    };
+    return game;
+}
+
+}  // namespace zorbly

@@ -1,0 +1,36 @@
+#include "games/grid/drop_four_game.h"
+
+#include "games/grid/drop_four_window.h"
+#include "shell/settings.h"
+
+namespace zorbly {
+
+const GameDescriptor& dropFourGame() {
+    Settings& values = options();
+    static const GameDescriptor game{
+        .number = 7,
+        .design = {.objectName = "frmFour",
+                   .caption = "Drop Four",
+                   .width = 8235,
+                   .height = 5190,
+                   .background = QColor(192, 192, 192),
+                   .choiceLeft = 5400,
+                   .choiceTop = 3480,
+                   .messageLeft = 5520,
+                   .messageTop = 2040,
+                   .messageWidth = 2295,
+                   .messageHeight = 1215,
+                   .messageText = QColor(0, 0, 255),
+                   .messageBack = Qt::white,
+                   .plainMessage = false,
+                   .sounds = {"uhoh.wav", "pboing1.wav", "tada.wav"}},
+        .launcher = {.column = 1, .row = 1, .tabIndex = 5},
+        .standardOptions =
+            StandardOptions{"optFour", "Drop Four Options", false, &values.FourPlayers,
+                            &values.FourDifficulty, &values.FourFirst},
+        .createWindow = [] { return new DropFourWindow; },
+    };
+    return game;
+}
+
+}  // namespace zorbly

@@ -1,0 +1,36 @@
+#include "games/grid/row_of_five_game.h"
+
+#include "games/grid/row_of_five_window.h"
+#include "shell/settings.h"
+
+namespace zorbly {
+
+const GameDescriptor& rowOfFiveGame() {
+    Settings& values = options();
+    static const GameDescriptor game{
+        .number = 8,
+        .design = {.objectName = "frmFive",
+                   .caption = "Row of Five",
+                   .width = 7950,
+                   .height = 5190,
+                   .background = QColor(128, 128, 128),
+                   .choiceLeft = 5160,
+                   .choiceTop = 3480,
+                   .messageLeft = 5280,
+                   .messageTop = 1440,
+                   .messageWidth = 2415,
+                   .messageHeight = 1455,
+                   .messageText = QColor(0, 0, 255),
+                   .messageBack = Qt::white,
+                   .plainMessage = false,
+                   .sounds = {"uhoh.wav", "zipecho.wav", "tada.wav"}},
+        .launcher = {.column = 1, .row = 2, .tabIndex = 6},
+        .standardOptions =
+            StandardOptions{"optFive", "Row of Five Options", true, &values.FivePlayers,
+                            &values.FiveDifficulty, &values.FiveFirst},
+        .createWindow = [] { return new RowOfFiveWindow; },
+    };
+    return game;
+}
+
+}  // namespace zorbly

@@ -1,0 +1,33 @@
+#include "games/memory/codebreaker_game.h"
+
+#include "games/memory/codebreaker_window.h"
+#include "games/memory/memory_options.h"
+
+namespace zorbly {
+
+const GameDescriptor& codebreakerGame() {
+    static const GameDescriptor game{
+        .number = 3,
+        .design = {.objectName = "frmCode",
+                   .caption = "Codebreaker",
+                   .width = 8580,
+                   .height = 5505,
+                   .background = Qt::black,
+                   .choiceLeft = 120,
+                   .choiceTop = 3840,
+                   .messageLeft = 240,
+                   .messageTop = 3480,
+                   .messageWidth = 2415,
+                   .messageHeight = 495,
+                   .messageText = QColor(0, 255, 255),
+                   .messageBack = Qt::black,
+                   .plainMessage = true,
+                   .sounds = {"uhoh.wav", "corkpop.wav", "tada.wav"}},
+        .launcher = {.column = 0, .row = 2, .tabIndex = 3},
+        .createOwnOptions = [](QWidget* parent) { return new CodeOptionsDialog(parent); },
+        .createWindow = [] { return new CodebreakerWindow; },
+    };
+    return game;
+}
+
+}  // namespace zorbly

@@ -1,0 +1,36 @@
+#include "games/memory/simon_says_game.h"
+
+#include "games/memory/memory_options.h"
+#include "games/memory/simon_says_window.h"
+
+namespace zorbly {
+
+const GameDescriptor& simonSaysGame() {
+    static const GameDescriptor game{
+        .number = 2,
+        .design = {.objectName = "frmSimon",
+                   .caption = "Simon Says",
+                   .width = 8190,
+                   .height = 5910,
+                   .background = QColor(128, 255, 255),
+                   .choiceLeft = 5400,
+                   .choiceTop = 4320,
+                   .messageLeft = 5520,
+                   .messageTop = 120,
+                   .messageWidth = 2415,
+                   .messageHeight = 1695,
+                   .messageText = QColor(255, 0, 0),
+                   .messageBack = Qt::white,
+                   .plainMessage = false,
+                   // Then the sound of each box, 1 to 9.
+                   .sounds = {"tada.wav", "uhoh.wav", "space.wav", "zipecho.wav", "boing.wav",
+                              "pboing1.wav", "chimes.wav", "skrplunk.wav", "corkpop.wav",
+                              "lgbubble.wav", "hibong.wav", "mtlbong.wav"}},
+        .launcher = {.column = 0, .row = 1, .tabIndex = 11},
+        .createOwnOptions = [](QWidget* parent) { return new SimonOptionsDialog(parent); },
+        .createWindow = [] { return new SimonSaysWindow; },
+    };
+    return game;
+}
+
+}  // namespace zorbly

@@ -1,0 +1,36 @@
+#include "games/takeaway/build_a_wall_game.h"
+
+#include "games/takeaway/build_a_wall_window.h"
+#include "shell/settings.h"
+
+namespace zorbly {
+
+const GameDescriptor& buildAWallGame() {
+    Settings& values = options();
+    static const GameDescriptor game{
+        .number = 4,
+        .design = {.objectName = "frmWall",
+                   .caption = "Build a Wall",
+                   .width = 7020,
+                   .height = 4755,
+                   .background = QColor(192, 192, 192),
+                   .choiceLeft = 4200,
+                   .choiceTop = 3240,
+                   .messageLeft = 120,
+                   .messageTop = 3360,
+                   .messageWidth = 1935,
+                   .messageHeight = 1335,
+                   .messageText = QColor(255, 0, 0),
+                   .messageBack = Qt::white,
+                   .plainMessage = false,
+                   .sounds = {"uhoh.wav", "chimes.wav", "tada.wav"}},
+        .launcher = {.column = 0, .row = 3, .tabIndex = 2},
+        .standardOptions =
+            StandardOptions{"optWall", "Build a Wall Options", true, &values.WallPlayers,
+                            &values.WallDifficulty, &values.WallFirst},
+        .createWindow = [] { return new BuildAWallWindow; },
+    };
+    return game;
+}
+
+}  // namespace zorbly
