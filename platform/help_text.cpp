@@ -161,10 +161,14 @@ QString canonicalAttributes(const QString& html, qsizetype& at, bool& selfClosin
 // no tag as &lt;, and every element that ends without its end tag is given
 // one, so the nesting Qt builds is the nesting counted here. Comments,
 // declarations and scripts are left out. Qt spends time on every element in
-// proportion to how deep it lies, so a text nested deeper than the viewer
-// can take is refused (an empty result) before Qt ever sees it.
-std::optional<QString> canonicalHtml(const QString& html) {
+// proportion to how deep it lies, so a text with more elements, or elements
+// nested deeper, than the viewer can take is refused before Qt ever sees it.
+HelpText canonicalHtml(const QString& html) {
+    static const QString kTooDeep = QStringLiteral("is too deeply nested to be shown");
+    static const QString kTooMany = QStringLiteral("holds too many elements to be shown");
     QString out;
+    int elements = 0;
+    qint64 depths = 0;
     out.reserve(html.size() + html.size() / 8);
     std::vector<QString> open;
     const qsizetype size = html.size();
@@ -235,6 +239,9 @@ std::optional<QString> canonicalHtml(const QString& html) {
             }
         }
         out += QLatin1Char('<') + tag + attributes;
+        if (++elements > kMaxHelpElements) return {{}, kTooMany};
+        depths += static_cast<qint64>(open.size()) + 1;
+        if (depths > kMaxHelpElementDepths) return {{}, kTooDeep};
         if (isVoid(tag)) {
             out += QStringLiteral(" />");
             continue;
@@ -245,10 +252,10 @@ std::optional<QString> canonicalHtml(const QString& html) {
         }
         out += QLatin1Char('>');
         open.push_back(tag);
-        if (static_cast<int>(open.size()) > kMaxHelpNesting) return std::nullopt;
+        if (static_cast<int>(open.size()) > kMaxHelpNesting) return {{}, kTooDeep};
     }
     closeTo(0);
-    return out;
+    return {out, {}};
 }
 
 // A document that reads nothing from anywhere: only for measuring.
@@ -310,11 +317,9 @@ QString documentProblem(const QString& html) {
 }  // namespace
 
 HelpText helpTextFromBytes(const QByteArray& bytes) {
-    HelpText text;
-    std::optional<QString> html = canonicalHtml(decodeHelp(bytes));
-    text.problem = html ? documentProblem(*html)
-                        : QStringLiteral("is too deeply nested to be shown");
-    if (text.problem.isEmpty()) text.html = std::move(*html);
+    HelpText text = canonicalHtml(decodeHelp(bytes));
+    if (text.problem.isEmpty()) text.problem = documentProblem(text.html);
+    if (!text.problem.isEmpty()) text.html.clear();
     return text;
 }
 

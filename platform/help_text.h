@@ -20,6 +20,11 @@ inline constexpr std::size_t kMaxHelpFileSize = 1024 * 1024;
 inline constexpr int kMaxHelpNesting = 64;
 inline constexpr int kMaxHelpTableNesting = 6;
 inline constexpr int kMaxHelpTables = 1000;
+// Qt's parser takes a few microseconds an element, and longer the deeper it
+// lies; these keep a parse to a few tenths of a second. The help file has
+// some 250 elements.
+inline constexpr int kMaxHelpElements = 20000;
+inline constexpr long long kMaxHelpElementDepths = 400000;  // summed over the elements
 // Laying out text costs about a second per half million characters, more
 // for table cells, long words and scripts that need fallback fonts, and the
 // viewer lays a page out more than once; these keep the worst page they let

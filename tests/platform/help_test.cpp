@@ -209,6 +209,9 @@ private slots:
             << QByteArray(noise).replace('<', ' ') << "holds too much text to be shown" << "";
         QTest::newRow("a 15,000-row table")
             << "<table>" + QByteArray("<tr><td>x</td><td>y</td></tr>").repeated(15000) + "</table>"
+            << "holds too many elements to be shown" << "";
+        QTest::newRow("a table of 2,500 rows, fewer elements but too many cells")
+            << "<table>" + QByteArray("<tr><td>x<td>y").repeated(2500) + "</table>"
             << "holds too much text to be shown" << "";
         // Qt alone would take "< div>" for a tag and nest 20,000 deep; it is
         // text, as in a browser.
