@@ -70,3 +70,20 @@ put("help", "pictures.hlp",
     b'<p><img src="bean.png" width=20><img src="../x.png"><img src="/dev/zero"></p>'
     b'<link rel="stylesheet" href="/dev/zero"><!-- a comment <table> -->'
     b'<style>p { color: red }</style>')
+
+# Help files as large as the ones that once held the viewer for seconds to
+# minutes, so that fuzzing starts from files of this size and shape.
+put("help", "long-word.hlp", b"<p>" + b"a" * 1000000)
+state = 22
+noise = bytearray()
+for _ in range(500 * 1024):
+    state = (state * 1664525 + 1013904223) & 0xFFFFFFFF
+    noise.append(state >> 24)
+put("help", "random.hlp", bytes(noise))
+put("help", "random-no-tags.hlp", bytes(noise).replace(b"<", b" "))
+put("help", "big-table.hlp",
+    b"<table>" + b"<tr><td>x</td><td>y</td></tr>" * 15000 + b"</table>")
+put("help", "spaced-tags.hlp", b"< div>" * 20000 + b"end")
+put("help", "stray-quote.hlp", b'<p =">' + b"<div><b>" * 5000 + b"x" + b"</b></div>" * 5000)
+put("help", "one-picture-many-addresses.hlp",
+    b"<p>Look:</p>" + b"".join(b'<img src="big.png?%d">' % n for n in range(1, 33)))

@@ -28,14 +28,15 @@ namespace {
 // Pictures in the help file are small; anything larger is not one of ours.
 constexpr std::size_t kMaxHelpImageSize = 1024 * 1024;
 constexpr int kMaxHelpImageSide = 4096;
+constexpr qint64 kMaxHelpPageDecodedBytes = 64 * 1024 * 1024;
 
 // A text pane whose document always ends in blank space one pane high, so
 // that any topic, the last one too, can be scrolled to the top of the pane
 // and the reader sees its heading first, not the end of the topic before it.
 //
 // It shows pictures only from regular files of moderate size in the help
-// file's own folder, each read once per help file however often the pane
-// repaints; any other picture, and anything else the file names (a style
+// file's own folder, each file read once per help file however often the
+// pane repaints and under however many addresses; any other picture, and anything else the file names (a style
 // sheet), is missing. Without this the document would read whatever local
 // path the file names, a FIFO or /dev/zero as well.
 class HelpBrowser final : public QTextBrowser {
@@ -46,6 +47,7 @@ public:
     void setPictureFolder(const QString& folder) {
         folder_ = QFileInfo(folder).canonicalFilePath();
         pictures_.clear();
+        decodedBytes_ = 0;
     }
 
     QVariant loadResource(int type, const QUrl& name) override {
@@ -53,11 +55,14 @@ public:
         // for a null answer, or a picture that is null, Qt reads the named
         // path itself (relative to the working directory, too).
         if (type != QTextDocument::ImageResource) return QByteArray(" ");
-        const QString key = name.toString();
-        auto found = pictures_.constFind(key);
+        // Kept by the file it resolves to, so that one picture under many
+        // addresses ("big.png?1", "./big.png") is read and decoded once.
+        const QString real = resolvePicture(name);
+        if (real.isEmpty()) return QVariant(missingPicture());
+        auto found = pictures_.constFind(real);
         if (found == pictures_.constEnd()) {
-            const QImage picture = loadPicture(name);
-            found = pictures_.insert(key, picture.isNull() ? missingPicture() : picture);
+            const QImage picture = loadPicture(real);
+            found = pictures_.insert(real, picture.isNull() ? missingPicture() : picture);
         }
         return QVariant(*found);
     }
@@ -90,7 +95,9 @@ protected:
     }
 
 private:
-    QImage loadPicture(const QUrl& name) const {
+    // The picture's file in the help file's folder, or empty for a name
+    // that leads anywhere else.
+    QString resolvePicture(const QUrl& name) const {
         if (folder_.isEmpty() || !name.host().isEmpty()) return {};
         QString path;
         if (name.isRelative()) {
@@ -104,6 +111,13 @@ private:
         // leads out of it.
         const QString real = QFileInfo(path).canonicalFilePath();
         if (real.isEmpty() || QFileInfo(real).absolutePath() != folder_) return {};
+        return real;
+    }
+
+    // Decoded pictures take four bytes a pixel whatever their file's size,
+    // so one page's pictures together get a budget; past it a picture is
+    // missing.
+    QImage loadPicture(const QString& real) {
         FileRead file = readRegularFile(real.toStdString(), kMaxHelpImageSize);
         if (!file.ok()) return {};
         QByteArray bytes(file.bytes.data(), static_cast<qsizetype>(file.bytes.size()));
@@ -115,11 +129,16 @@ private:
             size.height() > kMaxHelpImageSide) {
             return {};
         }
-        return reader.read();
+        const qint64 cost = qint64(size.width()) * size.height() * 4;
+        if (decodedBytes_ + cost > kMaxHelpPageDecodedBytes) return {};
+        QImage picture = reader.read();
+        if (!picture.isNull()) decodedBytes_ += picture.sizeInBytes();
+        return picture;
     }
 
     QString folder_;
     QHash<QString, QImage> pictures_;
+    qint64 decodedBytes_ = 0;
 };
 
 // The one help window of the program. It belongs to no game window, so it
@@ -191,7 +210,7 @@ public:
             browser_->setHtml(
                 QStringLiteral("<h2>Zorbly Help</h2><p>The help file \"%1\" %2.</p>"
                                "<p>The games work without it; only this help is missing.</p>")
-                    .arg(QDir::toNativeSeparators(file).toHtmlEscaped(), problem));
+                    .arg(QDir::toNativeSeparators(path).toHtmlEscaped(), problem));
         }
         browser_->keepTopicsScrollable();
     }
@@ -220,18 +239,22 @@ public:
 
 private:
     // On a file system that tells letter cases apart, the name is looked up
-    // case-blind in its folder when the exact spelling is not there.
+    // case-blind in its folder when the exact spelling is not there; a
+    // folder or a FIFO under the name is found too, to be told it is not a
+    // file. A name that is nowhere is given as the program names its files,
+    // in lower case, so the message names the file the child can put there.
     static QString resolveCase(const QString& file) {
         const QFileInfo info(file);
-        if (info.exists()) return file;
+        if (info.exists() || info.isSymLink()) return file;
         const QDir folder = info.dir();
-        const QStringList names = folder.entryList(QDir::Files | QDir::Hidden, QDir::Name);
+        const QStringList names = folder.entryList(
+            QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
         for (const QString& name : names) {
             if (name.compare(info.fileName(), Qt::CaseInsensitive) == 0) {
                 return folder.filePath(name);
             }
         }
-        return file;
+        return folder.filePath(info.fileName().toLower());
     }
 
     HelpBrowser* browser_ = nullptr;

@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QStringList>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
@@ -96,83 +97,165 @@ const QStringList* implicitScope(const QString& tag, QStringList& closes) {
     return nullptr;
 }
 
-// A quote opens an attribute value only right after its '='.
-bool afterEquals(const QString& html, qsizetype tagStart, qsizetype at) {
-    qsizetype back = at - 1;
-    while (back > tagStart && html[back].isSpace()) --back;
-    return html[back] == QLatin1Char('=');
+bool isNameChar(QChar c) {
+    return c.isLetterOrNumber() || c == QLatin1Char('-') || c == QLatin1Char('_') ||
+           c == QLatin1Char(':') || c == QLatin1Char('.');
 }
 
-// Walks the tags as a browser would nest them and tells whether any element
-// lies deeper than the viewer can take. It errs on the side of counting too
-// deep. Parsing itself slows down with depth, so this runs before Qt parses.
-bool nestedTooDeeply(const QString& html) {
+// The attributes of a tag from just past its name, written back as
+// name="value" pairs that any reader splits the same way. at ends on the '>'
+// that closes the tag (or the end of the text); selfClosing tells "/>".
+QString canonicalAttributes(const QString& html, qsizetype& at, bool& selfClosing) {
+    QString out;
+    const qsizetype size = html.size();
+    selfClosing = false;
+    while (at < size && html[at] != QLatin1Char('>')) {
+        if (html[at].isSpace()) {
+            ++at;
+            continue;
+        }
+        if (html[at] == QLatin1Char('/')) {
+            selfClosing = at + 1 < size && html[at + 1] == QLatin1Char('>');
+            ++at;
+            continue;
+        }
+        const qsizetype nameStart = at;
+        while (at < size && isNameChar(html[at])) ++at;
+        const QString name = html.mid(nameStart, at - nameStart).toLower();
+        if (name.isEmpty()) {
+            ++at;  // a stray character, such as a lone '=' or quote, is dropped
+            continue;
+        }
+        while (at < size && html[at].isSpace()) ++at;
+        QString value;
+        bool hasValue = false;
+        if (at < size && html[at] == QLatin1Char('=')) {
+            hasValue = true;
+            ++at;
+            while (at < size && html[at].isSpace()) ++at;
+            if (at < size && (html[at] == QLatin1Char('"') || html[at] == QLatin1Char('\''))) {
+                const QChar quote = html[at++];
+                const qsizetype end = html.indexOf(quote, at);
+                const qsizetype stop = end < 0 ? size : end;
+                value = html.mid(at, stop - at);
+                at = end < 0 ? size : end + 1;
+            } else {
+                const qsizetype valueStart = at;
+                while (at < size && !html[at].isSpace() && html[at] != QLatin1Char('>')) ++at;
+                value = html.mid(valueStart, at - valueStart);
+            }
+        }
+        out += QLatin1Char(' ') + name;
+        if (hasValue) {
+            value.replace(QLatin1Char('"'), QLatin1String("&quot;"));
+            value.replace(QLatin1Char('<'), QLatin1String("&lt;"));
+            value.replace(QLatin1Char('>'), QLatin1String("&gt;"));
+            out += QStringLiteral("=\"") + value + QLatin1Char('"');
+        }
+    }
+    return out;
+}
+
+// Rewrites the text as HTML that every reader splits into the same tags:
+// each tag is written back as <name attribute="value">, each '<' that starts
+// no tag as &lt;, and every element that ends without its end tag is given
+// one, so the nesting Qt builds is the nesting counted here. Comments,
+// declarations and scripts are left out. Qt spends time on every element in
+// proportion to how deep it lies, so a text with more elements, or elements
+// nested deeper, than the viewer can take is refused before Qt ever sees it.
+HelpText canonicalHtml(const QString& html) {
+    static const QString kTooDeep = QStringLiteral("is too deeply nested to be shown");
+    static const QString kTooMany = QStringLiteral("holds too many elements to be shown");
+    QString out;
+    int elements = 0;
+    qint64 depths = 0;
+    out.reserve(html.size() + html.size() / 8);
     std::vector<QString> open;
     const qsizetype size = html.size();
     qsizetype pos = 0;
-    while ((pos = html.indexOf(QLatin1Char('<'), pos)) >= 0) {
-        if (html.mid(pos, 4) == QLatin1String("<!--")) {
+    auto closeTo = [&](std::size_t depth) {
+        while (open.size() > depth) {
+            out += QStringLiteral("</") + open.back() + QLatin1Char('>');
+            open.pop_back();
+        }
+    };
+    while (pos < size) {
+        const qsizetype lt = html.indexOf(QLatin1Char('<'), pos);
+        const qsizetype textEnd = lt < 0 ? size : lt;
+        out += QStringView(html).mid(pos, textEnd - pos);
+        if (lt < 0) break;
+        pos = lt;
+        if (QStringView(html).mid(pos, 4) == QLatin1String("<!--")) {
             const qsizetype end = html.indexOf(QLatin1String("-->"), pos + 4);
-            if (end < 0) break;
-            pos = end + 3;
+            pos = end < 0 ? size : end + 3;
             continue;
         }
         qsizetype at = pos + 1;
+        if (at < size && (html[at] == QLatin1Char('!') || html[at] == QLatin1Char('?'))) {
+            const qsizetype end = html.indexOf(QLatin1Char('>'), at);
+            pos = end < 0 ? size : end + 1;
+            continue;
+        }
         const bool closing = at < size && html[at] == QLatin1Char('/');
         if (closing) ++at;
         const qsizetype nameStart = at;
-        while (at < size && (html[at].isLetterOrNumber())) ++at;
+        while (at < size && html[at].isLetterOrNumber() && html[at].unicode() < 0x80) ++at;
         const QString tag = html.mid(nameStart, at - nameStart).toLower();
-        // A '<' that starts no tag is text; the next one may start one.
-        if (tag.isEmpty() &&
-            !(at < size && (html[at] == QLatin1Char('!') || html[at] == QLatin1Char('?')))) {
-            ++pos;
+        // A '<' that starts no tag is text, as a browser shows it.
+        if (tag.isEmpty() || !tag[0].isLetter()) {
+            out += QLatin1String("&lt;");
+            pos = lt + 1;
             continue;
         }
-        // The end of the tag, past quoted attribute values.
-        QChar quote;
-        while (at < size && (!quote.isNull() || html[at] != QLatin1Char('>'))) {
-            if (quote.isNull() && (html[at] == QLatin1Char('"') || html[at] == QLatin1Char('\'')) &&
-                afterEquals(html, pos, at)) {
-                quote = html[at];
-            } else if (html[at] == quote) {
-                quote = QChar();
-            }
-            ++at;
-        }
-        const bool selfClosing = at > pos && html[at - 1] == QLatin1Char('/');
-        pos = at + 1;
-        if (tag.isEmpty()) continue;
+        bool selfClosing = false;
+        const QString attributes = canonicalAttributes(html, at, selfClosing);
+        pos = at < size ? at + 1 : size;
 
         if (closing) {
             const auto match = std::find(open.rbegin(), open.rend(), tag);
-            if (match == open.rend()) continue;
-            open.resize(static_cast<std::size_t>(open.rend() - match) - 1);
+            if (match != open.rend()) closeTo(static_cast<std::size_t>(open.rend() - match) - 1);
             continue;
         }
         if (tag == QLatin1String("script") || tag == QLatin1String("style")) {
-            const qsizetype end =
-                html.indexOf(QStringLiteral("</") + tag, pos, Qt::CaseInsensitive);
-            if (end < 0) break;
-            pos = end;
+            const qsizetype end = html.indexOf(QStringLiteral("</") + tag, pos, Qt::CaseInsensitive);
+            const qsizetype stop = end < 0 ? size : end;
+            if (tag == QLatin1String("style")) {
+                out += QStringLiteral("<style>");
+                out += QStringView(html).mid(pos, stop - pos);
+                out += QStringLiteral("</style>");
+            }
+            const qsizetype close = end < 0 ? -1 : html.indexOf(QLatin1Char('>'), end);
+            pos = close < 0 ? size : close + 1;
             continue;
         }
-        if (isVoid(tag) || selfClosing) continue;
-
         QStringList closes;
         if (const QStringList* scope = implicitScope(tag, closes)) {
             for (auto it = open.rbegin(); it != open.rend(); ++it) {
                 if (scope->contains(*it)) break;
                 if (closes.contains(*it)) {
-                    open.resize(static_cast<std::size_t>(open.rend() - it) - 1);
+                    closeTo(static_cast<std::size_t>(open.rend() - it) - 1);
                     break;
                 }
             }
         }
+        out += QLatin1Char('<') + tag + attributes;
+        if (++elements > kMaxHelpElements) return {{}, kTooMany};
+        depths += static_cast<qint64>(open.size()) + 1;
+        if (depths > kMaxHelpElementDepths) return {{}, kTooDeep};
+        if (isVoid(tag)) {
+            out += QStringLiteral(" />");
+            continue;
+        }
+        if (selfClosing) {
+            out += QStringLiteral("></") + tag + QLatin1Char('>');
+            continue;
+        }
+        out += QLatin1Char('>');
         open.push_back(tag);
-        if (static_cast<int>(open.size()) > kMaxHelpNesting) return true;
+        if (static_cast<int>(open.size()) > kMaxHelpNesting) return {{}, kTooDeep};
     }
-    return false;
+    closeTo(0);
+    return {out, {}};
 }
 
 // A document that reads nothing from anywhere: only for measuring.
@@ -198,9 +281,23 @@ void countTables(const QTextFrame* frame, int depth, TableCount& count) {
     }
 }
 
-// The tables as Qt itself builds them from the text, however sloppy its
-// tags: laying them out is what takes the time.
-QString tableProblem(const QString& html) {
+// The longest stretch of a block's text without a place to break the line:
+// Qt's line breaking grows much faster than the length of such a word.
+int longestUnbrokenRun(const QString& text) {
+    int longest = 0;
+    int run = 0;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        const bool breaks = c.isSpace() && u != 0x00A0 && u != 0x2007 && u != 0x202F;
+        run = breaks ? 0 : run + 1;
+        longest = std::max(longest, run);
+    }
+    return longest;
+}
+
+// What laying out the document will cost, measured on the document Qt
+// itself builds from the text, however sloppy its tags.
+QString documentProblem(const QString& html) {
     OfflineDocument document;
     document.setHtml(html);
     TableCount count;
@@ -208,15 +305,20 @@ QString tableProblem(const QString& html) {
     if (count.deepest > kMaxHelpTableNesting)
         return QStringLiteral("is too deeply nested to be shown");
     if (count.tables > kMaxHelpTables) return QStringLiteral("holds too many tables to be shown");
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (longestUnbrokenRun(block.text()) > kMaxHelpWord)
+            return QStringLiteral("holds a word too long to be shown");
+    }
+    if (document.characterCount() > kMaxHelpCharacters || document.blockCount() > kMaxHelpBlocks)
+        return QStringLiteral("holds too much text to be shown");
     return {};
 }
 
 }  // namespace
 
 HelpText helpTextFromBytes(const QByteArray& bytes) {
-    HelpText text{decodeHelp(bytes), {}};
-    text.problem = nestedTooDeeply(text.html) ? QStringLiteral("is too deeply nested to be shown")
-                                              : tableProblem(text.html);
+    HelpText text = canonicalHtml(decodeHelp(bytes));
+    if (text.problem.isEmpty()) text.problem = documentProblem(text.html);
     if (!text.problem.isEmpty()) text.html.clear();
     return text;
 }

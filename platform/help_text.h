@@ -2,7 +2,7 @@
 
 // What the help viewer makes of the bytes of a help file before it shows
 // them: the text in the encoding the file declares, and a refusal of a
-// layout that would hold the program for minutes. Kept apart from the viewer
+// parse or a layout that would hold the program for more than a moment. Kept apart from the viewer
 // so that the fuzzer can reach it without a window.
 
 #include <QByteArray>
@@ -20,6 +20,21 @@ inline constexpr std::size_t kMaxHelpFileSize = 1024 * 1024;
 inline constexpr int kMaxHelpNesting = 64;
 inline constexpr int kMaxHelpTableNesting = 6;
 inline constexpr int kMaxHelpTables = 1000;
+// Qt's parser takes a few microseconds an element, and longer the deeper it
+// lies; these keep a parse to a few tenths of a second. The help file has
+// some 250 elements.
+inline constexpr int kMaxHelpElements = 20000;
+inline constexpr long long kMaxHelpElementDepths = 400000;  // summed over the elements
+// Laying out text costs about a second per half million characters, more
+// for table cells, long words and scripts that need fallback fonts, and the
+// viewer lays a page out more than once; these keep the worst page they let
+// through near a second. The help file has some 15,000 characters in about
+// 100 blocks.
+inline constexpr int kMaxHelpCharacters = 200000;
+inline constexpr int kMaxHelpBlocks = 3000;
+// The longest word, counted to the next place the line may break: the cost
+// of breaking one grows with the square of its length.
+inline constexpr int kMaxHelpWord = 1000;
 
 struct HelpText {
     QString html;
@@ -29,7 +44,10 @@ struct HelpText {
 };
 
 // Decodes the bytes (a byte-order mark, or the charset that the HTML
-// declares, else UTF-8) and checks how deeply they nest.
+// declares, else UTF-8), writes the text back as HTML whose tags every
+// reader splits alike, and checks what it would cost to lay out: how deeply
+// it nests, and the tables, blocks, characters and longest word of the
+// document Qt builds from it.
 HelpText helpTextFromBytes(const QByteArray& bytes);
 
 }  // namespace zorbly

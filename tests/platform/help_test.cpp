@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -28,6 +29,14 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// Resident memory of this process, from /proc.
+qint64 residentBytes() {
+    QFile statm("/proc/self/statm");
+    if (!statm.open(QIODevice::ReadOnly)) return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toLongLong() * ::sysconf(_SC_PAGESIZE) : 0;
 }
 
 QByteArray repeated(const QByteArray& open, int times, const QByteArray& inner,
@@ -119,6 +128,11 @@ private slots:
         const QString text = browser->toPlainText();
         QVERIFY2(text.contains("could not be found") && text.contains(QDir::toNativeSeparators(missing)),
                  qPrintable(text));
+        // Asked as the launcher spells it, it is named as the file is named.
+        ShowHelp(nullptr, dir.filePath("zorbly.HLP"), kHelpContents, 0);
+        QVERIFY2(browser->toPlainText().contains(
+                     QString("The help file \"%1\" could not be found.").arg(QDir::toNativeSeparators(missing))),
+                 qPrintable(browser->toPlainText()));
 
         // The program goes on, and a file that is there again is shown.
         ShowHelp(nullptr, kHelpFile, kHelpContext, 5);
@@ -130,19 +144,26 @@ private slots:
     void unusableFilesAreToldInTheViewer_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("told");
-        QTest::newRow("a folder") << "folder" << "is not a file";
-        QTest::newRow("a FIFO") << "fifo" << "is not a file";
-        QTest::newRow("too large") << "large" << "is too large";
+        QTest::addColumn<QString>("asked");
+        QTest::newRow("a folder") << "folder" << "is not a file" << "zorbly.hlp";
+        QTest::newRow("a FIFO") << "fifo" << "is not a file" << "zorbly.hlp";
+        // The launcher asks for "zorbly.HLP"; the message names the file as
+        // it is.
+        QTest::newRow("a folder, asked in upper case") << "folder" << "is not a file" << "zorbly.HLP";
+        QTest::newRow("a FIFO, asked in upper case") << "fifo" << "is not a file" << "zorbly.HLP";
+        QTest::newRow("too large") << "large" << "is too large" << "zorbly.hlp";
         QTest::newRow("tables nested 20 deep")
-            << "tables" << "is too deeply nested to be shown";
+            << "tables" << "is too deeply nested to be shown" << "zorbly.hlp";
         QTest::newRow("anything nested thousands deep")
-            << "divs" << "is too deeply nested to be shown";
-        QTest::newRow("thousands of tables") << "many tables" << "holds too many tables to be shown";
+            << "divs" << "is too deeply nested to be shown" << "zorbly.hlp";
+        QTest::newRow("thousands of tables")
+            << "many tables" << "holds too many tables to be shown" << "zorbly.hlp";
     }
 
     void unusableFilesAreToldInTheViewer() {
         QFETCH(QString, kind);
         QFETCH(QString, told);
+        QFETCH(QString, asked);
         QTemporaryDir dir;
         const QString path = dir.filePath("zorbly.hlp");
         if (kind == "folder") {
@@ -160,11 +181,74 @@ private slots:
             writeFile(path, QByteArray("<table><tr><td>x</td></tr></table>").repeated(1500));
         }
         ::alarm(20);  // a read that blocks ends the test instead of hanging it
-        ShowHelp(nullptr, path, kHelpContext, 5);
+        ShowHelp(nullptr, dir.filePath(asked), kHelpContext, 5);
         ::alarm(0);
         const QString text = helpViewerBrowser()->toPlainText();
         QVERIFY2(text.contains(QString("The help file \"%1\" %2.").arg(QDir::toNativeSeparators(path), told)),
                  qPrintable(text));
+    }
+
+    // Whatever the file holds, the program answers within 2 seconds: it shows
+    // the page or tells why it cannot. Each of these once held it for 18 s
+    // to minutes.
+    void hostileFilesAnswerWithinTwoSeconds_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("told");   // empty: the page is shown
+        QTest::addColumn<QString>("shown");  // text the page holds when shown
+        QTest::newRow("a 1 MB word")
+            << "<p>" + QByteArray(1000000, 'a') << "holds a word too long to be shown" << "";
+        QByteArray noise(500 * 1024, 0);
+        quint32 seed = 22;
+        for (char& c : noise) {
+            seed = seed * 1664525u + 1013904223u;
+            c = static_cast<char>(seed >> 24);
+        }
+        QTest::newRow("500 KB of random bytes")
+            << noise << "is too deeply nested to be shown" << "";
+        QTest::newRow("500 KB of random bytes that open no tag")
+            << QByteArray(noise).replace('<', ' ') << "holds too much text to be shown" << "";
+        QTest::newRow("a 15,000-row table")
+            << "<table>" + QByteArray("<tr><td>x</td><td>y</td></tr>").repeated(15000) + "</table>"
+            << "holds too many elements to be shown" << "";
+        QTest::newRow("a table of 2,500 rows, fewer elements but too many cells")
+            << "<table>" + QByteArray("<tr><td>x<td>y").repeated(2500) + "</table>"
+            << "holds too much text to be shown" << "";
+        // Qt alone would take "< div>" for a tag and nest 20,000 deep; it is
+        // text, as in a browser.
+        QTest::newRow("20,000 spaced tags") << QByteArray("< div>").repeated(20000) + "end"
+                                            << "" << "< div>< div>";
+        // A stray quote in a tag hides nothing that follows.
+        QTest::newRow("a stray quote before deep nesting")
+            << "<p =\">" + repeated("<div><b>", 5000, "x", "</b></div>")
+            << "is too deeply nested to be shown" << "";
+        QTest::newRow("a stray quote in an ordinary page")
+            << QByteArray("<p =\"><a name=\"topic5\"></a><h2>Jelly Beans</h2><p>\"quoted\"</p>")
+            << "" << "Jelly Beans";
+    }
+
+    void hostileFilesAnswerWithinTwoSeconds() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, told);
+        QFETCH(QString, shown);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("zorbly.hlp");
+        writeFile(path, bytes);
+        QElapsedTimer clock;
+        clock.start();
+        ShowHelp(nullptr, path, kHelpContext, 5);
+        QTextBrowser* browser = helpViewerBrowser();
+        browser->viewport()->repaint();
+        browser->verticalScrollBar()->setValue(browser->verticalScrollBar()->maximum());
+        browser->viewport()->repaint();
+        const qint64 elapsed = clock.elapsed();
+        QVERIFY2(elapsed < 2000, qPrintable(QString("%1 ms").arg(elapsed)));
+        const QString text = browser->toPlainText();
+        const QString message = QString("The help file \"%1\" ").arg(QDir::toNativeSeparators(path));
+        if (told.isEmpty()) {
+            QVERIFY2(!text.contains(message) && text.contains(shown), qPrintable(text.left(200)));
+        } else {
+            QVERIFY2(text.contains(message + told + "."), qPrintable(text.left(200)));
+        }
     }
 
     // Ordinary pages with what HTML lets one leave out are not mistaken for
@@ -257,6 +341,48 @@ private slots:
         const QImage image = resource.value<QImage>();
         QVERIFY(!image.isNull());  // a missing picture is shown as one
         QCOMPARE(image.pixelColor(3, 3) == QColor(Qt::red), shown);
+    }
+
+    // One picture under many addresses is read and decoded once, and the
+    // pictures of one page together decode to at most 64 MiB; past that a
+    // picture is missing, and the next page starts afresh.
+    void onePictureUnderManyAddressesIsDecodedOnce() {
+        QTemporaryDir dir;
+        QImage big(4096, 4096, QImage::Format_RGB32);  // 64 MiB decoded
+        big.fill(Qt::red);
+        QVERIFY(big.save(dir.filePath("big.png")));
+        QImage small(8, 8, QImage::Format_RGB32);
+        small.fill(Qt::red);
+        QVERIFY(small.save(dir.filePath("small.png")));
+        QByteArray page = "<p>Look:</p>";
+        for (int n = 1; n <= 32; ++n) page += "<img src=\"big.png?" + QByteArray::number(n) + "\">";
+        page += "<img src=\"./big.png\"><img src=\"small.png\">";
+        writeFile(dir.filePath("zorbly.hlp"), page);
+
+        const qint64 before = residentBytes();
+        QElapsedTimer clock;
+        clock.start();
+        ShowHelp(nullptr, dir.filePath("zorbly.hlp"), kHelpContents, 0);
+        QTextBrowser* browser = helpViewerBrowser();
+        browser->viewport()->repaint();
+        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString("%1 ms").arg(clock.elapsed())));
+        QVERIFY2(residentBytes() - before < 512 * 1024 * 1024,
+                 qPrintable(QString("%1 MiB more").arg((residentBytes() - before) >> 20)));
+
+        auto picture = [browser](const char* source) {
+            return browser->document()->resource(QTextDocument::ImageResource, QUrl(source)).value<QImage>();
+        };
+        const QImage first = picture("big.png?1");
+        QCOMPARE(first.size(), QSize(4096, 4096));
+        for (const char* other : {"big.png?2", "big.png?32", "./big.png"}) {
+            QCOMPARE(picture(other).constBits(), first.constBits());  // one decoded copy
+        }
+        QCOMPARE(picture("small.png").size(), QSize(16, 16));  // over the budget: missing
+
+        writeFile(dir.filePath("zorbly.hlp"), "<img src=\"small.png\">");
+        ShowHelp(nullptr, dir.filePath("zorbly.hlp"), kHelpContents, 0);
+        helpViewerBrowser()->viewport()->repaint();
+        QCOMPARE(picture("small.png").pixelColor(3, 3), QColor(Qt::red));
     }
 
     void reopeningAClosedViewerBringsItBack() {
