@@ -115,19 +115,22 @@ private slots:
         QTest::mouseClick(four->cmdExit, Qt::LeftButton);  // Stop
         QCOMPARE(four->GameRunning, 0);
 
-        // The options dialog is modal and of fixed size, and OK closes it.
-        bool seen = false;
-        QTimer::singleShot(0, this, [&seen] {
-            QTRY_VERIFY(QApplication::activeModalWidget() != nullptr);
+        // The options dialog is modal, of fixed size, on screen, and OK
+        // closes it. Whatever it finds, the check closes the dialog, so a
+        // fault fails the test rather than leaving it waiting.
+        bool opened = false, exposed = false, fixedSize = false;
+        QTimer::singleShot(0, this, [&] {
             auto* dialog = qobject_cast<OptionsDialogBase*>(QApplication::activeModalWidget());
-            QVERIFY(dialog);
-            QVERIFY(QTest::qWaitForWindowExposed(dialog));
-            QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
-            seen = true;
+            if (dialog == nullptr) return;
+            opened = dialog->isModal();
+            exposed = QTest::qWaitForWindowExposed(dialog);
+            fixedSize = dialog->minimumSize() == dialog->maximumSize();
             QTest::mouseClick(dialog->cmdOK, Qt::LeftButton);
         });
         QTest::mouseClick(four->cmdOptions, Qt::LeftButton);
-        QVERIFY(seen);
+        QVERIFY(opened);
+        QVERIFY(exposed);
+        QVERIFY(fixedSize);
         QVERIFY(QApplication::activeModalWidget() == nullptr);
 
         QTest::mouseClick(four->cmdHelp, Qt::LeftButton);
