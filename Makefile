@@ -29,7 +29,11 @@ build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 	@bash scripts/stage-run-dir.sh $(BUILD)/zorbly $(BUILD)/run
 
-run: build
+# Only what the launcher needs: the program, its sound player and the message
+# box of a failed start. The tests are built by `make build` and `make test`.
+run: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target zorbly zorbly_audio zorbly_message
+	@bash scripts/stage-run-dir.sh $(BUILD)/zorbly $(BUILD)/run
 	cd $(BUILD)/run && ./zorbly
 
 # Every test, then every test again built with AddressSanitizer and UBSan.

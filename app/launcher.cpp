@@ -4,6 +4,7 @@
 
 #include <QCloseEvent>
 #include <QMessageBox>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
@@ -62,10 +63,11 @@ Launcher::Launcher(const GameList& games, QWidget* parent)
     for (const GameDescriptor* game : games_)
         height = std::max(height, choiceTop(game->launcher.row) + kChoiceHeight + 120);
     setFixedSize(twipsSize(6945, height));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(224, 224, 224));
-    setPalette(pal);
+    // The background is painted, not set in the palette, as in the game
+    // windows: a palette of its own would make the style draw each button's
+    // panel afresh instead of from the images it shares, and the first frame
+    // would wait for all of them.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 
     auto* image = new Picture(this);
     image->setObjectName("Image1");
@@ -151,6 +153,11 @@ void Launcher::cmdExit_Click() {
         QMessageBox::critical(this, "Zorbly", QString::fromStdString(result.error));
     }
     emit finished(result.ok() ? 0 : 1);
+}
+
+void Launcher::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.fillRect(event->rect(), QColor(224, 224, 224));
 }
 
 void Launcher::closeEvent(QCloseEvent* event) {

@@ -21,7 +21,7 @@ import sys
 import tempfile
 import time
 
-TIME_TARGET = 1.2  # at most this many times the yardstick's time to shown
+TIME_TARGET = 1.05  # at most this many times the yardstick's time to shown
 MEMORY_TARGET = 1.3  # and this many times its peak memory
 TIMEOUT_S = 30
 

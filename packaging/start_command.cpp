@@ -38,7 +38,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Relative to the installation prefix, the folder above bin/.
+// Relative to the installation prefix, the folder above games/.
 constexpr const char* kProgram = ZORBLY_INSTALLED_PROGRAM;
 constexpr const char* kMessage = ZORBLY_INSTALLED_MESSAGE;
 constexpr const char* kData = ZORBLY_INSTALLED_DATA;

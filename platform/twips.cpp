@@ -80,6 +80,10 @@ QPoint centredFramePosition(const QRect& screen, const QSize& inner, const QMarg
 }
 
 void centreOnScreen(QWidget* window) {
+    // A Wayland compositor places every window itself and tells a client
+    // neither where its windows are nor how deep their frames are: there is
+    // nothing to move, and no frame to wait for.
+    if (QGuiApplication::platformName().startsWith("wayland")) return;
     // move() places a window's frame, or where the frame will go.
     const QMargins own = frameOf(window);
     if (!own.isNull()) {

@@ -28,6 +28,7 @@ inline QPoint twipsPoint(int x, int y) { return QPoint(px(x), px(y)); }
 // A window not yet on screen has no frame to measure: it is placed with the
 // frame of the last window that was, and placed again the moment its own
 // frame is known, if that differs.
+// On Wayland the compositor places windows, and this does nothing.
 void centreOnScreen(QWidget* window);
 
 // The top left corner of the frame that centres a window of inner size

@@ -13,7 +13,8 @@ packages=(
   pulseaudio pulseaudio-utils
   xvfb xauth x11-utils openbox
   sox
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file lintian
+  weston qt6-wayland
 )
 # `install-deps.sh monkey`: also what the random-input run needs.
 if [ "${1:-}" = monkey ]; then

@@ -20,11 +20,11 @@ fail() {
   failures=$((failures + 1))
 }
 
-for program in bin/zorbly lib/zorbly/zorbly lib/zorbly/zorbly-message; do
+for program in games/zorbly lib/games/zorbly/zorbly lib/games/zorbly/zorbly-message; do
   [ -f "$usr/$program" ] && [ -x "$usr/$program" ] || fail "$program is not an installed program"
 done
 # Without its sound player beside it every sound would be a beep.
-[ -f "$usr/lib/zorbly/libzorbly_audio.so" ] || fail "lib/zorbly/libzorbly_audio.so is not installed"
+[ -f "$usr/lib/games/zorbly/libzorbly_audio.so" ] || fail "lib/games/zorbly/libzorbly_audio.so is not installed"
 for file in "$source"/assets/zorbly.ini "$source"/assets/zorbly.hlp "$source"/assets/sounds/*.wav; do
   cmp -s "$file" "$usr/share/zorbly/${file##*/}" || fail "share/zorbly/${file##*/} is not the file of the source tree"
 done
@@ -36,6 +36,25 @@ appstreamcli validate --no-net "$metainfo" >/dev/null || {
   appstreamcli validate --no-net "$metainfo" >&2 || true
   fail "appstreamcli rejects $metainfo"
 }
+
+# Pedantic, the id's capitals (the reverse-DNS form the desktop file name
+# needs) are the one remark allowed.
+remarks=$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1 | grep -E '^[EWIP]: ' |
+  grep -v "^P: $id:[0-9]*: cid-contains-uppercase-letter $id\$" || true)
+[ -z "$remarks" ] || fail "appstreamcli --pedantic remarks on $metainfo: $remarks"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" ||
+  fail "the metainfo does not give the project's licence"
+grep -q '<content_rating type="oars-1.1">' "$metainfo" || fail "the metainfo has no content rating"
+
+# The manual page tells what --help tells: every line of the help, and each
+# option and its description, appear in the rendered page.
+manual=$usr/share/man/man6/zorbly.6.gz
+rendered=$(LC_ALL=C MANWIDTH=1000 man -l "$manual" 2>&1 | tr '\n' ' ' | tr -s ' ')
+[[ "$rendered" == *"ZORBLY(6)"* ]] || fail "$manual is not a section 6 manual page: $rendered"
+while IFS= read -r fragment; do
+  [[ "$rendered" == *"$fragment"* ]] || fail "the manual page lacks the help's \"$fragment\""
+done < <(env -u QT_QPA_PLATFORM "$usr/lib/games/zorbly/zorbly" --help | grep -Ev '^(Usage|Options):' |
+  sed -E 's/^ +//; s/ {2,}/\n/g' | grep .)
 
 # The pieces must name each other: the menu entry its command and icon, the
 # metainfo the menu entry and the version being installed.
@@ -58,7 +77,7 @@ done
 DESTDIR="$staged" bash "$source/scripts/uninstall.sh" "$staged.manifest" >/dev/null
 left=$(find "$staged" -type f -o -type l)
 [ -z "$left" ] || fail "uninstalling left behind: $left"
-[ ! -e "$usr/share/zorbly" ] && [ ! -e "$usr/lib/zorbly" ] || fail "uninstalling left the zorbly folders"
+[ ! -e "$usr/share/zorbly" ] && [ ! -e "$usr/lib/games/zorbly" ] || fail "uninstalling left the zorbly folders"
 
 # The start command's test runs from this install.
 DESTDIR="$staged" cmake --install "$build" --prefix /usr >/dev/null

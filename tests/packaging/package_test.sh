@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Builds the Debian package from this build, in a folder of its own, and
 # checks that it holds everything an install needs, names the libraries and
-# fonts it depends on, and that the packaged command starts the launcher.
+# fonts it depends on, carries the build's version, that lintian finds
+# nothing to warn about, and that the packaged command starts the launcher.
 set -euo pipefail
 build=$1
+version=$2
+package_version=$3
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
@@ -23,8 +26,9 @@ fail() {
 
 files=$(dpkg-deb --contents "$deb" | awk '{print $NF}')
 id=org.zorbly.Zorbly
-for path in usr/bin/zorbly usr/lib/zorbly/zorbly usr/lib/zorbly/zorbly-message \
-  usr/lib/zorbly/libzorbly_audio.so \
+for path in usr/games/zorbly usr/lib/games/zorbly/zorbly usr/lib/games/zorbly/zorbly-message \
+  usr/lib/games/zorbly/libzorbly_audio.so usr/share/man/man6/zorbly.6.gz \
+  usr/share/doc/zorbly/copyright usr/share/doc/zorbly/changelog.Debian.gz \
   usr/share/zorbly/zorbly.ini usr/share/zorbly/zorbly.hlp usr/share/zorbly/tada.wav \
   usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml \
   usr/share/icons/hicolor/scalable/apps/$id.svg \
@@ -38,12 +42,29 @@ for package in libqt6widgets6 libqt6multimedia6 libqt6svg6 libsndfile1 \
   grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "the package does not depend on $package: $depends"
 done
 
+[ "$(dpkg-deb --field "$deb" Version)" = "$package_version" ] ||
+  fail "the package's version is $(dpkg-deb --field "$deb" Version), not $package_version"
+
+# Errors and warnings fail; the informational tags may stay. lintian refuses
+# nothing as root but says so, which is no finding.
+lintian --tag-display-limit 0 "$deb" >"$out/lintian.log" 2>&1 || true
+if grep -E '^[EW]: ' "$out/lintian.log" >/dev/null; then
+  fail "lintian:"
+  cat "$out/lintian.log" >&2
+fi
+
 root="$out/unpacked"
 dpkg-deb --extract "$deb" "$root"
 status=0
 said=$(XDG_DATA_HOME="$out/data" HOME="$out" QT_QPA_PLATFORM=offscreen ZORBLY_STARTUP_PROBE=1 \
-  "$root/usr/bin/zorbly" 2>&1) || status=$?
+  "$root/usr/games/zorbly" 2>&1) || status=$?
 [ "$status" -eq 0 ] && [[ "$said" == *shown_ns=* ]] ||
   fail "the packaged zorbly did not show its launcher (status $status): $said"
+
+# The changelog and the manual page speak of the version being packaged.
+zcat "$root/usr/share/doc/zorbly/changelog.Debian.gz" | head -1 | grep -q "^zorbly ($package_version) " ||
+  fail "the changelog does not start with version $package_version"
+zcat "$root/usr/share/man/man6/zorbly.6.gz" | grep -q "^\.TH ZORBLY 6 .*\"Zorbly $version\"" ||
+  fail "the manual page is not of version $version"
 
 [ "$failures" -eq 0 ]

@@ -32,15 +32,15 @@ start() {
   local xdg=$1
   shift
   status=0
-  XDG_DATA_HOME="$xdg" "$prefix/bin/zorbly" "$@" >"$tmp/out" 2>"$tmp/err" || status=$?
+  XDG_DATA_HOME="$xdg" "$prefix/games/zorbly" "$@" >"$tmp/out" 2>"$tmp/err" || status=$?
   out=$(<"$tmp/out")
   err=$(<"$tmp/err")
 }
 
 # The installed sound player loads from beside the installed program and
 # plays the installed tada.wav.
-cp "$check" "$prefix/lib/zorbly/"
-"$prefix/lib/zorbly/${check##*/}" sound "$data" || fail "the installed sound player does not play tada.wav"
+cp "$check" "$prefix/lib/games/zorbly/"
+"$prefix/lib/games/zorbly/${check##*/}" sound "$data" || fail "the installed sound player does not play tada.wav"
 
 # Permissions do not bind root, so the read-only cases run as nobody then.
 as_user=()
@@ -109,7 +109,7 @@ start "$first" --no-such-option
 # Help and version need neither a display nor a folder that can be made.
 while IFS='|' read -r option expected; do
   status=0
-  out=$(env -u QT_QPA_PLATFORM XDG_DATA_HOME=/proc/none "$prefix/bin/zorbly" "$option") || status=$?
+  out=$(env -u QT_QPA_PLATFORM XDG_DATA_HOME=/proc/none "$prefix/games/zorbly" "$option") || status=$?
   [ "$status" -eq 0 ] && [[ "$out" == $expected ]] || fail "$option: status $status, said: $out"
 done <<'CASES'
 --help|Usage: */zorbly \[options\]*--version*
@@ -124,7 +124,7 @@ chmod 555 "$tmp/read-only parent" "$tmp/read-only folder/zorbly"
 printf 'not a folder' >"$tmp/a file"
 while IFS='|' read -r case xdg named; do
   status=0
-  XDG_DATA_HOME="$xdg" "${as_user[@]}" "$prefix/bin/zorbly" >"$tmp/out" 2>"$tmp/err" || status=$?
+  XDG_DATA_HOME="$xdg" "${as_user[@]}" "$prefix/games/zorbly" >"$tmp/out" 2>"$tmp/err" || status=$?
   said=$(grep '^zorbly: ' "$tmp/err" || true)
   [ "$status" -ne 0 ] || fail "$case: the start succeeded"
   [ "$(printf '%s\n' "$said" | grep -c .)" -eq 1 ] && [[ "$said" == *"$named"* ]] ||

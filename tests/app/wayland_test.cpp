@@ -1,0 +1,150 @@
+// Zorbly as a native client of a Wayland compositor: the launcher, a game
+// that plays, its options dialog, the help viewer, and what the compositor
+// shows of them. Run under a headless Weston (with_weston.sh).
+
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QtTest>
+
+#include "app/launcher.h"
+#include "games/grid/drop_four_window.h"
+#include "platform/base_path.h"
+#include "platform/help.h"
+#include "platform/twips.h"
+#include "shell/game_window.h"
+#include "shell/options_dialog.h"
+#include "shell/settings.h"
+#include "tests/support/window_test.h"
+
+using namespace zorbly;
+
+namespace {
+
+struct Base {
+    testing::WindowTestEnvironment env;
+    QTemporaryDir dir;
+    Base() {
+        for (const QString& name : QDir(ZORBLY_TEST_BASE).entryList(QDir::Files))
+            QFile::copy(QString(ZORBLY_TEST_BASE) + name, dir.filePath(name));
+        BasePath = dir.path().toStdString() + "/";
+        options() = Settings{};
+    }
+};
+
+// The compositor's whole output, or a null image where it allows no
+// screenshot.
+QImage screenshot() {
+    const QString folder = qEnvironmentVariable("ZORBLY_SCREENSHOTS");
+    if (folder.isEmpty()) return {};
+    QProcess shooter;
+    shooter.setWorkingDirectory(folder);
+    shooter.start("weston-screenshooter", QStringList{});
+    if (!shooter.waitForFinished(10000) || shooter.exitCode() != 0) return {};
+    const QStringList shots =
+        QDir(folder).entryList({"wayland-screenshot-*.png"}, QDir::Files, QDir::Time);
+    if (shots.isEmpty()) return {};
+    QImage image(QDir(folder).filePath(shots.first()));
+    for (const QString& shot : shots) QFile::remove(QDir(folder).filePath(shot));
+    return image;
+}
+
+int pixelsOf(const QImage& image, QRgb colour) {
+    int count = 0;
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x) count += (line[x] & 0xffffff) == (colour & 0xffffff);
+    }
+    return count;
+}
+
+}  // namespace
+
+class WaylandTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        QVERIFY2(QGuiApplication::platformName().startsWith("wayland"),
+                 qPrintable("running on " + QGuiApplication::platformName()));
+    }
+
+    void theLauncherAGameItsOptionsAndTheHelpRun() {
+        Base base;
+        options().FourPlayers = 2;
+        Launcher launcher;
+        launcher.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&launcher));
+
+        // The launcher's background, as the compositor shows it once it has
+        // taken the first frame.
+        const QSize inner = launcher.size() * launcher.devicePixelRatio();
+        // Between the picture and the buttons, a good eighth of the window.
+        const int enough = inner.width() * inner.height() / 8;
+        QImage shown = screenshot();
+        if (shown.isNull()) {
+            qWarning("weston took no screenshot; the compositor's output goes unchecked");
+        } else {
+            QDeadlineTimer deadline(5000);
+            while (pixelsOf(shown, qRgb(224, 224, 224)) < enough && !deadline.hasExpired()) {
+                QTest::qWait(50);
+                shown = screenshot();
+            }
+            QVERIFY2(pixelsOf(shown, qRgb(224, 224, 224)) >= enough,
+                     "the launcher is not on the compositor's output");
+        }
+
+        QTest::mouseClick(launcher.cmdChoice[7], Qt::LeftButton);
+        QPointer<GameWindow> game = launcher.gameWindow();
+        QVERIFY(game);
+        QVERIFY(QTest::qWaitForWindowExposed(game));
+        auto* four = qobject_cast<DropFourWindow*>(game.data());
+        QVERIFY(four);
+        QTest::mouseClick(four->cmdNew, Qt::LeftButton);
+        QCOMPARE(four->GameRunning, 1);
+        QTest::mouseClick(four, Qt::LeftButton, {}, twipsPoint(120 + 720 * 2 + 360, 360));
+        QCOMPARE(four->rules().Board(6, 3), 1);
+        QCOMPARE(four->message(), QString("Player 2's Turn\rClick Column"));
+        QTest::mouseClick(four->cmdExit, Qt::LeftButton);  // Stop
+        QCOMPARE(four->GameRunning, 0);
+
+        // The options dialog is modal, of fixed size, on screen, and OK
+        // closes it. Whatever it finds, the check closes the dialog, so a
+        // fault fails the test rather than leaving it waiting.
+        bool opened = false, exposed = false, fixedSize = false;
+        QTimer::singleShot(0, this, [&] {
+            auto* dialog = qobject_cast<OptionsDialogBase*>(QApplication::activeModalWidget());
+            if (dialog == nullptr) return;
+            opened = dialog->isModal();
+            exposed = QTest::qWaitForWindowExposed(dialog);
+            fixedSize = dialog->minimumSize() == dialog->maximumSize();
+            QTest::mouseClick(dialog->cmdOK, Qt::LeftButton);
+        });
+        QTest::mouseClick(four->cmdOptions, Qt::LeftButton);
+        QVERIFY(opened);
+        QVERIFY(exposed);
+        QVERIFY(fixedSize);
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+
+        QTest::mouseClick(four->cmdHelp, Qt::LeftButton);
+        QTextBrowser* help = helpViewerBrowser();
+        QVERIFY(help);
+        QVERIFY(QTest::qWaitForWindowExposed(help->window()));
+        help->window()->close();
+
+        QTest::mouseClick(four->cmdExit, Qt::LeftButton);
+        QTRY_VERIFY(launcher.isVisible());
+        QTRY_VERIFY(game.isNull());
+        QVERIFY(QTest::qWaitForWindowExposed(&launcher));
+    }
+};
+
+QTEST_MAIN(WaylandTest)
+#include "wayland_test.moc"
