@@ -45,7 +45,10 @@ private:
     void click(int colour) { QTest::mouseClick(window().lblColor(colour), Qt::LeftButton); }
     void type(char key) { QTest::keyClicks(&window(), QString(QChar(key))); }
     QColor shown(QPointF at) { return window().grab().toImage().pixelColor(at.toPoint()); }
-    QColor pegShown(int row, int position) { return shown(window().pegCentre(row, position)); }
+    // A peg's colour, read below the letter at its centre.
+    QColor pegShown(int row, int position) {
+        return shown(window().pegCentre(row, position) + QPointF(0, 8));
+    }
     // Whether anything white is written where row r's score goes.
     bool scoreShown(int row) {
         const QImage image = window().grab().toImage();
