@@ -121,11 +121,10 @@ void OptionsDialogBase::select(QRadioButton* button) { button->setChecked(true);
 void OptionsDialogBase::connectSelected(QRadioButton* button, std::function<void()> handler) {
     // A selection made from code raises the same handler as a click, so the
     // handlers follow toggled rather than clicked.
-    connect(button, &QRadioButton::toggled, this,
-            [button, handler = std::move(handler)](bool on) {
-                button->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);
-                if (on) handler();
-            });
+    connect(button, &QRadioButton::toggled, this, [button, handler = std::move(handler)](bool on) {
+        button->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);
+        if (on) handler();
+    });
 }
 
 void OptionsDialogBase::cmdOK_Click() { done(QDialog::Accepted); }

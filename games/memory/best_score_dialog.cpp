@@ -19,9 +19,7 @@ namespace zorbly {
 namespace {
 
 // The bytes of a character in UTF-8.
-int utf8Bytes(char32_t code) {
-    return code < 0x80 ? 1 : code < 0x800 ? 2 : code < 0x10000 ? 3 : 4;
-}
+int utf8Bytes(char32_t code) { return code < 0x80 ? 1 : code < 0x800 ? 2 : code < 0x10000 ? 3 : 4; }
 
 // The settings file keeps a name to kMaxNameLength bytes of UTF-8, so the box
 // takes no more than that, whatever the characters: what the child sees
@@ -62,8 +60,8 @@ public:
 void showBestName(QLabel* label, const QString& name) {
     const QFontMetricsF metrics(label->font());
     const qreal width = label->contentsRect().width();
-    const int lines = std::max(1, static_cast<int>(label->contentsRect().height() /
-                                                   metrics.lineSpacing()));
+    const int lines =
+        std::max(1, static_cast<int>(label->contentsRect().height() / metrics.lineSpacing()));
     QTextLayout layout(name, label->font());
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);

@@ -57,8 +57,8 @@ QColor pegLetterColour(QColor peg) {
     const auto linear = [](double c) {
         return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
     };
-    const double luminance = 0.2126 * linear(peg.redF()) + 0.7152 * linear(peg.greenF()) +
-                             0.0722 * linear(peg.blueF());
+    const double luminance =
+        0.2126 * linear(peg.redF()) + 0.7152 * linear(peg.greenF()) + 0.0722 * linear(peg.blueF());
     const double onBlack = (luminance + 0.05) / 0.05;
     const double onWhite = 1.05 / (luminance + 0.05);
     return onBlack >= onWhite ? QColor(Qt::black) : QColor(Qt::white);
@@ -297,7 +297,6 @@ void CodebreakerWindow::DrawPeg(int row, int position, int colour) {
     formSurface()->text(QPointF(baseline.x(), baseline.y() - metrics.ascent()), letter, font,
                         pegLetterColour(fill));
 }
-
 
 void CodebreakerWindow::DrawScore(int row, const CodeScore& score) {
     const QFont font = windowFont();

@@ -18,8 +18,8 @@
 #include "app/launcher.h"
 #include "games/takeaway/build_a_wall_window.h"
 #include "games/takeaway/jelly_beans_window.h"
-#include "platform/pacing.h"
 #include "platform/base_path.h"
+#include "platform/pacing.h"
 #include "shell/settings.h"
 #include "tests/support/window_test.h"
 
@@ -52,8 +52,8 @@ void pressAfterThePause(QPushButton* button, Way way) {
 void queueEscape(QWidget* window) {
     using Wsi = QWindowSystemInterface;
     for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
-        Wsi::handleKeyEvent<Wsi::AsynchronousDelivery>(window->windowHandle(), type,
-                                                       Qt::Key_Escape, Qt::NoModifier);
+        Wsi::handleKeyEvent<Wsi::AsynchronousDelivery>(window->windowHandle(), type, Qt::Key_Escape,
+                                                       Qt::NoModifier);
 }
 
 // The draws of Build a Wall's New Game for a wall of 15 blocks to add, five at

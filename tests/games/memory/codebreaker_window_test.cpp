@@ -3,9 +3,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSet>
+#include <QtTest>
 #include <array>
 #include <cmath>
-#include <QtTest>
 
 #include "platform/palette.h"
 #include "platform/random.h"
@@ -120,7 +120,8 @@ private slots:
                     const QPointF off = QPointF(at) + QPointF(0.5, 0.5) - centre;
                     // Only well inside the peg: its rim is smoothed into the
                     // black of the window.
-                    const bool inside = std::pow(off.x() / 5.5, 2) + std::pow(off.y() / 12.0, 2) < 1;
+                    const bool inside =
+                        std::pow(off.x() / 5.5, 2) + std::pow(off.y() / 12.0, 2) < 1;
                     const QColor seen = image.pixelColor(at);
                     const bool isInk = inside && distance(seen, letter) < distance(seen, peg);
                     mask += isInk ? '#' : '.';

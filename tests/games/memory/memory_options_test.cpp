@@ -158,11 +158,10 @@ private slots:
         QTest::addColumn<int>("start");
         QTest::addColumn<QString>("keys");  // U Up, D Down, u PgUp, d PgDn, + and -
         QTest::addColumn<QStringList>("shown");
-        QTest::newRow("Simon")
-            << true << 8 << "UUDuddd+--" << QStringList{"9", "9", "8", "9", "8", "7", "6", "7",
-                                                        "6", "5"};
-        QTest::newRow("cards")
-            << false << 4 << "DDUud+-" << QStringList{"2", "2", "4", "6", "4", "6", "4"};
+        QTest::newRow("Simon") << true << 8 << "UUDuddd+--"
+                               << QStringList{"9", "9", "8", "9", "8", "7", "6", "7", "6", "5"};
+        QTest::newRow("cards") << false << 4 << "DDUud+-"
+                               << QStringList{"2", "2", "4", "6", "4", "6", "4"};
     }
     void spinArrowsAnswerTheKeyboard() {
         QFETCH(bool, simon);
