@@ -214,6 +214,51 @@ private slots:
         QTRY_VERIFY(game.isNull());
         QVERIFY(launcher.isVisible());
     }
+
+    // Presses on Stop held while the computer makes the winning move: the
+    // game ends with its result, and the presses, made on Stop, do not leave.
+    void pressesOnStopHeldThroughTheWinningMoveNeverLeave() {
+        testing::WindowTestEnvironment env;
+        options() = Settings{};
+        options().WallPlayers = 1;
+        options().WallFirst = 0;
+        options().WallDifficulty = 4;
+
+        Launcher launcher;
+        launcher.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&launcher));
+        QTest::mouseClick(launcher.cmdChoice[4], Qt::LeftButton);
+        QPointer<GameWindow> game = launcher.gameWindow();
+        auto* wall = qobject_cast<BuildAWallWindow*>(game.data());
+        QVERIFY(wall != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(wall));
+        // Fifteen blocks, five at most: after 5 the computer adds 4, after 1
+        // it adds the last 5 (one draw each for its random-move chance).
+        std::vector<double> draws = fifteenByFives();
+        draws.insert(draws.end(), {0.9, 0.9});
+        wall->setRandom(std::make_unique<ScriptedRandom>(draws));
+        QTest::mouseClick(wall->cmdNew, Qt::LeftButton);
+        QTest::mouseClick(wall->cmdPick[4], Qt::LeftButton);
+
+        setPaceFactor(0.05);
+        bool queuedInPause = false;
+        QTimer::singleShot(10, wall, [&] {
+            queuedInPause = inPause() && wall->GameRunning == 1;
+            pressAfterThePause(wall->cmdExit, Way::WindowSystem);
+            queueEscape(wall);
+        });
+        QTest::mouseClick(wall->cmdPick[0], Qt::LeftButton);
+        QTest::qWait(100);
+        setPaceFactor(0);
+        QVERIFY(queuedInPause);
+
+        QVERIFY(!game.isNull());
+        QVERIFY(!launcher.isVisible());
+        QCOMPARE(wall->GameRunning, 0);
+        QCOMPARE(wall->message(), QString("Game Over\rComputer Wins!"));
+        QCOMPARE(wall->cmdExit->text(), QString("E&xit"));
+        delete game.data();
+    }
 };
 
 QTEST_MAIN(LeftWindowTest)
