@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
@@ -126,11 +127,14 @@ void Launcher::cmdChoice_Click(int index) {
     hide();
     GameWindow* window = game->createWindow();
     game_ = window;
-    connect(window, &GameWindow::left, this, [this, window] {
+    connect(window, &GameWindow::left, this, [this, window, index] {
         game_ = nullptr;
         window->hide();
         window->deleteLater();
         show();
+        // Back where the child was: a keyboard player picks the next game
+        // from the one just played.
+        cmdChoice[static_cast<std::size_t>(index)]->setFocus(Qt::OtherFocusReason);
     });
     // A game window's board images and buffers are large blocks that the
     // allocator would otherwise keep for itself once freed; hand them back, so
@@ -158,6 +162,19 @@ void Launcher::cmdExit_Click() {
 void Launcher::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(event->rect(), QColor(224, 224, 224));
+}
+
+void Launcher::keyPressEvent(QKeyEvent* event) {
+    // A button outside a dialog takes only Space; Enter on the focused one
+    // presses it the same way.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    auto* button = qobject_cast<QPushButton*>(focusWidget());
+    if (enter && button != nullptr && button->isEnabled()) {
+        event->accept();
+        button->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void Launcher::closeEvent(QCloseEvent* event) {

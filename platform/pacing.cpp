@@ -16,6 +16,7 @@ namespace {
 double gPaceFactor = 1.0;
 int gPauseDepth = 0;
 int gHandlerDepth = 0;
+unsigned long gPausesWaited = 0;
 
 struct HeldHandler {
     QPointer<QObject> context;
@@ -29,12 +30,14 @@ std::deque<HeldHandler> gHeld;
 void setPaceFactor(double factor) { gPaceFactor = factor < 0 ? 0 : factor; }
 double paceFactor() { return gPaceFactor; }
 bool inPause() { return gPauseDepth > 0; }
+unsigned long pausesWaited() { return gPausesWaited; }
 
 void Delay(double seconds) {
     const double scaled = seconds * gPaceFactor;
     if (!(scaled > 0) || QCoreApplication::instance() == nullptr) return;
 
     ++gPauseDepth;
+    ++gPausesWaited;
     // A monotonic clock: a pause across midnight or a clock change lasts as
     // long as any other.
     QElapsedTimer elapsed;

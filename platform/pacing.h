@@ -27,6 +27,10 @@ double paceFactor();
 // True while a Delay is waiting.
 bool inPause();
 
+// How many pauses have waited so far: input can have been held back only
+// where this has grown.
+unsigned long pausesWaited();
+
 // Runs handler now, or, when another handler is running, after that one has
 // ended. A held handler is dropped when context has been destroyed meanwhile.
 void runHandler(QObject* context, std::function<void()> handler);

@@ -1,5 +1,6 @@
 #include "platform/spin_button.h"
 
+#include <QKeyEvent>
 #include <QToolButton>
 
 namespace zorbly {
@@ -11,7 +12,8 @@ QToolButton* makeArrow(QWidget* parent, Qt::ArrowType type, const QString& name)
     arrow->setObjectName(name);
     arrow->setAccessibleName(name);
     arrow->setAutoRepeat(true);
-    arrow->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches it; a click leaves the focus where it was, as before.
+    arrow->setFocusPolicy(Qt::TabFocus);
     return arrow;
 }
 
@@ -23,6 +25,27 @@ SpinButton::SpinButton(QWidget* parent)
       down_(makeArrow(this, Qt::DownArrow, "down")) {
     connect(up_, &QToolButton::clicked, this, &SpinButton::SpinUp);
     connect(down_, &QToolButton::clicked, this, &SpinButton::SpinDown);
+    up_->installEventFilter(this);
+    down_->installEventFilter(this);
+}
+
+bool SpinButton::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    switch (key->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_PageUp:
+        case Qt::Key_Plus:
+            emit SpinUp();
+            return true;
+        case Qt::Key_Down:
+        case Qt::Key_PageDown:
+        case Qt::Key_Minus:
+            emit SpinDown();
+            return true;
+        default:
+            return QWidget::eventFilter(watched, event);
+    }
 }
 
 void SpinButton::resizeEvent(QResizeEvent*) {

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFrame>
 #include <QKeyEvent>
@@ -83,7 +84,16 @@ GameWindow::GameWindow(const GameDescriptor& game, QWidget* parent)
     connectHandler(cmdNew, [this] { cmdNew_Click(); });
     connectHandler(cmdOptions, [this] { cmdOptions_Click(); });
     connectHandler(cmdHelp, [this] { cmdHelp_Click(); });
-    connectHandler(cmdExit, [this] { cmdExit_Click(); });
+    // A press counts for what the button read when the child pressed it: one
+    // made on "Stop" during a pause still stops, and never leaves the window
+    // once the game has ended meanwhile.
+    connect(cmdExit, &QAbstractButton::clicked, this, [this] {
+        const bool pressedAsStop = GameRunning != 0;
+        handle([this, pressedAsStop] {
+            if (pressedAsStop && GameRunning == 0) return;
+            cmdExit_Click();
+        });
+    });
 
     auto* message = new BorderedLabel(this);
     message->bordered = !design_.plainMessage;
@@ -164,6 +174,9 @@ void GameWindow::cmdExit_Click() {
         emit left();
         return;
     }
+    // Whatever the child pressed while Stop showed is taken as a press on
+    // Stop, before the button turns back into Exit.
+    takeHeldInput();
     GameRunning = 0;
     cmdNew->setEnabled(true);
     cmdOptions->setEnabled(true);
@@ -201,8 +214,30 @@ void GameWindow::handle(std::function<void()> handler) {
     // after Exit, held behind the last handler or still on its way from the
     // window system to the hidden window, is dropped.
     runHandler(this, [this, handler = std::move(handler)] {
-        if (!left_) handler();
+        if (left_) return;
+        ++handlerDepth_;
+        const unsigned long pausesBefore = pausesWaited();
+        const unsigned long outerPauses = pausesAtStart_;
+        pausesAtStart_ = pausesBefore;
+        handler();
+        // What the window system held back during the handler's pauses was
+        // pressed while the window looked as it does now: let it reach the
+        // controls here, so that each press is taken for what it was made
+        // on. The handlers it starts are held and run next, in order.
+        takeHeldInput();
+        pausesAtStart_ = outerPauses;
+        --handlerDepth_;
     });
+}
+
+void GameWindow::takeHeldInput() {
+    // Only inside a handler of this window: elsewhere the input would run
+    // its handlers at once, in the middle of whoever called.
+    // Input is held back only by a pause (or a wait for a sound, which is
+    // one); without one there is nothing to take.
+    if (handlerDepth_ == 0 || left_ || pausesWaited() == pausesAtStart_) return;
+    pausesAtStart_ = pausesWaited();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
 void GameWindow::createPlayerLabels(QRect first, QRect second, QColor text, QColor background) {

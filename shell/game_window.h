@@ -145,8 +145,17 @@ private:
     std::unique_ptr<Random> random_;
     std::vector<WaveData> sounds_;
     QPointer<QDialog> optionsDialog_;
+    // Delivers the input the window system held during a pause to the
+    // controls now (their handlers are held behind the running one).
+    void takeHeldInput();
+
     // Set once Exit has left the window; it waits only to be deleted.
     bool left_ = false;
+    // How many handlers of this window are running, one inside another's
+    // held input.
+    int handlerDepth_ = 0;
+    // pausesWaited() when the running handler began or last took held input.
+    unsigned long pausesAtStart_ = 0;
     QString message_;
     Surface* formSurface_ = nullptr;
 };

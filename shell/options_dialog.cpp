@@ -64,6 +64,9 @@ QRadioButton* OptionsDialogBase::makeOption(QWidget* frame, const QString& capti
                                             QRect geometry) {
     auto* option = new OptionButton(caption, frame);
     option->setGeometry(geometry);
+    // Only the checked button of a frame is a stop in the tab order, so Tab
+    // into a frame lands on the choice made; the arrow keys move the choice.
+    option->setFocusPolicy(Qt::ClickFocus);
     option->setFont(designFont(FontFace::MsSansSerif, 9.75));
     return option;
 }
@@ -83,7 +86,8 @@ void OptionsDialogBase::select(QRadioButton* button) { button->setChecked(true);
 void OptionsDialogBase::connectSelected(QRadioButton* button, std::function<void()> handler) {
     // A selection made from code raises the same handler as a click, so the
     // handlers follow toggled rather than clicked.
-    connect(button, &QRadioButton::toggled, this, [handler = std::move(handler)](bool on) {
+    connect(button, &QRadioButton::toggled, this, [button, handler = std::move(handler)](bool on) {
+        button->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);
         if (on) handler();
     });
 }

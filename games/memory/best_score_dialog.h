@@ -13,6 +13,11 @@ class QPushButton;
 
 namespace zorbly {
 
+// Shows a best-score name in its label whole, broken at blanks onto as many
+// lines as the label holds, or, when even those are too few, cut at the end
+// with an ellipsis: a long name keeps its beginning, which says whose it is.
+void showBestName(QLabel* label, const QString& name);
+
 class BestScoreDialog : public QDialog {
     Q_OBJECT
 public:

@@ -28,11 +28,19 @@ CodeScore scoreGuess(std::span<const int> code, std::span<const int> guess) {
     return score;
 }
 
+namespace {
+constexpr char kKeys[] = "RYBGWPAQ";
+}  // namespace
+
 int colourOfKey(char key) {
-    static constexpr char kKeys[] = "RYBGWPAQ";
     const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(key)));
     const char* found = upper != '\0' ? std::strchr(kKeys, upper) : nullptr;
     return found ? static_cast<int>(found - kKeys) + 1 : 0;
+}
+
+char keyOfColour(int colour) {
+    assert(colour >= 1 && colour <= kCodeMaxColors);
+    return kKeys[colour - 1];
 }
 
 void CodebreakerRules::newGame(int positions, int colors, bool repeat, Random& random) {

@@ -36,6 +36,8 @@ CodeScore scoreGuess(std::span<const int> code, std::span<const int> guess);
 // The colour number 1..8 of a typed letter (R Y B G W P A Q, either case),
 // or 0 for any other character.
 int colourOfKey(char key);
+// The upper-case letter of colour 1..8, the one colourOfKey takes.
+char keyOfColour(int colour);
 
 class CodebreakerRules {
 public:

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <cmath>
 #include <functional>
 
 #include "games/memory/codebreaker_game.h"
@@ -47,6 +48,21 @@ constexpr std::array<int, kCodeMaxColors> kColourPalette = {12, 14, 9, 10, 15, 1
 const std::array<const char*, kCodeMaxColors> kColourNames = {
     "Red (R)",   "Yellow (Y)", "Blue (B)", "Green (G)",
     "White (W)", "Purple (P)", "Gray (A)", "Aqua (Q)"};
+
+QFont pegLetterFont() { return designFont(FontFace::Arial, 7.5, true); }
+
+QColor pegLetterColour(QColor peg) {
+    // Black or white, whichever stands out more from the peg (the contrast
+    // ratio of relative luminances).
+    const auto linear = [](double c) {
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const double luminance =
+        0.2126 * linear(peg.redF()) + 0.7152 * linear(peg.greenF()) + 0.0722 * linear(peg.blueF());
+    const double onBlack = (luminance + 0.05) / 0.05;
+    const double onWhite = 1.05 / (luminance + 0.05);
+    return onBlack >= onWhite ? QColor(Qt::black) : QColor(Qt::white);
+}
 
 QPoint rowCorner(int row) {
     if (row == kSolution) return kSolutionRow;
@@ -265,8 +281,19 @@ void CodebreakerWindow::DrawPeg(int row, int position, int colour) {
     const QColor fill = colour == 0
                             ? QColor(Qt::black)
                             : paletteColor(kColourPalette.at(static_cast<std::size_t>(colour - 1)));
-    formSurface()->ellipse(pegCentre(row, position), pxF(kPegRadiusX), pxF(kPegRadiusY), fill,
-                           fill);
+    const QPointF centre = pegCentre(row, position);
+    formSurface()->ellipse(centre, pxF(kPegRadiusX), pxF(kPegRadiusY), fill, fill);
+    if (colour == 0) return;
+    // The colour's letter on the peg, as on its key, tells apart the colours
+    // that look alike to a colour-blind child (yellow and green, aqua, white
+    // and grey).
+    const QString letter(QChar::fromLatin1(keyOfColour(colour)));
+    const QFont font = pegLetterFont();
+    const QFontMetricsF metrics(font);
+    const QRectF ink = metrics.tightBoundingRect(letter);
+    const QPointF baseline = centre - ink.center();
+    formSurface()->text(QPointF(baseline.x(), baseline.y() - metrics.ascent()), letter, font,
+                        pegLetterColour(fill));
 }
 
 void CodebreakerWindow::DrawScore(int row, const CodeScore& score) {

@@ -123,9 +123,9 @@ void SimonSaysWindow::prepare() { showBestScores(); }
 void SimonSaysWindow::showBestScores() {
     const Settings& s = options();
     const auto n = static_cast<std::size_t>(s.SimonItemCount);
-    setLabel(lblName[1], QString::fromStdString(s.BestName.at(n)));
+    showBestName(lblName[1], QString::fromStdString(s.BestName.at(n)));
     setLabel(lblScore[1], QString::number(s.BestScore.at(n)));
-    setLabel(lblName[2], QString::fromStdString(s.AllTimeBestName.at(n)));
+    showBestName(lblName[2], QString::fromStdString(s.AllTimeBestName.at(n)));
     setLabel(lblScore[2], QString::number(s.AllTimeBestScore.at(n)));
 }
 
@@ -342,10 +342,10 @@ void SimonSaysWindow::BestScoreCheck(int score, int n) {
         dialog.exec();
     }
     const auto slot = static_cast<std::size_t>(n);
-    setLabel(lblName[1], QString::fromStdString(s.BestName.at(slot)));
+    showBestName(lblName[1], QString::fromStdString(s.BestName.at(slot)));
     setLabel(lblScore[1], QString::number(score));
     if (!takeAllTimeBest(s, n, score)) return;
-    setLabel(lblName[2], QString::fromStdString(s.AllTimeBestName.at(slot)));
+    showBestName(lblName[2], QString::fromStdString(s.AllTimeBestName.at(slot)));
     setLabel(lblScore[2], QString::number(score));
 }
 

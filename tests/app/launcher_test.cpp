@@ -160,6 +160,33 @@ private slots:
         QTRY_VERIFY(game.isNull());
     }
 
+    // Enter presses the focused game button as Space does, and leaving the
+    // game brings the focus back to that button.
+    void enterOpensTheFocusedGameAndLeavingReturnsToIt_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("index");
+        QTest::newRow("Return, Drop Four") << int(Qt::Key_Return) << 7;
+        QTest::newRow("Enter, Codebreaker") << int(Qt::Key_Enter) << 3;
+        QTest::newRow("Space, Awari") << int(Qt::Key_Space) << 6;
+    }
+    void enterOpensTheFocusedGameAndLeavingReturnsToIt() {
+        QFETCH(int, key);
+        QFETCH(int, index);
+        Base base;
+        Launcher launcher;
+        launcher.show();
+        QVERIFY(QTest::qWaitForWindowActive(&launcher));
+        launcher.cmdChoice[index]->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(launcher.cmdChoice[index], static_cast<Qt::Key>(key));
+        QPointer<GameWindow> game = launcher.gameWindow();
+        QVERIFY(game);
+        QCOMPARE(game->windowTitle(), launcher.cmdChoice[index]->text());
+        QTest::mouseClick(game->cmdExit, Qt::LeftButton);
+        QVERIFY(launcher.isVisible());
+        QTRY_VERIFY(game.isNull());
+        QCOMPARE(launcher.focusWidget(), launcher.cmdChoice[index]);
+    }
+
     // Drawn from an image made for the screen's pixel ratio, never scaled:
     // sharp on a high-density screen too (this runs again at scale factor 2).
     void thePictureIsShownPixelForPixel() {

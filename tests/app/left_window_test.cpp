@@ -17,7 +17,9 @@
 
 #include "app/launcher.h"
 #include "games/takeaway/build_a_wall_window.h"
+#include "games/takeaway/jelly_beans_window.h"
 #include "platform/base_path.h"
+#include "platform/pacing.h"
 #include "shell/settings.h"
 #include "tests/support/window_test.h"
 
@@ -43,6 +45,15 @@ void pressAfterThePause(QPushButton* button, Way way) {
                                                      Qt::LeftButton, QEvent::MouseButtonPress);
     Wsi::handleMouseEvent<Wsi::AsynchronousDelivery>(window, local, global, Qt::NoButton,
                                                      Qt::LeftButton, QEvent::MouseButtonRelease);
+}
+
+// Esc pressed and let go as the keyboard delivers it: queued at the window
+// system, so that a pause holds it back.
+void queueEscape(QWidget* window) {
+    using Wsi = QWindowSystemInterface;
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+        Wsi::handleKeyEvent<Wsi::AsynchronousDelivery>(window->windowHandle(), type, Qt::Key_Escape,
+                                                       Qt::NoModifier);
 }
 
 // The draws of Build a Wall's New Game for a wall of 15 blocks to add, five at
@@ -143,6 +154,110 @@ private slots:
         QVERIFY(launcher.gameWindow() != nullptr);
         QCOMPARE(launcher.gameWindow()->objectName(), QString("frmBeans"));
         delete launcher.gameWindow();
+    }
+
+    // The computer's turn runs inside New Game; two presses on Stop made
+    // during its pause stop the game, and the second, made on "Stop" too,
+    // must not act as the Exit that the button has turned into by the time
+    // the presses are taken.
+    void pressesOnStopDuringThePauseNeverLeave_data() {
+        QTest::addColumn<QString>("press");
+        QTest::newRow("mouse") << "mouse";
+        QTest::newRow("Esc") << "Esc";
+    }
+    void pressesOnStopDuringThePauseNeverLeave() {
+        QFETCH(QString, press);
+        testing::WindowTestEnvironment env;
+        options() = Settings{};
+        options().BeansPlayers = 1;
+        options().BeansFirst = 1;
+
+        Launcher launcher;
+        launcher.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&launcher));
+        QTest::mouseClick(launcher.cmdChoice[5], Qt::LeftButton);
+        QPointer<GameWindow> game = launcher.gameWindow();
+        auto* beans = qobject_cast<JellyBeansWindow*>(game.data());
+        QVERIFY(beans != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(beans));
+
+        // Short pauses, but real ones: the presses must wait behind them.
+        setPaceFactor(0.05);
+        bool queuedInPause = false;
+        QTimer::singleShot(10, beans, [&] {
+            queuedInPause = inPause();
+            QCOMPARE(beans->cmdExit->text(), QString("&Stop"));
+            for (int i = 0; i < 2; ++i) {
+                if (press == "Esc")
+                    queueEscape(beans);
+                else
+                    pressAfterThePause(beans->cmdExit, Way::WindowSystem);
+            }
+        });
+        QTest::mouseClick(beans->cmdNew, Qt::LeftButton);
+        QTest::qWait(100);
+        setPaceFactor(0);
+        QVERIFY(queuedInPause);
+
+        QVERIFY(!game.isNull());
+        QCOMPARE(launcher.gameWindow(), beans);
+        QVERIFY(!launcher.isVisible());
+        QCOMPARE(beans->GameRunning, 0);
+        QCOMPARE(beans->message(), QString("\rGame Over\r"));
+        QCOMPARE(beans->cmdExit->text(), QString("E&xit"));
+
+        // A press made on Exit leaves, as ever.
+        if (press == "Esc")
+            queueEscape(beans);
+        else
+            pressAfterThePause(beans->cmdExit, Way::WindowSystem);
+        QTRY_VERIFY(game.isNull());
+        QVERIFY(launcher.isVisible());
+    }
+
+    // Presses on Stop held while the computer makes the winning move: the
+    // game ends with its result, and the presses, made on Stop, do not leave.
+    void pressesOnStopHeldThroughTheWinningMoveNeverLeave() {
+        testing::WindowTestEnvironment env;
+        options() = Settings{};
+        options().WallPlayers = 1;
+        options().WallFirst = 0;
+        options().WallDifficulty = 4;
+
+        Launcher launcher;
+        launcher.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&launcher));
+        QTest::mouseClick(launcher.cmdChoice[4], Qt::LeftButton);
+        QPointer<GameWindow> game = launcher.gameWindow();
+        auto* wall = qobject_cast<BuildAWallWindow*>(game.data());
+        QVERIFY(wall != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(wall));
+        // Fifteen blocks, five at most: after 5 the computer adds 4, after 1
+        // it adds the last 5 (one draw each for its random-move chance).
+        std::vector<double> draws = fifteenByFives();
+        draws.insert(draws.end(), {0.9, 0.9});
+        wall->setRandom(std::make_unique<ScriptedRandom>(draws));
+        QTest::mouseClick(wall->cmdNew, Qt::LeftButton);
+        QTest::mouseClick(wall->cmdPick[4], Qt::LeftButton);
+
+        setPaceFactor(0.05);
+        bool queuedInPause = false;
+        QTimer::singleShot(10, wall, [&] {
+            queuedInPause = inPause() && wall->GameRunning == 1;
+            pressAfterThePause(wall->cmdExit, Way::WindowSystem);
+            queueEscape(wall);
+        });
+        QTest::mouseClick(wall->cmdPick[0], Qt::LeftButton);
+        QTest::qWait(100);
+        setPaceFactor(0);
+        QVERIFY(queuedInPause);
+
+        QVERIFY(!game.isNull());
+        QVERIFY(!launcher.isVisible());
+        QCOMPARE(wall->GameRunning, 0);
+        QCOMPARE(wall->message(), QString("Game Over\rComputer Wins!"));
+        QCOMPARE(wall->cmdExit->text(), QString("E&xit"));
+        delete game.data();
     }
 };
 

@@ -2,7 +2,10 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 #include <QtTest>
+#include <array>
+#include <cmath>
 
 #include "platform/palette.h"
 #include "platform/random.h"
@@ -42,7 +45,10 @@ private:
     void click(int colour) { QTest::mouseClick(window().lblColor(colour), Qt::LeftButton); }
     void type(char key) { QTest::keyClicks(&window(), QString(QChar(key))); }
     QColor shown(QPointF at) { return window().grab().toImage().pixelColor(at.toPoint()); }
-    QColor pegShown(int row, int position) { return shown(window().pegCentre(row, position)); }
+    // A peg's colour, read below the letter at its centre.
+    QColor pegShown(int row, int position) {
+        return shown(window().pegCentre(row, position) + QPointF(0, 8));
+    }
     // Whether anything white is written where row r's score goes.
     bool scoreShown(int row) {
         const QImage image = window().grab().toImage();
@@ -79,6 +85,49 @@ private slots:
         QCOMPARE(audio().sounds(), (Sounds{"corkpop.wav", "corkpop.wav"}));
         for (const RecordingAudioOutput::Event& event : audio().events())
             QCOMPARE(event.flags, kSoundAsync);
+    }
+
+    // Each peg carries its colour's letter, small and centred, black on the
+    // light colours and white on blue; no two colours' letters look alike.
+    void pegsCarryTheirColoursLetter() {
+        newGame({1, 1, 1, 1, 1}, 8);
+        QSet<QString> masks;
+        for (int colour = 1; colour <= 8; ++colour) {
+            const int row = (colour - 1) / 5 + 1;
+            const int position = (colour - 1) % 5 + 1;
+            click(colour);
+            const QColor peg = paletteColor(std::array{12, 14, 9, 10, 15, 13, 7, 11}[colour - 1]);
+            const QColor letter = colour == 3 ? QColor(Qt::white) : QColor(Qt::black);
+            const QImage image = window().grab().toImage();
+            const QPointF centre = window().pegCentre(row, position);
+            const auto distance = [](QColor a, QColor b) {
+                return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                       std::abs(a.blue() - b.blue());
+            };
+            QString mask;
+            QRectF ink;
+            for (int dy = -12; dy <= 12; ++dy) {
+                for (int dx = -6; dx <= 6; ++dx) {
+                    const QPoint at = (centre + QPointF(dx, dy)).toPoint();
+                    const QPointF off = QPointF(at) + QPointF(0.5, 0.5) - centre;
+                    // Only well inside the peg: its rim is smoothed into the
+                    // black of the window.
+                    const bool inside =
+                        std::pow(off.x() / 5.5, 2) + std::pow(off.y() / 12.0, 2) < 1;
+                    const QColor seen = image.pixelColor(at);
+                    const bool isInk = inside && distance(seen, letter) < distance(seen, peg);
+                    mask += isInk ? '#' : '.';
+                    if (isInk) ink |= QRectF(QPointF(at), QSizeF(1, 1));
+                }
+            }
+            QVERIFY2(!ink.isEmpty(), qPrintable(QString("no letter on colour %1").arg(colour)));
+            QVERIFY2(std::abs(ink.center().x() - centre.x()) <= 1.5 &&
+                         std::abs(ink.center().y() - centre.y()) <= 1.5,
+                     qPrintable(QString("colour %1 letter off centre").arg(colour)));
+            QVERIFY(ink.width() <= 11 && ink.height() <= 10);
+            masks.insert(mask);
+        }
+        QCOMPARE(masks.size(), 8);
     }
 
     void aDoubleClickOnASquarePlacesTwoPegs() {

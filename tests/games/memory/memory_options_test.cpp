@@ -3,6 +3,7 @@
 
 #include "games/memory/memory_options.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPointer>
@@ -32,6 +33,12 @@ using MemoryGameWindow = GameWindow;
 
 // The colour buttons as a string, one letter per button from 2 colours up:
 // '*' selected, '-' greyed, 'o' free.
+// Tab as the keyboard sends it, to whatever has the focus in window.
+void tab(QWidget* window) {
+    QWidget* focused = QApplication::focusWidget();
+    QTest::keyClick(focused != nullptr ? focused : window, Qt::Key_Tab);
+}
+
 QString colourButtons(const CodeOptionsDialog& dialog) {
     QString shown;
     for (QRadioButton* button : dialog.optColors)
@@ -139,6 +146,92 @@ private slots:
         QCOMPARE(seen, shown);
         QCOMPARE(simon ? options().SimonItemCount : options().ConcCards, shown.last().toInt());
         QCOMPARE(simon ? options().ConcCards : options().SimonItemCount, start);
+    }
+
+    // Tab reaches each arrow; on either, the keys step the number as the
+    // arrows do, within the same bounds.
+    void spinArrowsAnswerTheKeyboard_data() {
+        QTest::addColumn<bool>("simon");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<QString>("keys");  // U Up, D Down, u PgUp, d PgDn, + and -
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("Simon") << true << 8 << "UUDuddd+--"
+                               << QStringList{"9", "9", "8", "9", "8", "7", "6", "7", "6", "5"};
+        QTest::newRow("cards") << false << 4 << "DDUud+-"
+                               << QStringList{"2", "2", "4", "6", "4", "6", "4"};
+    }
+    void spinArrowsAnswerTheKeyboard() {
+        QFETCH(bool, simon);
+        QFETCH(int, start);
+        QFETCH(QString, keys);
+        QFETCH(QStringList, shown);
+        options().SimonItemCount = start;
+        options().ConcCards = start;
+        std::unique_ptr<OptionsDialogBase> dialog(
+            createMemoryOptionsDialog(simon ? GameId::SimonSays : GameId::Concentration, nullptr));
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+        auto* spin = dialog->findChild<SpinButton*>("SpinButton1");
+        auto* label = dialog->findChild<QLabel*>("lblNumber");
+        QVERIFY(spin != nullptr && label != nullptr);
+        QWidget* reached = nullptr;
+        for (int i = 0; i < 10 && reached == nullptr; ++i) {
+            tab(dialog.get());
+            QWidget* now = QApplication::focusWidget();
+            if (now == spin->upArrow() || now == spin->downArrow()) reached = now;
+        }
+        QVERIFY2(reached != nullptr, "Tab never reached the spin arrows");
+        QStringList seen;
+        for (int i = 0; i < keys.size(); ++i) {
+            QWidget* on = i % 2 == 0 ? spin->upArrow() : spin->downArrow();
+            on->setFocus();
+            const QChar k = keys.at(i);
+            const Qt::Key key = k == 'U'   ? Qt::Key_Up
+                                : k == 'D' ? Qt::Key_Down
+                                : k == 'u' ? Qt::Key_PageUp
+                                : k == 'd' ? Qt::Key_PageDown
+                                : k == '+' ? Qt::Key_Plus
+                                           : Qt::Key_Minus;
+            QTest::keyClick(on, key);
+            seen << label->text();
+        }
+        QCOMPARE(seen, shown);
+        QCOMPARE(simon ? options().SimonItemCount : options().ConcCards, shown.last().toInt());
+    }
+
+    // Tab into a frame of option buttons lands on its checked button, and
+    // the arrow keys then move the choice.
+    void tabLandsOnTheCheckedOption() {
+        options().CodePositions = 3;
+        options().CodeColors = 6;
+        options().CodeRepeat = 1;
+        CodeOptionsDialog dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QList<QWidget*> stops;
+        for (int i = 0; i < 8; ++i) {
+            tab(&dialog);
+            if (!stops.contains(QApplication::focusWidget())) stops << QApplication::focusWidget();
+        }
+        QVERIFY(stops.contains(dialog.optPositions[1]));
+        QVERIFY(stops.contains(dialog.optColors[4]));
+        QVERIFY(stops.contains(dialog.optRepeat[1]));
+        QVERIFY(stops.contains(dialog.cmdOK));
+        QCOMPARE(stops.size(), 4);
+
+        dialog.optColors[4]->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(dialog.optColors[4], Qt::Key_Down);
+        QCOMPARE(options().CodeColors, 7);
+        QCOMPARE(QApplication::focusWidget(), dialog.optColors[5]);
+        // The choice made is now the frame's stop.
+        QTest::keyClick(dialog.cmdOK, Qt::Key_Tab);
+        stops.clear();
+        for (int i = 0; i < 8; ++i) {
+            tab(&dialog);
+            stops << QApplication::focusWidget();
+        }
+        QVERIFY(stops.contains(dialog.optColors[5]));
+        QVERIFY(!stops.contains(dialog.optColors[4]));
     }
 
     void colourChoicesFollowPositionsAndRepeats_data() {

@@ -11,6 +11,7 @@
 
 #include "app/launcher.h"
 #include "games/memory/best_score_dialog.h"
+#include "games/memory/best_score_rules.h"
 #include "platform/base_path.h"
 #include "platform/pacing.h"
 #include "platform/palette.h"
@@ -23,6 +24,14 @@ namespace zorbly {
 namespace {
 
 using Sounds = std::vector<std::string>;
+
+// Types text a character at a time as a keyboard with those letters would.
+void typeInto(QWidget* box, const QString& text) {
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(box, &press);
+    }
+}
 
 const char* const kBoxSound[10] = {"",           "zipecho.wav",  "boing.wav",   "pboing1.wav",
                                    "chimes.wav", "skrplunk.wav", "corkpop.wav", "lgbubble.wav",
@@ -485,6 +494,100 @@ private slots:
             QVERIFY2(name->sizeHint().width() >= name->fontMetrics().horizontalAdvance(typed),
                      "the name is shown as markup");
         }
+    }
+
+    // The name box takes no more than the settings file keeps (in bytes of
+    // UTF-8, cut between characters), so the name typed is the name that
+    // comes back after a restart.
+    void aLongNameComesBackWholeFromTheSettingsFile_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("paste");
+        QTest::addColumn<int>("kept");  // characters the box keeps
+        QTest::newRow("Cyrillic, typed") << QString(600, QChar(0x0416)) << false << 512;
+        QTest::newRow("CJK, pasted") << QString(400, QChar(0x6C5F)) << true << 341;
+        QString emoji = "a";
+        for (int i = 0; i < 300; ++i) emoji += QString::fromUcs4(U"\U0001F600");
+        // 1 + 255 x 4 bytes fit; the 256th face would pass 1024.
+        QTest::newRow("faces, pasted") << emoji << true << 1 + 255 * 2;
+        QTest::newRow("ASCII, pasted") << QString(2000, 'a') << true << 1024;
+    }
+    void aLongNameComesBackWholeFromTheSettingsFile() {
+        QFETCH(QString, typed);
+        QFETCH(bool, paste);
+        QFETCH(int, kept);
+        BestScoreDialog dialog(5);
+        dialog.show();
+        if (paste)
+            dialog.txtName->insert(typed);
+        else
+            typeInto(dialog.txtName, typed);
+        const QString inTheBox = dialog.txtName->text();
+        QCOMPARE(inTheBox.size(), kept);
+        QVERIFY(typed.startsWith(inTheBox));
+        QVERIFY(inTheBox.toUtf8().size() <= static_cast<qsizetype>(kMaxNameLength));
+        dialog.cmdOK_Click();
+        QVERIFY(takeAllTimeBest(options(), 5, 3));
+
+        QTemporaryDir dir;
+        const std::string path = dir.filePath("zorbly.ini").toStdString();
+        QVERIFY(WriteSettings(path, options()).ok());
+        Settings again;
+        QVERIFY(ReadSettings(path, again).ok());
+        QCOMPARE(QString::fromStdString(again.AllTimeBestName[5]), inTheBox);
+    }
+    void aFullBoxRefusesWhatIsTypedAndKeepsItsText() {
+        BestScoreDialog dialog(5);
+        dialog.show();
+        const QString full = QString(511, QChar(0x0416)) + "ab";
+        dialog.txtName->setText(full);
+        QCOMPARE(dialog.txtName->text(), full);
+        dialog.txtName->setCursorPosition(3);
+        QTest::keyClicks(dialog.txtName, "x");
+        QCOMPARE(dialog.txtName->text(), full);
+        // One byte is free once a letter goes: a letter fits, a two-byte one not.
+        QTest::keyClick(dialog.txtName, Qt::Key_End);
+        QTest::keyClick(dialog.txtName, Qt::Key_Backspace);
+        typeInto(dialog.txtName, QString(QChar(0x0416)));
+        QCOMPARE(dialog.txtName->text(), full.chopped(1));
+        QTest::keyClicks(dialog.txtName, "c");
+        QCOMPARE(dialog.txtName->text(), full.chopped(1) + "c");
+        QCOMPARE(dialog.txtName->accessibleName(), QString("Your Name"));
+    }
+
+    // A long name keeps its beginning: broken at blanks onto the lines the
+    // label holds, or cut at the end with an ellipsis, never at both ends.
+    void aLongNameIsShownWholeOnItsLinesOrCutAtTheEnd() {
+        const QString name = "Alexandra Montgomery-Smith";
+        QLabel* shown = window().lblName[2];
+        showBestName(shown, name);
+        const QStringList lines = shown->text().split('\n');
+        const QFontMetricsF metrics(shown->font());
+        QVERIFY(lines.size() * metrics.lineSpacing() <= shown->contentsRect().height() + 0.5 ||
+                lines.size() == 1);
+        for (const QString& line : lines)
+            QVERIFY2(metrics.horizontalAdvance(line) <= shown->contentsRect().width(),
+                     qPrintable(line));
+        QVERIFY2(shown->text().startsWith("Alexandra"), qPrintable(shown->text()));
+        const QString joined = lines.join(' ');
+        QVERIFY2(joined == name || (joined.endsWith(QChar(0x2026)) &&
+                                    name.startsWith(joined.chopped(1).trimmed())),
+                 qPrintable(shown->text()));
+
+        // A label of two lines that each hold one word shows it whole.
+        QLabel tall;
+        tall.setFont(shown->font());
+        tall.resize(qCeil(metrics.horizontalAdvance("Montgomery-Smith")) + 2,
+                    qCeil(metrics.lineSpacing() * 2) + 1);
+        showBestName(&tall, name);
+        QCOMPARE(tall.text(), QString("Alexandra\nMontgomery-Smith"));
+        // One line too few: the end goes, with an ellipsis.
+        tall.resize(tall.width(), qCeil(metrics.lineSpacing()) + 1);
+        showBestName(&tall, name);
+        QVERIFY2(tall.text().startsWith("Alexandra") && tall.text().endsWith(QChar(0x2026)) &&
+                     !tall.text().contains('\n'),
+                 qPrintable(tall.text()));
+        showBestName(&tall, "Mo");
+        QCOMPARE(tall.text(), QString("Mo"));
     }
 
     void theBestScoreDialogsOkTakesEnterWhenItHasTheFocus_data() {
