@@ -168,7 +168,7 @@ private slots:
         options().SimonItemCount = start;
         options().ConcCards = start;
         std::unique_ptr<OptionsDialogBase> dialog(
-            createMemoryOptionsDialog(simon ? GameId::SimonSays : GameId::Concentration, nullptr));
+            (simon ? simonSaysGame() : concentrationGame()).createOwnOptions(nullptr));
         dialog->show();
         QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
         auto* spin = dialog->findChild<SpinButton*>("SpinButton1");
