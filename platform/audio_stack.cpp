@@ -162,9 +162,10 @@ public:
 private:
     void open() {
         if (sink_ != nullptr && sink_->state() == QAudio::StoppedState &&
-            sink_->error() != QAudio::NoError) {
+            sink_->error() != QAudio::NoError && Clock::now() - lastStart_ > kRetryAfter) {
             // The server went away under it. A stopped sink may still hear
-            // from the server, so it is kept, not freed, and a new one made.
+            // from the server, so it is kept, not freed, and a new one made,
+            // at most every few seconds while the server stays away.
             retired_.push_back(sink_);
             sink_ = nullptr;
         }
@@ -183,6 +184,7 @@ private:
         if (!format.isValid()) return;
         feed_.setFormat(format);
         if (!feed_.isOpen()) feed_.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+        lastStart_ = Clock::now();
         sink_ = new QAudioSink(device, format, this);
         sink_->setBufferSize(format.bytesForDuration(qint64{kServerBufferMs} * 1000));
         sink_->start(&feed_);
@@ -209,6 +211,8 @@ private:
     SoundFeed feed_;
     QAudioSink* sink_ = nullptr;
     std::vector<QAudioSink*> retired_;
+    static constexpr auto kRetryAfter = std::chrono::seconds(5);
+    Clock::time_point lastStart_;
 
     std::mutex mutex_;
     std::condition_variable opened_;
