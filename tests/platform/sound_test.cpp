@@ -332,8 +332,10 @@ private slots:
     void soundsCutOffByTheNextKeepTheOutputWhole() {
         const QByteArray sink = testSink();
         if (sink.isEmpty()) return;
-        const std::vector<WaveData> sounds{LoadSound("uhoh.wav"), LoadSound("pboing1.wav"),
-                                           LoadSound("laser2.wav"), LoadSound("tada.wav")};
+        // Ticks of 10 to 40 ms end on their own as often as they are cut
+        // off, so sounds also start just as the last one runs dry.
+        const std::vector<WaveData> sounds{namedWave("tick.wav", 0.01), namedWave("tock.wav", 0.04),
+                                           LoadSound("uhoh.wav"), LoadSound("tada.wav")};
         const quint32 seed = QRandomGenerator::global()->generate();
         qInfo("seed %u", seed);
         QRandomGenerator random(seed);
