@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds every fuzz target with clang and runs each for a number of seconds
 # (first argument, or FUZZ_SECONDS, default 60), starting from its seeds in
-# fuzz/seeds/<target>/. The corpus each grows is kept in the build folder for
-# the next run. An input that crashes a target (or holds it longer than
+# fuzz/seeds/<target>/ (and, for waves, those fuzz/wave_seeds.cpp makes). The
+# corpus each grows is kept in the build folder for the next run. An input that crashes a target (or holds it longer than
 # FUZZ_TIMEOUT seconds, default 5) is written to fuzz/regressions/<target>/, where
 # `make test` replays it from then on: mend the fault, then commit the file.
 # Only some targets: FUZZ_TARGETS="help wave".
@@ -20,6 +20,14 @@ CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja \
 for target in $targets; do
   cmake --build "$build" --target "${target}_fuzz" || exit 1
 done
+# Float, Vorbis and large waves, made with libsndfile: the seeds in the tree
+# are only the encodings a script can write.
+made="$build/fuzz/made-seeds"
+mkdir -p "$made/settings" "$made/help" "$made/wave"
+if [[ " $targets " == *" wave "* ]]; then
+  cmake --build "$build" --target wave_seeds || exit 1
+  "$build/fuzz/wave_seeds" "$made/wave" || exit 1
+fi
 
 failed=()
 summary=()
@@ -34,9 +42,9 @@ for target in $targets; do
   [ "$target" = help ] && options+=(-detect_leaks=0) && leaks=0
   echo "== $target: $seconds s"
   log="$build/fuzz/$target.log"
-  (cd "$build/fuzz" && ASAN_OPTIONS=detect_leaks=$leaks ./"${target}_fuzz" -max_total_time="$seconds" -timeout="$timeout" \
+  (cd "$build/fuzz" && ASAN_OPTIONS=detect_leaks=$leaks LSAN_OPTIONS=suppressions="$root/fuzz/lsan.supp" ./"${target}_fuzz" -max_total_time="$seconds" -timeout="$timeout" \
      -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$found/" "${options[@]}" \
-     "$corpus" "$root/fuzz/seeds/$target") 2>&1 | tee "$log" | grep -E "^(==[0-9]+==ERROR|SUMMARY|artifact_prefix)"
+     "$corpus" "$root/fuzz/seeds/$target" "$made/$target") 2>&1 | tee "$log" | grep -E "^(==[0-9]+==ERROR|SUMMARY|artifact_prefix)"
   status=${PIPESTATUS[0]}
   execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
   rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -1)

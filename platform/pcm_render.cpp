@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 namespace zorbly {
 namespace {
@@ -71,8 +72,15 @@ std::optional<Pcm> decodeWaveImage(const std::string& bytes) {
         sf_close(sound);
         return std::nullopt;
     }
-    // Floating-point files are scaled to the full 16-bit range, not clipped.
-    sf_command(sound, SFC_SET_SCALE_FLOAT_INT_READ, nullptr, SF_TRUE);
+    // Integer encodings are read as libsndfile converts them, exactly.
+    // Encodings that decode to floating point (float and double data, Vorbis,
+    // Opus, MPEG) are mapped with full scale at 1.0 and clipped, so that a
+    // quiet sound stays as quiet as it was recorded; libsndfile's own
+    // conversion of those does not clip (a loud Vorbis file overshoots 1.0).
+    const int encoding = info.format & SF_FORMAT_SUBMASK;
+    const bool floating = encoding == SF_FORMAT_FLOAT || encoding == SF_FORMAT_DOUBLE ||
+                          encoding == SF_FORMAT_VORBIS || encoding == SF_FORMAT_OPUS ||
+                          (info.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_MPEG;
 
     Pcm pcm;
     pcm.sampleRate = info.samplerate;
@@ -81,15 +89,28 @@ std::optional<Pcm> decodeWaveImage(const std::string& bytes) {
     // until the longest sound a game waits for is full.
     const auto maxFrames = static_cast<sf_count_t>(kMaxSoundSeconds) * info.samplerate;
     constexpr sf_count_t kChunkFrames = 4096;
-    std::vector<short> chunk(static_cast<std::size_t>(kChunkFrames * info.channels));
+    const auto chunkSamples = static_cast<std::size_t>(kChunkFrames * info.channels);
+    std::vector<short> chunk(floating ? 0 : chunkSamples);
+    std::vector<float> floats(floating ? chunkSamples : 0);
     sf_count_t framesRead = 0;
     while (framesRead < maxFrames) {
-        const sf_count_t frames =
-            sf_readf_short(sound, chunk.data(), std::min(kChunkFrames, maxFrames - framesRead));
+        const sf_count_t wanted = std::min(kChunkFrames, maxFrames - framesRead);
+        const sf_count_t frames = floating ? sf_readf_float(sound, floats.data(), wanted)
+                                           : sf_readf_short(sound, chunk.data(), wanted);
         if (frames <= 0) break;
         framesRead += frames;
-        pcm.samples.insert(pcm.samples.end(), chunk.begin(),
-                           chunk.begin() + static_cast<std::ptrdiff_t>(frames * info.channels));
+        const auto count = static_cast<std::size_t>(frames * info.channels);
+        if (floating) {
+            for (std::size_t i = 0; i < count; ++i) {
+                // NaN is silence, not the undefined conversion it would be.
+                const float value = std::isnan(floats[i]) ? 0.0f : floats[i];
+                pcm.samples.push_back(static_cast<std::int16_t>(
+                    std::lround(std::clamp(value, -1.0f, 1.0f) * 32767.0f)));
+            }
+        } else {
+            pcm.samples.insert(pcm.samples.end(), chunk.begin(),
+                               chunk.begin() + static_cast<std::ptrdiff_t>(count));
+        }
     }
     sf_close(sound);
     // A header with no samples behind it is no sound either.

@@ -24,35 +24,59 @@ FileRead refusedKind(const struct stat& info) {
 
 }  // namespace
 
-FileRead readRegularFile(const std::string& path, std::size_t maxSize) {
+OpenedFile openRegularFile(const std::string& path, std::size_t maxSize) {
+    OpenedFile opened;
     // Looked at before it is opened: opening a device or a FIFO can block or
     // have effects of its own.
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) {
         const int err = errno;
-        return failed(err == ENOENT || err == ENOTDIR ? FileRead::Missing : FileRead::Unreadable,
-                      err);
+        opened.status = failed(err == ENOENT || err == ENOTDIR ? FileRead::Missing
+                                                               : FileRead::Unreadable,
+                               err);
+        return opened;
     }
-    if (!S_ISREG(info.st_mode)) return refusedKind(info);
-    if (static_cast<std::size_t>(info.st_size) > maxSize) return failed(FileRead::TooLarge, 0);
+    if (!S_ISREG(info.st_mode)) {
+        opened.status = refusedKind(info);
+        return opened;
+    }
+    if (static_cast<std::size_t>(info.st_size) > maxSize) {
+        opened.status = failed(FileRead::TooLarge, 0);
+        return opened;
+    }
 
     // O_NONBLOCK in case something else was put in its place meanwhile; the
     // second look below refuses it before a read.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         const int err = errno;
-        return failed(err == ENOENT ? FileRead::Missing : FileRead::Unreadable, err);
+        opened.status = failed(err == ENOENT ? FileRead::Missing : FileRead::Unreadable, err);
+        return opened;
     }
-    FileRead result;
     if (::fstat(fd, &info) != 0) {
-        result = failed(FileRead::Unreadable, errno);
+        opened.status = failed(FileRead::Unreadable, errno);
     } else if (!S_ISREG(info.st_mode)) {
-        result = refusedKind(info);
+        opened.status = refusedKind(info);
     } else {
+        opened.fd = fd;
+        opened.size = static_cast<std::size_t>(info.st_size);
+        opened.status.status = FileRead::Ok;
+        return opened;
+    }
+    ::close(fd);
+    return opened;
+}
+
+FileRead readRegularFile(const std::string& path, std::size_t maxSize) {
+    OpenedFile opened = openRegularFile(path, maxSize);
+    if (opened.fd < 0) return std::move(opened.status);
+    const int fd = opened.fd;
+    FileRead result;
+    {
         // One read for the size the file has; the buffer grows only for a
         // file that grows while it is read (or, like those under /proc,
         // tells no size), and never past one byte over the limit.
-        std::string bytes(std::min(static_cast<std::size_t>(info.st_size), maxSize) + 1, '\0');
+        std::string bytes(std::min(opened.size, maxSize) + 1, '\0');
         std::size_t size = 0;
         result.status = FileRead::Ok;
         for (;;) {

@@ -22,4 +22,13 @@ struct FileRead {
 
 FileRead readRegularFile(const std::string& path, std::size_t maxSize);
 
+// The same checks without the read: fd is the file opened read-only (the
+// caller closes it), or -1 with status telling why not.
+struct OpenedFile {
+    int fd = -1;
+    std::size_t size = 0;
+    FileRead status;
+};
+OpenedFile openRegularFile(const std::string& path, std::size_t maxSize);
+
 }  // namespace zorbly

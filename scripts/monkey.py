@@ -50,6 +50,18 @@ def one_event(rng, pid, seen):
     x, y, w, h = windows[-1] if rng.random() < 0.7 else rng.choice(windows)
     px, py = x + rng.randrange(w), y + rng.randrange(h)
     roll = rng.random()
+    if roll < 0.25:
+        # A burst, as a child clicks: a few presses 20 to 100 ms apart, in
+        # one xdotool call so that nothing slows them down. The sounds of
+        # such presses cut each other off.
+        burst = []
+        for _ in range(rng.randint(2, 6)):
+            bx, by = x + rng.randrange(w), y + rng.randrange(h)
+            burst += ["mousemove", str(bx), str(by), "click", "1",
+                      "sleep", f"{rng.uniform(0.02, 0.1):.3f}"]
+        xdotool(*burst)
+        return True
+    roll = rng.random()
     if roll < 0.04:
         # Esc leaves a game window: without it a run rarely gets past the
         # first game it opens.

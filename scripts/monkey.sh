@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # `make monkey`: the sanitizer build of the program on a private X server
-# with its own session bus and audio sink, fed random clicks and keys across
+# with its own session bus and audio sink, fed random clicks and keys (a
+# quarter of them in bursts 20 to 100 ms apart, as a child clicks) across
 # every window it opens, and restarted whenever it exits, for MINUTES minutes
 # (default 2). SEED (default: from the clock) makes a run repeatable; the
 # seed of every start is printed, so a failure can be replayed with it.

@@ -9,6 +9,8 @@ export XDG_RUNTIME_DIR="$runtime"
 export PULSE_RUNTIME_PATH="$runtime/pulse"
 export PULSE_SERVER="unix:$runtime/pulse/native"
 export PULSE_COOKIE="$runtime/cookie"
+# Tells the tests that need the services that they were meant to have them.
+export ZORBLY_TEST_SERVICES=1
 mkdir -p "$PULSE_RUNTIME_PATH"
 
 stop() {
@@ -38,7 +40,7 @@ if pactl info >/dev/null 2>&1; then
   pactl set-default-sink zorbly_null >/dev/null 2>&1 || true
   export ZORBLY_NULL_SINK=zorbly_null
 else
-  echo "with-test-services: PulseAudio did not start; audio tests will be skipped" >&2
+  echo "with-test-services: PulseAudio did not start; the real-audio tests will fail" >&2
   cat "$runtime/pulse.log" >&2 || true
 fi
 

@@ -23,3 +23,10 @@ rm "$dir/libzorbly_audio.so"
 said=$(grep -v '^$' "$dir/err" || true)
 [[ "$said" == "zorbly: no sound player ("*"$dir/libzorbly_audio.so"*"); every sound is a beep" &&
    "$said" != *$'\n'* ]] || { echo "FAIL: not the one line about the missing player: $said" >&2; exit 1; }
+
+# A FIFO in the library's place is no library: refused at once, not waited on
+# (dlopen would block on it for good).
+mkfifo "$dir/libzorbly_audio.so"
+timeout 10 "$dir/zorbly" beep 2>"$dir/err" || { echo "FAIL: a FIFO as the sound player held the program" >&2; cat "$dir/err" >&2; exit 1; }
+grep -q "no sound player (.*libzorbly_audio.so: not a file)" "$dir/err" ||
+  { echo "FAIL: the FIFO was not named as not a file:" >&2; cat "$dir/err" >&2; exit 1; }

@@ -1,14 +1,18 @@
 #include "platform/sound.h"
 
 #include <sys/stat.h>
+#include <sndfile.h>
 #include <unistd.h>
 
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <cstdint>
 #include <cstdlib>
 
@@ -266,34 +270,175 @@ private slots:
         QVERIFY2(elapsed.elapsed() < 1000, qPrintable(QString::number(elapsed.elapsed())));
     }
 
+    // Every encoding plays at the level it was recorded at: a quiet float or
+    // Vorbis file stays as quiet as its 16-bit twin, and a float file louder
+    // than full scale is clipped, not wrapped round.
+    void soundsPlayAtTheirRecordedLevel_data() {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<double>("decibels");
+        QTest::addColumn<int>("lowest");
+        QTest::addColumn<int>("highest");
+        const struct {
+            const char* name;
+            int format;
+        } encodings[] = {{"16-bit", SF_FORMAT_WAV | SF_FORMAT_PCM_16},
+                         {"float", SF_FORMAT_WAV | SF_FORMAT_FLOAT},
+                         {"double", SF_FORMAT_WAV | SF_FORMAT_DOUBLE},
+                         {"Vorbis", SF_FORMAT_OGG | SF_FORMAT_VORBIS}};
+        for (const auto& encoding : encodings) {
+            // -60 dBFS peaks at 33 of 32767, -6 dBFS at 16423; Vorbis is
+            // lossy, so its peaks are allowed a decibel or so either way.
+            const bool lossy = (encoding.format & SF_FORMAT_SUBMASK) == SF_FORMAT_VORBIS;
+            QTest::newRow(qPrintable(QString("%1 at -60 dBFS").arg(encoding.name)))
+                << encoding.format << -60.0 << (lossy ? 27 : 32) << (lossy ? 40 : 34);
+            QTest::newRow(qPrintable(QString("%1 at -6 dBFS").arg(encoding.name)))
+                << encoding.format << -6.0 << (lossy ? 14600 : 16400) << (lossy ? 18500 : 16450);
+        }
+        QTest::newRow("float at +6 dBFS") << (SF_FORMAT_WAV | SF_FORMAT_FLOAT) << 6.0 << 32767
+                                          << 32767;
+    }
+
+    void soundsPlayAtTheirRecordedLevel() {
+        QFETCH(int, format);
+        QFETCH(double, decibels);
+        QFETCH(int, lowest);
+        QFETCH(int, highest);
+        const std::optional<Pcm> pcm = decodeWave(soundFile(format, std::pow(10.0, decibels / 20)));
+        QVERIFY(pcm.has_value());
+        int peak = 0;
+        for (std::int16_t s : pcm->samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
+        QVERIFY2(peak >= lowest && peak <= highest, qPrintable(QString::number(peak)));
+    }
+
     // The real output: a wave file through Qt Multimedia into the null sink
     // that the test services start, recorded from the sink's monitor.
     void realOutputReachesTheSpeakers() {
+        const QByteArray sink = testSink();
+        if (sink.isEmpty()) return;
+        const WaveData tada = LoadSound("tada.wav");
+        const Pcm pcm = decodeWave(tada.bytes).value();
+        const QByteArray raw = recordFromSink(sink, [&] {
+            PlaySound(tada, kSoundWait);
+            // What the next sound of a game would do at once: the waited one
+            // must have been heard to its end by now.
+            StopSound();
+        }, pcm.seconds());
+        expectHeardWhole(raw, pcm);
+    }
+
+    // A child clicking fast: thousands of sounds, each cut off by the next
+    // at a random moment, into the real sink. The output must come through
+    // it whole and still play the next sound to its end.
+    void soundsCutOffByTheNextKeepTheOutputWhole() {
+        const QByteArray sink = testSink();
+        if (sink.isEmpty()) return;
+        // Ticks of 10 to 40 ms end on their own as often as they are cut
+        // off, so sounds also start just as the last one runs dry.
+        const std::vector<WaveData> sounds{namedWave("tick.wav", 0.01), namedWave("tock.wav", 0.04),
+                                           LoadSound("uhoh.wav"), LoadSound("tada.wav")};
+        const quint32 seed = QRandomGenerator::global()->generate();
+        qInfo("seed %u", seed);
+        QRandomGenerator random(seed);
+        for (int i = 0; i < 2000; ++i) {
+            const int roll = random.bounded(100);
+            if (roll < 3) {
+                StopSound();
+            } else {
+                // A waited sound here would take its whole length; the pause
+                // after it stands in for the part of it that is heard.
+                PlaySound(sounds[static_cast<std::size_t>(random.bounded(4))], kSoundAsync);
+            }
+            Delay(random.bounded(51) / 1000.0);
+        }
+        StopSound();
+        const WaveData tada = LoadSound("tada.wav");
+        const Pcm pcm = decodeWave(tada.bytes).value();
+        const QByteArray raw = recordFromSink(sink, [&] { PlaySound(tada, kSoundWait); },
+                                              pcm.seconds());
+        expectHeardWhole(raw, pcm);
+    }
+
+    // In the desktop's volume mixer the stream is Zorbly's, with its icon.
+    void streamIsNamedInTheMixer() {
+        const QByteArray sink = testSink();
+        if (sink.isEmpty()) return;
+        PlaySound(namedWave("long.wav", 3.0), kSoundAsync);
+        QString listed;
+        for (int tries = 0; tries < 40 && !listed.contains("application.name"); ++tries) {
+            Delay(0.05);
+            QProcess pactl;
+            pactl.start("pactl", {"list", "sink-inputs"});
+            QVERIFY(pactl.waitForFinished());
+            listed = QString::fromUtf8(pactl.readAllStandardOutput());
+        }
+        StopSound();
+        QVERIFY2(listed.contains("application.name = \"Zorbly\""), qPrintable(listed));
+        QVERIFY2(listed.contains("application.icon_name = \"org.zorbly.Zorbly\""),
+                 qPrintable(listed));
+        QVERIFY2(listed.contains("application.id = \"org.zorbly.Zorbly\""), qPrintable(listed));
+    }
+
+private:
+    // A one-second 440 Hz tone of the given peak in libsndfile's format.
+    static std::string soundFile(int format, double peak) {
+        QTemporaryDir dir;
+        const QByteArray path = QFile::encodeName(dir.filePath("tone"));
+        SF_INFO info{};
+        info.samplerate = 22050;
+        info.channels = 1;
+        info.format = format;
+        SNDFILE* file = sf_open(path.constData(), SFM_WRITE, &info);
+        if (file == nullptr) return {};
+        // Written as given, past full scale too.
+        sf_command(file, SFC_SET_NORM_DOUBLE, nullptr, SF_TRUE);
+        sf_command(file, SFC_SET_CLIPPING, nullptr, SF_FALSE);
+        std::vector<double> tone(22050);
+        for (std::size_t i = 0; i < tone.size(); ++i)
+            tone[i] = peak * std::sin(2 * M_PI * 440.0 * static_cast<double>(i) / 22050);
+        sf_write_double(file, tone.data(), static_cast<sf_count_t>(tone.size()));
+        sf_close(file);
+        QFile written(QString::fromLocal8Bit(path));
+        if (!written.open(QIODevice::ReadOnly)) return {};
+        return written.readAll().toStdString();
+    }
+
+    // The name of the test sink, with the real output installed; empty
+    // (and the test skipped or failed) where there is none. Under the test
+    // services a sink that did not start fails the test: the real output
+    // would otherwise go untested with every test passing.
+    QByteArray testSink() {
         const QByteArray sink = qgetenv("ZORBLY_NULL_SINK");
-        if (sink.isEmpty())
-            QSKIP("no PulseAudio null sink (run under scripts/with-test-services.sh)");
+        if (sink.isEmpty()) {
+            if (qEnvironmentVariableIsSet("ZORBLY_TEST_SERVICES"))
+                QTest::qFail("the test services' PulseAudio sink did not start", __FILE__,
+                             __LINE__);
+            else
+                QTest::qSkip("no PulseAudio null sink (run under scripts/with-test-services.sh)",
+                             __FILE__, __LINE__);
+            return {};
+        }
         setAudioOutput(nullptr);
         setPaceFactor(1);
         BasePath = kSoundFolder;
-        const WaveData tada = LoadSound("tada.wav");
-        const std::optional<Pcm> pcm = decodeWave(tada.bytes);
-        QVERIFY(pcm.has_value());
+        return sink;
+    }
 
+    // What reaches the sink's monitor while play() runs and until the
+    // recording runs past the end of a sound of the given length.
+    static QByteArray recordFromSink(const QByteArray& sink, const std::function<void()>& play,
+                                     double seconds) {
         QProcess recorder;
         recorder.start("parec",
                        {"-d", QString::fromUtf8(sink) + ".monitor", "--raw", "--format=s16le",
                         "--channels=1", "--rate=22050", "--latency-msec=20"});
-        QVERIFY(recorder.waitForStarted());
+        if (!recorder.waitForStarted()) return {};
         Delay(0.5);  // let the recording stream connect before the sound starts
-        PlaySound(tada, kSoundWait);
-        // What the next sound of a game would do at once: the waited one must
-        // have been heard to its end by now.
-        StopSound();
-
+        // Only what comes after this point counts.
+        recorder.readAllStandardOutput();
+        play();
         // The monitor delivers in blocks and late, so keep reading until the
         // recording runs past the end of the sound, or give up after a while.
-        constexpr int kLoud = 2000;
-        const auto wanted = static_cast<qsizetype>((pcm->seconds() + 0.3) * 22050) * 2;
+        const auto wanted = static_cast<qsizetype>((seconds + 0.3) * 22050) * 2;
         QByteArray raw;
         QElapsedTimer waited;
         waited.start();
@@ -301,27 +446,42 @@ private slots:
             raw += recorder.readAllStandardOutput();
             const auto* samples = reinterpret_cast<const std::int16_t*>(raw.constData());
             const auto count = raw.size() / 2;
-            const auto first = std::find_if(samples, samples + count, [](std::int16_t s) {
-                return std::abs(static_cast<int>(s)) > kLoud;
-            });
+            const auto first = std::find_if(samples, samples + count, isLoud);
             if ((samples + count - first) * 2 >= wanted) break;
             Delay(0.05);
         }
         recorder.terminate();
-        QVERIFY(recorder.waitForFinished());
-        raw += recorder.readAllStandardOutput();
+        recorder.waitForFinished();
+        return raw + recorder.readAllStandardOutput();
+    }
 
-        auto loudSamples = [](const std::int16_t* samples, std::size_t count) {
-            return std::count_if(samples, samples + count, [](std::int16_t s) {
-                return std::abs(static_cast<int>(s)) > kLoud;
-            });
+    static bool isLoud(std::int16_t sample) { return std::abs(static_cast<int>(sample)) > 2000; }
+
+    // The whole sound came through, its ringing end included: all but a few
+    // of its loud samples, and its last loud sample as long after its first
+    // as in the file. A sound cut off even 20 ms early fails the second.
+    static void expectHeardWhole(const QByteArray& raw, const Pcm& pcm) {
+        const auto* heard = reinterpret_cast<const std::int16_t*>(raw.constData());
+        const std::size_t heardCount = static_cast<std::size_t>(raw.size()) / 2;
+        const auto span = [](const std::int16_t* samples, std::size_t count) {
+            const auto first = std::find_if(samples, samples + count, isLoud);
+            const auto last = std::find_if(std::reverse_iterator(samples + count),
+                                           std::reverse_iterator(first), isLoud);
+            return first == samples + count ? 0.0 : (last.base() - first) / 22050.0;
         };
-        const auto arrived = loudSamples(reinterpret_cast<const std::int16_t*>(raw.constData()),
-                                         static_cast<std::size_t>(raw.size()) / 2);
-        const auto played = loudSamples(pcm->samples.data(), pcm->samples.size());
-        // Most of the sound, the ringing end included, must have come through.
-        QVERIFY2(arrived > played * 8 / 10,
-                 qPrintable(QString("%1 of %2 loud samples arrived").arg(arrived).arg(played)));
+        const auto arrived = std::count_if(heard, heard + heardCount, isLoud);
+        const auto played = std::count_if(pcm.samples.begin(), pcm.samples.end(), isLoud);
+        const double heardSpan = span(heard, heardCount);
+        const double playedSpan = span(pcm.samples.data(), pcm.samples.size());
+        const QString said = QString("%1 of %2 loud samples arrived, over %3 s of %4 s")
+                                 .arg(arrived)
+                                 .arg(played)
+                                 .arg(heardSpan)
+                                 .arg(playedSpan);
+        qInfo("%s", qPrintable(said));
+        QVERIFY2(arrived * 1000 >= played * 995, qPrintable(said));
+        QVERIFY2(heardSpan > playedSpan - 0.01 && heardSpan < playedSpan + 0.05,
+                 qPrintable(said));
     }
 };
 
