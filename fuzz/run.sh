@@ -20,14 +20,16 @@ CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja \
 for target in $targets; do
   cmake --build "$build" --target "${target}_fuzz" || exit 1
 done
-# Float, Vorbis and large waves, made with libsndfile: the seeds in the tree
-# are only the encodings a script can write.
+# Float, Vorbis and large waves, made with libsndfile, and the large help
+# files: the seeds in the tree are only the small files a script can write.
 made="$build/fuzz/made-seeds"
 mkdir -p "$made/settings" "$made/help" "$made/wave"
 if [[ " $targets " == *" wave "* ]]; then
   cmake --build "$build" --target wave_seeds || exit 1
   "$build/fuzz/wave_seeds" "$made/wave" || exit 1
 fi
+# Help files as large as those that once held the viewer, made afresh.
+python3 "$root/fuzz/make-seeds.py" --large "$made" || exit 1
 
 failed=()
 summary=()
