@@ -87,6 +87,50 @@ public:
     // The line the error is about; kNoLine when the file ran out.
     int errorLine() const { return errorLine_; }
 
+    // Skips blank lines; true when nothing but them is left, so that every
+    // record from here on keeps its default.
+    bool atEnd() {
+        for (;;) {
+            skipBlanks();
+            if (pos_ >= text_.size() || !isLineEnd(text_[pos_])) break;
+            skipLineEnd();
+        }
+        return pos_ >= text_.size();
+    }
+
+    void beginRecord(int fields) {
+        atEnd();
+        recordFields_ = fields;
+        fieldInRecord_ = 0;
+        recordLine_ = lineOf(pos_);
+    }
+
+    // A record ends with its line; one more field on it is damage.
+    bool endRecord() {
+        if (!afterComma_) return true;
+        const std::size_t start = pos_;
+        while (pos_ < text_.size() && text_[pos_] != ',' && !isLineEnd(text_[pos_])) ++pos_;
+        std::string_view token = text_.substr(start, pos_ - start);
+        while (!token.empty() && isBlank(token.back())) token.remove_suffix(1);
+        const int line = lineOf(start);
+        return fail("value " + std::to_string(fieldInLine_ + 1) + " on line " +
+                        std::to_string(line) + " is one more than its record holds (" +
+                        std::to_string(recordFields_) + "): " + excerpt(token),
+                    line);
+    }
+
+    // Anything but blank lines after the last record is damage too.
+    bool endFile(std::size_t records) {
+        if (atEnd()) return true;
+        const std::size_t start = pos_;
+        while (pos_ < text_.size() && !isLineEnd(text_[pos_])) ++pos_;
+        const int line = lineOf(start);
+        return fail("line " + std::to_string(line) + " comes after the last of the " +
+                        std::to_string(records) +
+                        " records: " + excerpt(text_.substr(start, pos_ - start)),
+                    line);
+    }
+
     bool read(int& value) {
         if (!startField()) return false;
         const std::size_t start = pos_;
@@ -182,17 +226,19 @@ private:
     }
 
     bool startField() {
-        for (;;) {
-            skipBlanks();
-            if (afterComma_ || pos_ >= text_.size() || !isLineEnd(text_[pos_])) break;
-            skipLineEnd();
+        skipBlanks();
+        // Lines are records: a later field of a record follows a comma on
+        // the same line, or the file would go on shifting every value by one.
+        if (fieldInRecord_ > 0 && !afterComma_) {
+            return fail("value " + std::to_string(fieldInRecord_ + 1) + " on line " +
+                            std::to_string(recordLine_) + " is missing",
+                        recordLine_);
         }
         if (pos_ >= text_.size()) {
-            if (fieldsRead_ == 0) return fail("it holds no settings", kNoLine);
             return fail("it ends after line " + std::to_string(lineCount()), kNoLine);
         }
         ++fieldInLine_;
-        ++fieldsRead_;
+        ++fieldInRecord_;
         return true;
     }
 
@@ -235,7 +281,9 @@ private:
     std::size_t pos_ = 0;
     bool afterComma_ = false;
     int fieldInLine_ = 0;
-    int fieldsRead_ = 0;
+    int fieldInRecord_ = 0;
+    int recordFields_ = 0;
+    int recordLine_ = 1;
     std::string error_;
     int errorLine_ = kNoLine;
 };
@@ -307,7 +355,7 @@ std::optional<std::string> layoutFault(std::string_view text, int failedLine) {
     const auto blank = std::find_if(layouts.begin(), layouts.end(),
                                     [](const LineLayout& l) { return l.fields == 0; });
     // As many lines as there should be records, but some of them blank.
-    if (failedLine == FieldReader::kNoLine && records < expected.size() && blank != layouts.end() &&
+    if (records < expected.size() && blank != layouts.end() && blank->line < failedLine &&
         layouts.size() >= expected.size()) {
         return "line " + std::to_string(blank->line) + " is blank";
     }
@@ -337,13 +385,27 @@ std::string readError(const std::string& path, const std::string& reason) {
 
 SettingsResult ParseSettings(std::string_view text, Settings& settings) {
     if (text.size() > kMaxSettingsFileSize) return {tooLargeReason(), SettingsFault::Damaged};
-    // Editors on some systems put a byte-order mark in front of UTF-8 text.
-    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-    Settings parsed = settings;
+    // Editors on some systems put a byte-order mark in front of UTF-8 text,
+    // and some put another one in front at every save. A mark is no content
+    // and nobody can see it in an editor to take it out, so every leading
+    // one is skipped rather than named as damage.
+    while (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    // A file cut short, or written before a record was added, keeps what it
+    // holds; each record missing at its end takes its default.
+    Settings parsed;
     FieldReader reader(text);
-    const bool complete =
-        forEachRecord(parsed, [&reader](auto&... fields) { return (reader.read(fields) && ...); });
-    if (!complete) {
+    bool ranOut = false;
+    std::size_t records = 0;
+    const bool complete = forEachRecord(parsed, [&](auto&... fields) {
+        ++records;
+        if (reader.atEnd()) {
+            ranOut = true;
+            return false;
+        }
+        reader.beginRecord(static_cast<int>(sizeof...(fields)));
+        return (reader.read(fields) && ...) && reader.endRecord();
+    });
+    if ((!complete && !ranOut) || (complete && !reader.endFile(records))) {
         return {layoutFault(text, reader.errorLine()).value_or(reader.error()),
                 SettingsFault::Damaged};
     }
