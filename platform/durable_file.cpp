@@ -27,6 +27,22 @@ bool writeAll(int fd, std::string_view data) {
     return true;
 }
 
+// Writes data from the start of the file; written tells how far it got.
+bool writeAllAt(int fd, std::string_view data, std::size_t& written) {
+    written = 0;
+    while (written < data.size()) {
+        const ssize_t n =
+            ::pwrite(fd, data.data() + written, data.size() - written, static_cast<off_t>(written));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = EIO;
+            return false;
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
 // Creates a fresh file beside path for the new content; -1 with errno set
 // when that is impossible.
 int createTemporary(const std::string& path, std::string& tempPath) {
@@ -107,10 +123,16 @@ FileWrite failed(int err) { return {FileWrite::Failed, err}; }
 namespace {
 
 // Where no file can be made beside it, the old file itself takes the new
-// content, as a plain "create or truncate" would. Room for the longer
-// content is claimed first, so a full disk still leaves the old content.
-FileWrite rewriteInPlace(const std::string& target, std::string_view content) {
-    const int fd = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+// content, as a plain "create or truncate" would, but never so that a failure
+// part-way leaves the new head over the old tail. The new content is written
+// padded with filler to at least the old length, so the file holds either
+// content at every moment, and is cut to size only once all of it is there.
+// A write that fails part-way gets the old bytes back over what it changed:
+// those bytes were just writable, and the old tail was never touched. Room
+// for a longer content is claimed first without growing the file, so a full
+// disk or a size limit refuses before anything is changed.
+FileWrite rewriteInPlace(const std::string& target, std::string_view content, char filler) {
+    const int fd = ::open(target.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return failed(errno);
     const auto failure = [&](int err) {
         ::close(fd);
@@ -122,27 +144,57 @@ FileWrite rewriteInPlace(const std::string& target, std::string_view content) {
         ::close(fd);
         return {FileWrite::NotAFile, 0};
     }
-    if (static_cast<std::size_t>(info.st_size) < content.size()) {
-        const int err = ::posix_fallocate(fd, 0, static_cast<off_t>(content.size()));
-        if (err == ENOSPC || err == EDQUOT || err == EFBIG) return failure(err);
+    // The old content is kept to put back; a file of ours is small, and one
+    // too large to keep is no file we would overwrite in place.
+    constexpr off_t kLargestKept = 16 * 1024 * 1024;
+    if (info.st_size > kLargestKept) return failure(EFBIG);
+    std::string old(static_cast<std::size_t>(info.st_size), '\0');
+    for (std::size_t got = 0; got < old.size();) {
+        const ssize_t n = ::pread(fd, old.data() + got, old.size() - got, static_cast<off_t>(got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return failure(n < 0 ? errno : EIO);
+        got += static_cast<std::size_t>(n);
     }
-    if (!writeAll(fd, content)) return failure(errno);
-    if (::ftruncate(fd, static_cast<off_t>(content.size())) != 0) return failure(errno);
+    if (content.size() > old.size()) {
+        if (::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(content.size())) != 0 &&
+            (errno == ENOSPC || errno == EDQUOT || errno == EFBIG)) {
+            return failure(errno);
+        }
+    }
+
+    std::string padded(content);
+    if (padded.size() < old.size()) padded.append(old.size() - padded.size(), filler);
+    std::size_t written = 0;
+    if (!writeAllAt(fd, padded, written)) {
+        const int err = errno;
+        std::size_t restored = 0;
+        writeAllAt(fd, std::string_view(old).substr(0, std::min(written, old.size())), restored);
+        if (written > old.size()) {
+            [[maybe_unused]] const int cut = ::ftruncate(fd, static_cast<off_t>(old.size()));
+        }
+        ::fsync(fd);
+        return failure(err);
+    }
     if (::fsync(fd) != 0) return failure(errno);
+    // Cut off the filler. Should that fail, the file still reads as the new
+    // content, only longer.
+    if (padded.size() > content.size()) {
+        [[maybe_unused]] const int cut = ::ftruncate(fd, static_cast<off_t>(content.size()));
+        ::fsync(fd);
+    }
     if (::close(fd) != 0) return failed(errno);
     return {};
 }
 
 }  // namespace
 
-FileWrite rewriteFileInPlace(const std::string& path, std::string_view content, char) {
+FileWrite rewriteFileInPlace(const std::string& path, std::string_view content, char filler) {
     std::string target;
     if (!followLinks(path, target)) return failed(errno);
-    return rewriteInPlace(target, content);
+    return rewriteInPlace(target, content, filler);
 }
 
-FileWrite replaceFileDurably(const std::string& path, std::string_view content,
-                             [[maybe_unused]] char filler) {
+FileWrite replaceFileDurably(const std::string& path, std::string_view content, char filler) {
     // The new content goes to a file of its own beside the old one and
     // replaces it by a rename only once it is safely on disk, so no failure
     // part-way can leave a damaged or empty settings file behind.
@@ -169,7 +221,7 @@ FileWrite replaceFileDurably(const std::string& path, std::string_view content,
     std::string tempPath;
     const int fd = createTemporary(target, tempPath);
     if (fd < 0) {
-        if (exists) return rewriteInPlace(target, content);
+        if (exists) return rewriteInPlace(target, content, filler);
         return failed(errno);
     }
 
@@ -197,7 +249,7 @@ FileWrite replaceFileDurably(const std::string& path, std::string_view content,
         // A file that cannot be replaced (one mounted in its own right, or in
         // a folder that lets no file be renamed) can still be rewritten.
         if (exists && (err == EBUSY || err == EACCES || err == EPERM || err == EXDEV)) {
-            return rewriteInPlace(target, content);
+            return rewriteInPlace(target, content, filler);
         }
         return failed(err);
     }

@@ -2,6 +2,8 @@
 
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -554,6 +556,72 @@ TEST_F(SettingsFileTest, AFolderThatTakesNoNewFileStillGetsItsFileRewritten) {
     EXPECT_EQ(asNormalUser([&] { return WriteSettings(missing.string(), Settings{}).error; }),
               "Cannot write the settings file \"" + missing.string() + "\": Permission denied.");
     EXPECT_EQ(dirEntries(), std::vector<std::string>{"zorbly.ini"});
+}
+
+// Runs work in a child process whose files may not grow past limit bytes, so
+// that a write fails part-way as on a file system that fills up under it.
+std::string withFileSizeLimit(rlim_t limit, const std::function<std::string()>& work) {
+    int channel[2];
+    if (::pipe(channel) != 0) return "no pipe";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit size{limit, limit};
+        std::string result = "could not limit the file size";
+        if (::setrlimit(RLIMIT_FSIZE, &size) == 0) result = asNormalUser(work);
+        [[maybe_unused]] const ssize_t written = ::write(channel[1], result.data(), result.size());
+        ::_exit(0);
+    }
+    ::close(channel[1]);
+    std::string result;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;) result.append(buffer, n);
+    ::close(channel[0]);
+    ::waitpid(child, nullptr, 0);
+    return result;
+}
+
+TEST_F(SettingsFileTest, ARewriteInPlaceThatFailsPartWayLeavesTheOldFile) {
+    const auto all = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                     fs::perms::group_write | fs::perms::others_read | fs::perms::others_write;
+    Settings longer = unusualSettings();
+    longer.AllTimeBestName[9] = std::string(300, 'z');
+    const std::string path = file_.string();
+    const std::size_t oldSize = FormatSettings(unusualSettings()).size();
+    const struct {
+        const char* what;
+        Settings next;
+        rlim_t limit;
+        bool stored;
+    } cases[] = {
+        {"a shorter file, failing in its first line", Settings{}, 10, false},
+        {"a shorter file, failing near its end", Settings{}, oldSize - 20, false},
+        {"a longer file, failing past the old end", longer, oldSize + 50, false},
+        {"a shorter file, nothing failing", Settings{}, RLIM_INFINITY, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::permissions(dir_, fs::perms::owner_all);
+        spit(file_, FormatSettings(unusualSettings()));
+        fs::permissions(file_, all);
+        // A folder that takes no new file: the fallback rewrites in place.
+        fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                  fs::perms::group_exec | fs::perms::others_read |
+                                  fs::perms::others_exec);
+        const std::string error =
+            withFileSizeLimit(c.limit, [&] { return WriteSettings(path, c.next).error; });
+        if (c.stored) {
+            EXPECT_EQ(error, "");
+            EXPECT_EQ(slurp(file_), FormatSettings(c.next));
+        } else {
+            EXPECT_EQ(error, "Cannot write the settings file \"" + path + "\": File too large.");
+            EXPECT_EQ(slurp(file_), FormatSettings(unusualSettings()));
+        }
+        Settings read;
+        EXPECT_TRUE(ReadSettings(path, read).ok());
+        EXPECT_EQ(dirEntries(), std::vector<std::string>{"zorbly.ini"});
+    }
 }
 
 TEST_F(SettingsFileTest, WritingGoesThroughSymbolicLinksToTheirTarget) {
