@@ -1,8 +1,6 @@
 // A pause must hold every handler the child can start until the running one
 // has ended, keep painting, and not burn the CPU while it waits.
 
-#include "platform/pacing.h"
-
 #include <sys/resource.h>
 
 #include <QElapsedTimer>
@@ -10,6 +8,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "platform/pacing.h"
 #include "platform/random.h"
 
 using namespace zorbly;
@@ -45,8 +44,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
         QStringList log;
-        QObject::connect(button, &QPushButton::clicked, &window,
-                         [&] { runHandler(&window, [&] { log << "click"; }); });
+        QObject::connect(button, &QPushButton::clicked, &window, [&] {
+            runHandler(&window, [&] { log << "click"; });
+        });
         auto key = [&] { runHandler(&window, [&] { log << "key"; }); };
 
         QTimer::singleShot(20, &window, [&] { QTest::mouseClick(button, Qt::LeftButton); });
