@@ -3,10 +3,15 @@
 #include <malloc.h>
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
+#ifndef QT_NO_SESSIONMANAGER
+#include <QSessionManager>
+#endif
+#include <cstdio>
 
 #include "app/game_registry.h"
 #include "platform/base_path.h"
@@ -14,6 +19,7 @@
 #include "platform/help.h"
 #include "platform/pacing.h"
 #include "platform/pictures.h"
+#include "platform/quit_signals.h"
 #include "platform/twips.h"
 #include "shell/game_window.h"
 #include "shell/settings.h"
@@ -140,6 +146,29 @@ void Launcher::cmdExit_Click() {
     if (!result.ok()) {
         QMessageBox::critical(this, "Zorbly", QString::fromStdString(result.error));
     }
+    emit finished(result.ok() ? 0 : 1);
+}
+
+void Launcher::endWhenTheSystemAsks() {
+    onQuitSignal(this, [this] { endWithoutAsking(); });
+#ifndef QT_NO_SESSIONMANAGER
+    // The session manager asks before a logout or shutdown; it may still be
+    // cancelled, so the program goes on and only the file is written.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [](QSessionManager&) {
+        const SettingsResult result = WriteSettings(BasePath + "zorbly.ini", options());
+        if (!result.ok()) std::fprintf(stderr, "zorbly: %s\n", result.error.c_str());
+    });
+#endif
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { endWithoutAsking(); });
+}
+
+// Nobody may be there to answer a message box when the system ends the
+// program, so a failure to write goes to the error output only.
+void Launcher::endWithoutAsking() {
+    if (ending_) return;
+    ending_ = true;
+    const SettingsResult result = WriteSettings(BasePath + "zorbly.ini", options());
+    if (!result.ok()) std::fprintf(stderr, "zorbly: %s\n", result.error.c_str());
     emit finished(result.ok() ? 0 : 1);
 }
 

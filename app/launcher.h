@@ -23,6 +23,11 @@ public:
     void cmdHelp_Click();
     void cmdExit_Click();
 
+    // Ends the program as Exit does when the system asks (SIGTERM, SIGHUP,
+    // the session ending), whatever window is open; the settings are
+    // written first, and a session manager's request to save writes them too.
+    void endWhenTheSystemAsks();
+
     // The game window that is open, if any.
     GameWindow* gameWindow() const { return game_; }
 
@@ -39,6 +44,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void endWithoutAsking();
+
     QPointer<GameWindow> game_;
     bool ending_ = false;
 };

@@ -53,6 +53,7 @@ int main(int argc, char** argv) {
     zorbly::Launcher launcher;
     QObject::connect(&launcher, &zorbly::Launcher::finished, &app,
                      [](int status) { QCoreApplication::exit(status); });
+    launcher.endWhenTheSystemAsks();
     zorbly::installStartupProbe(&launcher);
     zorbly::installWatchdog();
     launcher.show();

@@ -1,4 +1,6 @@
+#include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 // The launcher: one window at a time, and the settings written on the way out.
 
@@ -185,6 +187,31 @@ private slots:
         OptionsDialog dialog(GameId::DropFour);
         QVERIFY(dialog.optFirst[1]->isChecked());
         QVERIFY(dialog.optDiff[3]->isChecked());
+    }
+
+    void aSignalWithAGameOpenWritesTheChangedChoiceAndEnds_data() {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << SIGTERM;
+        QTest::newRow("SIGHUP") << SIGHUP;
+    }
+    void aSignalWithAGameOpenWritesTheChangedChoiceAndEnds() {
+        QFETCH(int, signal);
+        Base base;
+        Launcher launcher;
+        launcher.endWhenTheSystemAsks();
+        QSignalSpy finished(&launcher, &Launcher::finished);
+        launcher.show();
+        launcher.cmdChoice_Click(7);
+        auto* dialog = qobject_cast<OptionsDialog*>(launcher.gameWindow()->optionsDialog());
+        QTest::mouseClick(dialog->optDiff[3], Qt::LeftButton);
+        QVERIFY(launcher.gameWindow()->isVisible());
+
+        QVERIFY(::kill(::getpid(), signal) == 0);
+        QTRY_COMPARE(finished.count(), 1);
+        QCOMPARE(finished.at(0).at(0).toInt(), 0);
+        Settings stored;
+        QVERIFY(ReadSettings(base.ini().toStdString(), stored).ok());
+        QCOMPARE(stored.FourDifficulty, 4);
     }
 
     // The advice fits the cause: the right folder for a missing file, how to
