@@ -159,7 +159,6 @@ void Launcher::endWhenTheSystemAsks() {
         if (!result.ok()) std::fprintf(stderr, "zorbly: %s\n", result.error.c_str());
     });
 #endif
-    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { endWithoutAsking(); });
 }
 
 // Nobody may be there to answer a message box when the system ends the

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QMessageBox>
 #include <cstdio>
@@ -11,6 +12,20 @@
 #include "platform/startup_probe.h"
 #include "platform/watchdog.h"
 #include "shell/settings.h"
+
+namespace {
+
+// The first-start settings of this program, for the advice on a damaged
+// file: an installed program finds them in its data folder, a program staged
+// to run from its build folder came with the source tree's.
+QString firstStartSettings() {
+    const QString installed = QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                                              "/" ZORBLY_FIRST_START_FROM_PROGRAM);
+    if (QFileInfo(installed).isFile()) return installed;
+    return QString::fromUtf8(ZORBLY_FIRST_START_IN_SOURCE);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     zorbly::answerHelpOrVersion(argc, argv);
@@ -26,17 +41,18 @@ int main(int argc, char** argv) {
     const zorbly::SettingsResult read =
         zorbly::ReadSettings(zorbly::BasePath + "zorbly.ini", zorbly::options());
     if (!read.ok()) {
-        const char* advice = "";
+        QString advice;
         switch (read.fault) {
             case zorbly::SettingsFault::Missing:
                 // Started from the wrong folder is the usual cause.
                 advice = "Start Zorbly from its own folder, where zorbly.ini and its sounds are.";
                 break;
             case zorbly::SettingsFault::Damaged:
-                advice =
-                    "Mend the line named above, or start afresh: copy the zorbly.ini that came "
-                    "with Zorbly (assets/zorbly.ini) over it. Every option then goes back to its "
-                    "first value and the best scores are cleared.";
+                advice = "Mend the line named above, or start afresh: copy the zorbly.ini that came "
+                         "with Zorbly (" +
+                         firstStartSettings() +
+                         ") over it. Every option then goes back to its first value and the best "
+                         "scores are cleared.";
                 break;
             case zorbly::SettingsFault::Unreadable:
             case zorbly::SettingsFault::None:
@@ -44,7 +60,7 @@ int main(int argc, char** argv) {
                 break;
         }
         const QString why = QString::fromStdString(read.error) +
-                            "\n\nZorbly cannot start without it. " + QString::fromUtf8(advice);
+                            "\n\nZorbly cannot start without it. " + advice;
         std::fprintf(stderr, "zorbly: %s\n", qPrintable(why));
         QMessageBox::critical(nullptr, "Zorbly", why);
         return 1;

@@ -223,7 +223,9 @@ private slots:
         QTest::newRow("no settings file")
             << "missing" << QStringList{"No such file or directory", "Start Zorbly from its own folder"};
         QTest::newRow("a damaged settings file")
-            << "damaged" << QStringList{"value 2 on line 1 is missing", "assets/zorbly.ini"};
+            << "damaged"
+            << QStringList{"value 2 on line 1 is missing",
+                           "came with Zorbly (" ZORBLY_SOURCE_DIR "/assets/zorbly.ini) over it"};
         QTest::newRow("a FIFO in its place") << "fifo" << QStringList{"it is not a regular file"};
     }
 
