@@ -15,6 +15,7 @@
 
 #include "app/game_registry.h"
 #include "platform/base_path.h"
+#include "platform/file_names.h"
 #include "platform/fonts.h"
 #include "platform/help.h"
 #include "platform/pacing.h"
@@ -135,7 +136,7 @@ void Launcher::cmdChoice_Click(int index) {
 }
 
 void Launcher::cmdHelp_Click() {
-    ShowHelp(this, QString::fromStdString(BasePath) + "zorbly.HLP", kHelpContents, 0);
+    ShowHelp(this, shownFileName(BasePath) + "zorbly.HLP", kHelpContents, 0);
 }
 
 void Launcher::cmdExit_Click() {
@@ -144,7 +145,7 @@ void Launcher::cmdExit_Click() {
     const std::string path = BasePath + "zorbly.ini";
     const SettingsResult result = WriteSettings(path, options());
     if (!result.ok()) {
-        QMessageBox::critical(this, "Zorbly", QString::fromStdString(result.error));
+        QMessageBox::critical(this, "Zorbly", shownFileName(result.error));
     }
     emit finished(result.ok() ? 0 : 1);
 }

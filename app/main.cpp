@@ -4,10 +4,13 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 #include "app/command_line.h"
 #include "app/launcher.h"
 #include "platform/base_path.h"
+#include "platform/file_names.h"
 #include "platform/pictures.h"
 #include "platform/startup_probe.h"
 #include "platform/watchdog.h"
@@ -37,7 +40,10 @@ int main(int argc, char** argv) {
     // program ends only through the launcher.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    zorbly::BasePath = QDir::currentPath().toStdString() + "/";
+    // The folder's name as the system's bytes, which need not be UTF-8.
+    std::error_code noFolder;
+    const std::filesystem::path folder = std::filesystem::current_path(noFolder);
+    zorbly::BasePath = (noFolder ? std::string(".") : folder.string()) + "/";
     const zorbly::SettingsResult read =
         zorbly::ReadSettings(zorbly::BasePath + "zorbly.ini", zorbly::options());
     if (!read.ok()) {
@@ -59,7 +65,7 @@ int main(int argc, char** argv) {
                 advice = "zorbly.ini must be a plain file that you may read and write.";
                 break;
         }
-        const QString why = QString::fromStdString(read.error) +
+        const QString why = zorbly::shownFileName(read.error) +
                             "\n\nZorbly cannot start without it. " + advice;
         std::fprintf(stderr, "zorbly: %s\n", qPrintable(why));
         QMessageBox::critical(nullptr, "Zorbly", why);

@@ -8,6 +8,7 @@
 
 #include "platform/audio_backend.h"
 #include "platform/base_path.h"
+#include "platform/file_names.h"
 #include "platform/pacing.h"
 #include "platform/regular_file.h"
 
@@ -21,8 +22,7 @@ bool gBackendLooked = false;
 const AudioBackend* audioBackend() {
     if (gBackend != nullptr || gBackendLooked) return gBackend;
     gBackendLooked = true;
-    const std::string path =
-        (QCoreApplication::applicationDirPath() + "/" + kAudioBackendFile).toStdString();
+    const std::string path = programFolder() + "/" + kAudioBackendFile;
     void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     void* entry = library != nullptr ? dlsym(library, kAudioBackendEntry) : nullptr;
     if (entry != nullptr) {

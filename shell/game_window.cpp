@@ -13,6 +13,7 @@
 
 #include "platform/base_path.h"
 #include "platform/captioned_frame.h"
+#include "platform/file_names.h"
 #include "platform/fonts.h"
 #include "platform/help.h"
 #include "platform/pacing.h"
@@ -150,7 +151,7 @@ void GameWindow::cmdOptions_Click() {
 }
 
 void GameWindow::cmdHelp_Click() {
-    ShowHelp(this, QString::fromStdString(BasePath) + "zorbly.hlp", kHelpContext,
+    ShowHelp(this, shownFileName(BasePath) + "zorbly.hlp", kHelpContext,
              design_.helpContext());
 }
 
