@@ -118,10 +118,6 @@ void removeStaleTemporaries(const std::string& target) {
 
 FileWrite failed(int err) { return {FileWrite::Failed, err}; }
 
-}  // namespace
-
-namespace {
-
 // Where no file can be made beside it, the old file itself takes the new
 // content, as a plain "create or truncate" would, but never so that a failure
 // part-way leaves the new head over the old tail. The new content is written
@@ -187,12 +183,6 @@ FileWrite rewriteInPlace(const std::string& target, std::string_view content, ch
 }
 
 }  // namespace
-
-FileWrite rewriteFileInPlace(const std::string& path, std::string_view content, char filler) {
-    std::string target;
-    if (!followLinks(path, target)) return failed(errno);
-    return rewriteInPlace(target, content, filler);
-}
 
 FileWrite replaceFileDurably(const std::string& path, std::string_view content, char filler) {
     // The new content goes to a file of its own beside the old one and

@@ -30,7 +30,4 @@ struct FileWrite {
 // files that an earlier, killed run left beside it are removed.
 FileWrite replaceFileDurably(const std::string& path, std::string_view content, char filler);
 
-// The in-place rewrite alone, for the tests of a write that fails part-way.
-FileWrite rewriteFileInPlace(const std::string& path, std::string_view content, char filler);
-
 }  // namespace zorbly
