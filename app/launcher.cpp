@@ -3,21 +3,28 @@
 #include <malloc.h>
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
+#ifndef QT_NO_SESSIONMANAGER
+#include <QSessionManager>
+#endif
 #include <algorithm>
+#include <cstdio>
 #include <utility>
 
 #include "app/game_registry.h"
 #include "platform/base_path.h"
+#include "platform/file_names.h"
 #include "platform/fonts.h"
 #include "platform/help.h"
 #include "platform/pacing.h"
 #include "platform/pictures.h"
+#include "platform/quit_signals.h"
 #include "platform/twips.h"
 #include "shell/game_window.h"
 #include "shell/settings.h"
@@ -145,7 +152,7 @@ void Launcher::cmdChoice_Click(int index) {
 }
 
 void Launcher::cmdHelp_Click() {
-    ShowHelp(this, QString::fromStdString(BasePath) + "zorbly.HLP", kHelpContents, 0);
+    ShowHelp(this, shownFileName(BasePath) + "zorbly.HLP", kHelpContents, 0);
 }
 
 void Launcher::cmdExit_Click() {
@@ -154,7 +161,7 @@ void Launcher::cmdExit_Click() {
     const std::string path = BasePath + "zorbly.ini";
     const SettingsResult result = WriteSettings(path, options());
     if (!result.ok()) {
-        QMessageBox::critical(this, "Zorbly", QString::fromStdString(result.error));
+        QMessageBox::critical(this, "Zorbly", shownFileName(result.error));
     }
     emit finished(result.ok() ? 0 : 1);
 }
@@ -175,6 +182,28 @@ void Launcher::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void Launcher::endWhenTheSystemAsks() {
+    onQuitSignal(this, [this] { endWithoutAsking(); });
+#ifndef QT_NO_SESSIONMANAGER
+    // The session manager asks before a logout or shutdown; it may still be
+    // cancelled, so the program goes on and only the file is written.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [](QSessionManager&) {
+        const SettingsResult result = WriteSettings(BasePath + "zorbly.ini", options());
+        if (!result.ok()) std::fprintf(stderr, "zorbly: %s\n", result.error.c_str());
+    });
+#endif
+}
+
+// Nobody may be there to answer a message box when the system ends the
+// program, so a failure to write goes to the error output only.
+void Launcher::endWithoutAsking() {
+    if (ending_) return;
+    ending_ = true;
+    const SettingsResult result = WriteSettings(BasePath + "zorbly.ini", options());
+    if (!result.ok()) std::fprintf(stderr, "zorbly: %s\n", result.error.c_str());
+    emit finished(result.ok() ? 0 : 1);
 }
 
 void Launcher::closeEvent(QCloseEvent* event) {

@@ -26,6 +26,11 @@ public:
     void cmdHelp_Click();
     void cmdExit_Click();
 
+    // Ends the program as Exit does when the system asks (SIGTERM, SIGHUP,
+    // the session ending), whatever window is open; the settings are
+    // written first, and a session manager's request to save writes them too.
+    void endWhenTheSystemAsks();
+
     // The game window that is open, if any.
     GameWindow* gameWindow() const { return game_; }
 
@@ -45,6 +50,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void endWithoutAsking();
+
     GameList games_;
     QPointer<GameWindow> game_;
     bool ending_ = false;

@@ -1,16 +1,34 @@
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QMessageBox>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 #include "app/command_line.h"
 #include "app/launcher.h"
 #include "platform/base_path.h"
+#include "platform/file_names.h"
 #include "platform/pictures.h"
 #include "platform/startup_probe.h"
 #include "platform/watchdog.h"
 #include "shell/settings.h"
+
+namespace {
+
+// The first-start settings of this program, for the advice on a damaged
+// file: an installed program finds them in its data folder, a program staged
+// to run from its build folder came with the source tree's.
+QString firstStartSettings() {
+    const QString installed = QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                                              "/" ZORBLY_FIRST_START_FROM_PROGRAM);
+    if (QFileInfo(installed).isFile()) return installed;
+    return QString::fromUtf8(ZORBLY_FIRST_START_IN_SOURCE);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     zorbly::answerHelpOrVersion(argc, argv);
@@ -22,29 +40,33 @@ int main(int argc, char** argv) {
     // program ends only through the launcher.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    zorbly::BasePath = QDir::currentPath().toStdString() + "/";
+    // The folder's name as the system's bytes, which need not be UTF-8.
+    std::error_code noFolder;
+    const std::filesystem::path folder = std::filesystem::current_path(noFolder);
+    zorbly::BasePath = (noFolder ? std::string(".") : folder.string()) + "/";
     const zorbly::SettingsResult read =
         zorbly::ReadSettings(zorbly::BasePath + "zorbly.ini", zorbly::options());
     if (!read.ok()) {
-        const char* advice = "";
+        QString advice;
         switch (read.fault) {
             case zorbly::SettingsFault::Missing:
                 // Started from the wrong folder is the usual cause.
                 advice = "Start Zorbly from its own folder, where zorbly.ini and its sounds are.";
                 break;
             case zorbly::SettingsFault::Damaged:
-                advice =
-                    "Mend the line named above, or start afresh: copy the zorbly.ini that came "
-                    "with Zorbly (assets/zorbly.ini) over it. Every option then goes back to its "
-                    "first value and the best scores are cleared.";
+                advice = "Mend the line named above, or start afresh: copy the zorbly.ini that came "
+                         "with Zorbly (" +
+                         firstStartSettings() +
+                         ") over it. Every option then goes back to its first value and the best "
+                         "scores are cleared.";
                 break;
             case zorbly::SettingsFault::Unreadable:
             case zorbly::SettingsFault::None:
                 advice = "zorbly.ini must be a plain file that you may read and write.";
                 break;
         }
-        const QString why = QString::fromStdString(read.error) +
-                            "\n\nZorbly cannot start without it. " + QString::fromUtf8(advice);
+        const QString why = zorbly::shownFileName(read.error) +
+                            "\n\nZorbly cannot start without it. " + advice;
         std::fprintf(stderr, "zorbly: %s\n", qPrintable(why));
         QMessageBox::critical(nullptr, "Zorbly", why);
         return 1;
@@ -53,6 +75,7 @@ int main(int argc, char** argv) {
     zorbly::Launcher launcher;
     QObject::connect(&launcher, &zorbly::Launcher::finished, &app,
                      [](int status) { QCoreApplication::exit(status); });
+    launcher.endWhenTheSystemAsks();
     zorbly::installStartupProbe(&launcher);
     zorbly::installWatchdog();
     launcher.show();

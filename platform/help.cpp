@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "platform/file_names.h"
 #include "platform/help_text.h"
 #include "platform/regular_file.h"
 
@@ -118,7 +119,7 @@ private:
     // so one page's pictures together get a budget; past it a picture is
     // missing.
     QImage loadPicture(const QString& real) {
-        FileRead file = readRegularFile(real.toStdString(), kMaxHelpImageSize);
+        FileRead file = readRegularFile(systemFileName(real), kMaxHelpImageSize);
         if (!file.ok()) return {};
         QByteArray bytes(file.bytes.data(), static_cast<qsizetype>(file.bytes.size()));
         QBuffer buffer(&bytes);
@@ -182,7 +183,7 @@ public:
         const QString path = resolveCase(file);
         // A FIFO or a device in its place is refused before it is opened, so
         // the program never waits on it.
-        const FileRead read = readRegularFile(path.toStdString(), kMaxHelpFileSize);
+        const FileRead read = readRegularFile(systemFileName(path), kMaxHelpFileSize);
         HelpText text;
         switch (read.status) {
             case FileRead::Ok:

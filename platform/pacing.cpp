@@ -51,6 +51,9 @@ void Delay(double seconds) {
     while (elapsed.elapsed() < total) {
         timer.start(static_cast<int>(total - elapsed.elapsed()));
         loop.exec(QEventLoop::ExcludeUserInputEvents);
+        // Only the timer ends this loop, unless the program is asked to quit:
+        // then every wait returns at once, and waiting on would spin.
+        if (timer.isActive()) break;
     }
     --gPauseDepth;
 }

@@ -17,7 +17,8 @@ class QObject;
 
 namespace zorbly {
 
-// Returns when at least that many seconds (times the pace factor) have passed.
+// Returns when at least that many seconds (times the pace factor) have passed,
+// or at once when the program has been asked to quit.
 void Delay(double seconds);
 
 // Scales every pause; tests set 0 so that games run at full speed.

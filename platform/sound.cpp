@@ -12,6 +12,7 @@
 
 #include "platform/audio_backend.h"
 #include "platform/base_path.h"
+#include "platform/file_names.h"
 #include "platform/pacing.h"
 #include "platform/regular_file.h"
 
@@ -32,9 +33,7 @@ void noSoundPlayer(const std::string& why) {
 const AudioBackend* audioBackend() {
     if (gBackend != nullptr || gBackendLooked) return gBackend;
     gBackendLooked = true;
-    const std::string path =
-        QFile::encodeName(QCoreApplication::applicationDirPath() + "/" + kAudioBackendFile)
-            .toStdString();
+    const std::string path = programFolder() + "/" + kAudioBackendFile;
     const OpenedFile file = openRegularFile(path, std::numeric_limits<std::size_t>::max());
     if (file.fd < 0) {
         noSoundPlayer(path + ": " +

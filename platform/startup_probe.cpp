@@ -102,7 +102,7 @@ private:
 
 void installStartupProbe(QWidget* window) {
     if (window == nullptr || !qEnvironmentVariableIsSet(kStartupProbeVariable)) return;
-    new StartupProbe(window, qEnvironmentVariable(kStartupProbeVariable).toStdString());
+    new StartupProbe(window, qgetenv(kStartupProbeVariable).toStdString());
 }
 
 }  // namespace zorbly

@@ -15,6 +15,7 @@
 
 #include "platform/base_path.h"
 #include "platform/captioned_frame.h"
+#include "platform/file_names.h"
 #include "platform/fonts.h"
 #include "platform/help.h"
 #include "platform/pacing.h"
@@ -163,8 +164,7 @@ void GameWindow::cmdOptions_Click() {
 }
 
 void GameWindow::cmdHelp_Click() {
-    ShowHelp(this, QString::fromStdString(BasePath) + "zorbly.hlp", kHelpContext,
-             game_.helpTopic());
+    ShowHelp(this, shownFileName(BasePath) + "zorbly.hlp", kHelpContext, game_.helpTopic());
 }
 
 void GameWindow::cmdExit_Click() {

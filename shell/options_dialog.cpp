@@ -11,6 +11,7 @@
 
 #include "platform/base_path.h"
 #include "platform/captioned_frame.h"
+#include "platform/file_names.h"
 #include "platform/fonts.h"
 #include "platform/help.h"
 #include "platform/pictures.h"
@@ -49,7 +50,7 @@ OptionsDialogBase::OptionsDialogBase(int helpTopic, const char* objectName, cons
 
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(f1, &QShortcut::activated, this, [this] {
-        ShowHelp(this, QString::fromStdString(BasePath) + "zorbly.hlp", kHelpContext, helpTopic_);
+        ShowHelp(this, shownFileName(BasePath) + "zorbly.hlp", kHelpContext, helpTopic_);
     });
 }
 

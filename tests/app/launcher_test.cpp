@@ -1,4 +1,6 @@
+#include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 // The launcher: one window at a time, and the settings written on the way out.
 
@@ -291,6 +293,31 @@ private slots:
         QVERIFY(dialog.optDiff[3]->isChecked());
     }
 
+    void aSignalWithAGameOpenWritesTheChangedChoiceAndEnds_data() {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << SIGTERM;
+        QTest::newRow("SIGHUP") << SIGHUP;
+    }
+    void aSignalWithAGameOpenWritesTheChangedChoiceAndEnds() {
+        QFETCH(int, signal);
+        Base base;
+        Launcher launcher;
+        launcher.endWhenTheSystemAsks();
+        QSignalSpy finished(&launcher, &Launcher::finished);
+        launcher.show();
+        launcher.cmdChoice_Click(7);
+        auto* dialog = qobject_cast<OptionsDialog*>(launcher.gameWindow()->optionsDialog());
+        QTest::mouseClick(dialog->optDiff[3], Qt::LeftButton);
+        QVERIFY(launcher.gameWindow()->isVisible());
+
+        QVERIFY(::kill(::getpid(), signal) == 0);
+        QTRY_COMPARE(finished.count(), 1);
+        QCOMPARE(finished.at(0).at(0).toInt(), 0);
+        Settings stored;
+        QVERIFY(ReadSettings(base.ini().toStdString(), stored).ok());
+        QCOMPARE(stored.FourDifficulty, 4);
+    }
+
     // The advice fits the cause: the right folder for a missing file, how to
     // mend or replace a damaged one; and a FIFO in its place is no reason to
     // wait forever before any window.
@@ -301,7 +328,9 @@ private slots:
             << "missing"
             << QStringList{"No such file or directory", "Start Zorbly from its own folder"};
         QTest::newRow("a damaged settings file")
-            << "damaged" << QStringList{"value 2 on line 1 is missing", "assets/zorbly.ini"};
+            << "damaged"
+            << QStringList{"value 2 on line 1 is missing",
+                           "came with Zorbly (" ZORBLY_SOURCE_DIR "/assets/zorbly.ini) over it"};
         QTest::newRow("a FIFO in its place") << "fifo" << QStringList{"it is not a regular file"};
     }
 

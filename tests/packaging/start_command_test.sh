@@ -89,7 +89,7 @@ cmp -s "$tmp/changed.ini" "$folder/zorbly.ini" || fail "a second start changed t
 printf 'RIFF newer' >"$data/tada.wav"
 cp "$data/uhoh.wav" "$data/newsound.wav"
 printf '<html>newer help</html>' >"$data/zorbly.hlp"
-printf '1,20\n' >>"$data/zorbly.ini"
+sed -i '1s/.*/2,30/' "$data/zorbly.ini"
 start "$first"
 started "start after an upgrade"
 same_as_installed "$folder"
@@ -100,6 +100,23 @@ odd="$tmp/my games/\$HOME 'quoted' \"double\" ü;&|*"
 start "$odd/deeper"
 started "start in an oddly named folder"
 same_as_installed "$odd/deeper/zorbly"
+
+# A damaged settings file: the advice names the installed first-start file.
+mkdir -p "$tmp/damaged/zorbly"
+printf '1\r\n' >"$tmp/damaged/zorbly/zorbly.ini"
+# The message box waits for the user; the text is on stderr before it.
+XDG_DATA_HOME="$tmp/damaged" "$prefix/games/zorbly" >"$tmp/out" 2>"$tmp/err" &
+box=$!
+for _ in $(seq 100); do
+  grep -q "cannot start without it" "$tmp/err" && break
+  sleep 0.1
+done
+kill "$box" 2>/dev/null || true
+wait "$box" 2>/dev/null || true
+err=$(<"$tmp/err")
+[[ "$err" == *"value 2 on line 1 is missing"* ]] &&
+  [[ "$err" == *"came with Zorbly ($data/zorbly.ini) over it"* ]] ||
+  fail "a damaged file: no advice naming $data/zorbly.ini: $err"
 
 # The program's own arguments and exit status pass through.
 start "$first" --no-such-option

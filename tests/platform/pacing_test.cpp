@@ -3,6 +3,7 @@
 
 #include <sys/resource.h>
 
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -90,6 +91,36 @@ private slots:
         const double cpuUsed = cpuSeconds() - cpuBefore;
         QVERIFY(wall.elapsed() >= 1000);
         QVERIFY2(cpuUsed < 0.25, qPrintable(QString("CPU used: %1 s").arg(cpuUsed)));
+    }
+
+    void pauseEndsAtOnceWhenTheProgramIsAskedToQuit() {
+        // A pause running when the program is told to end (a signal, the
+        // session ending), and one begun after it, in the program's own loop.
+        qint64 endedAfterQuit = -1;
+        qint64 laterPause = -1;
+        double cpu = 0;
+        QElapsedTimer sinceQuit;
+        QTimer::singleShot(0, [&] {
+            runHandler(nullptr, [&] {
+                Delay(10);
+                endedAfterQuit = sinceQuit.elapsed();
+                const double cpuBefore = cpuSeconds();
+                QElapsedTimer clock;
+                clock.start();
+                Delay(5);
+                laterPause = clock.elapsed();
+                cpu = cpuSeconds() - cpuBefore;
+            });
+        });
+        QTimer::singleShot(100, [&] {
+            sinceQuit.start();
+            QCoreApplication::exit(0);
+        });
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QVERIFY2(endedAfterQuit >= 0 && endedAfterQuit < 1000,
+                 qPrintable(QString::number(endedAfterQuit)));
+        QVERIFY2(laterPause >= 0 && laterPause < 1000, qPrintable(QString::number(laterPause)));
+        QVERIFY(cpu < 0.5);
     }
 
     void shuffleDrawsAsPrescribedAndReachesEveryPermutation() {

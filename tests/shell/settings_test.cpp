@@ -2,6 +2,8 @@
 
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -230,13 +232,14 @@ TEST(ParseSettingsTest, AcceptsTheFormInAllItsLooseness) {
         {"as written", body},
         {"LF line ends", replaced("\r\n", "\n")},
         {"CR line ends", replaced("\r\n", "\r")},
-        {"all on one line", replaced("\r\n", ",")},
         {"blanks around fields", replacedIn(replaced(",", " ,\t "), "\"A ,\t  B\"", "\"A, B\"")},
         {"blank lines between records", replaced("\r\n", "\r\n \r\n\n")},
         {"no line end at the end", body.substr(0, body.size() - 2)},
         {"explicit plus signs and leading zeros", replaced("1,3,1", "+01,003,1")},
-        {"text after the last record", body + "9,9,9\r\nleft over\r\n"},
+        {"blank lines after the last record", body + "\r\n  \r\n\n"},
         {"a UTF-8 byte-order mark", "\xEF\xBB\xBF" + body},
+        {"byte-order marks stacked by one save after another",
+         "\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF" + body},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -343,12 +346,7 @@ TEST_F(SettingsFileTest, UnreadableFilesAreReportedAndChangeNothing) {
         std::string reason;
     } cases[] = {
         {"missing file", false, "", "No such file or directory."},
-        {"empty file", true, "", "it holds no settings."},
-        {"only blank lines", true, "\r\n  \r\n", "it holds no settings."},
-        {"ends after line 7", true, sevenLines, "it ends after line 7."},
         {"ends in the middle of a line", true, sevenLines + "0,", "it ends after line 8."},
-        {"ends after the last line but one", true, good.substr(0, good.size() - 5),
-         "it ends after line 17."},
         {"letters in a number", true, withLine(11, "1,x3,1"), "value 2 on line 12 is not a number: \"x3\"."},
         {"a decimal point", true, withLine(0, "1,20.5"), "value 2 on line 1 is not a number: \"20.5\"."},
         {"a number run into a name", true, withLine(2, "0\"\""), "value 1 on line 3 is not a number: \"0\"\"\"."},
@@ -356,14 +354,12 @@ TEST_F(SettingsFileTest, UnreadableFilesAreReportedAndChangeNothing) {
         {"a field left out of a later line", true, withLine(12, "1,2"), "value 3 on line 13 is missing."},
         {"a blank line in place of a record", true, withLine(2, ""), "line 3 is blank."},
         {"a line of blanks in place of a record", true, withLine(9, " \t "), "line 10 is blank."},
-        {"blank lines in a file that is short", true, sevenLines + "\r\n\r\n", "it ends after line 9."},
         {"a control byte", true, withLine(11, std::string("1,\x01" "3,1")),
          "value 2 on line 12 is not a number: \"\\x013\"."},
         {"bytes that are no UTF-8", true, withLine(11, "1,\xE9t\xE9,1"),
          "value 2 on line 12 is not a number: \"\\xE9t\\xE9\"."},
         {"UTF-8 shown as it is", true, withLine(11, "1,\xC3\xA9,1"),
          "value 2 on line 12 is not a number: \"\xC3\xA9\"."},
-        {"only a byte-order mark", true, "\xEF\xBB\xBF", "it holds no settings."},
         {"a number beyond an Integer", true, withLine(12, "1,32768,0"),
          "value 2 on line 13 is too large a number: \"32768\"."},
         {"a very long number", true, withLine(12, "1,-123456789012345678901234567890,0"),
@@ -372,6 +368,17 @@ TEST_F(SettingsFileTest, UnreadableFilesAreReportedAndChangeNothing) {
          "the name on line 8 has no closing quote."},
         {"text after a name", true, withLine(5, "3,\"Bo\"x,1"),
          "line 6 holds text after the closing quote of a name: \"x\"."},
+        {"a field too many on a line", true, withLine(10, "4,6,0,9"),
+         "value 4 on line 11 is one more than its record holds (3): \"9\"."},
+        {"an empty field too many", true, withLine(17, "4,1,"),
+         "value 3 on line 18 is one more than its record holds (2): \"\"."},
+        {"all on one line", true,
+         good.substr(0, good.find("\r\n")) + "," + good.substr(good.find("\r\n") + 2),
+         "value 3 on line 1 is one more than its record holds (2): \"2\"."},
+        {"a line after the last record", true, good + "9,9,9\r\nleft over\r\n",
+         "line 19 comes after the last of the 18 records: \"9,9,9\"."},
+        {"a line after blank lines after the last record", true, good + "\r\n\r\nleft over",
+         "line 21 comes after the last of the 18 records: \"left over\"."},
         {"a huge file", true, good + std::string(kMaxSettingsFileSize, '\n'),
          "it is larger than 64 KiB, far more than a settings file holds."},
     };
@@ -392,6 +399,47 @@ TEST_F(SettingsFileTest, UnreadableFilesAreReportedAndChangeNothing) {
         if (c.create) {
             EXPECT_EQ(slurp(file_), c.content);
         }
+    }
+}
+
+TEST_F(SettingsFileTest, AShorterFileKeepsItsRecordsAndTakesDefaultsForTheMissingOnes) {
+    const std::vector<std::string> given = crlfLines(FormatSettings(unusualSettings()));
+    const std::vector<std::string> defaults = crlfLines(FormatSettings(Settings{}));
+    ASSERT_EQ(given.size(), 18u);
+    const auto firstLines = [&](std::size_t count) {
+        std::string text;
+        for (std::size_t i = 0; i < count; ++i) text += given[i] + "\r\n";
+        return text;
+    };
+    const struct {
+        const char* what;
+        std::string content;
+        std::size_t kept;
+    } cases[] = {
+        {"empty file", "", 0},
+        {"only blank lines", "\r\n  \r\n", 0},
+        {"only a byte-order mark", "\xEF\xBB\xBF", 0},
+        {"one record", firstLines(1), 1},
+        {"seven records and blank lines", firstLines(7) + "\r\n\r\n", 7},
+        {"the best scores and no game", firstLines(10), 10},
+        {"one record short", firstLines(17), 17},
+        {"one record short, no line end", firstLines(17).substr(0, firstLines(17).size() - 2), 17},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        spit(file_, c.content);
+        Settings s = unusualSettings();
+        const SettingsResult result = ReadSettings(file_, s);
+        ASSERT_TRUE(result.ok()) << result.error;
+        std::string expected;
+        for (std::size_t i = 0; i < 18; ++i) {
+            expected += (i < c.kept ? given[i] : defaults[i]) + "\r\n";
+        }
+        EXPECT_EQ(FormatSettings(s), expected);
+        // The file reads unchanged until it is written back whole.
+        EXPECT_EQ(slurp(file_), c.content);
+        ASSERT_TRUE(WriteSettings(file_, s).ok());
+        EXPECT_EQ(slurp(file_), expected);
     }
 }
 
@@ -508,6 +556,72 @@ TEST_F(SettingsFileTest, AFolderThatTakesNoNewFileStillGetsItsFileRewritten) {
     EXPECT_EQ(asNormalUser([&] { return WriteSettings(missing.string(), Settings{}).error; }),
               "Cannot write the settings file \"" + missing.string() + "\": Permission denied.");
     EXPECT_EQ(dirEntries(), std::vector<std::string>{"zorbly.ini"});
+}
+
+// Runs work in a child process whose files may not grow past limit bytes, so
+// that a write fails part-way as on a file system that fills up under it.
+std::string withFileSizeLimit(rlim_t limit, const std::function<std::string()>& work) {
+    int channel[2];
+    if (::pipe(channel) != 0) return "no pipe";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit size{limit, limit};
+        std::string result = "could not limit the file size";
+        if (::setrlimit(RLIMIT_FSIZE, &size) == 0) result = asNormalUser(work);
+        [[maybe_unused]] const ssize_t written = ::write(channel[1], result.data(), result.size());
+        ::_exit(0);
+    }
+    ::close(channel[1]);
+    std::string result;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;) result.append(buffer, n);
+    ::close(channel[0]);
+    ::waitpid(child, nullptr, 0);
+    return result;
+}
+
+TEST_F(SettingsFileTest, ARewriteInPlaceThatFailsPartWayLeavesTheOldFile) {
+    const auto all = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                     fs::perms::group_write | fs::perms::others_read | fs::perms::others_write;
+    Settings longer = unusualSettings();
+    longer.AllTimeBestName[9] = std::string(300, 'z');
+    const std::string path = file_.string();
+    const std::size_t oldSize = FormatSettings(unusualSettings()).size();
+    const struct {
+        const char* what;
+        Settings next;
+        rlim_t limit;
+        bool stored;
+    } cases[] = {
+        {"a shorter file, failing in its first line", Settings{}, 10, false},
+        {"a shorter file, failing near its end", Settings{}, oldSize - 20, false},
+        {"a longer file, failing past the old end", longer, oldSize + 50, false},
+        {"a shorter file, nothing failing", Settings{}, RLIM_INFINITY, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::permissions(dir_, fs::perms::owner_all);
+        spit(file_, FormatSettings(unusualSettings()));
+        fs::permissions(file_, all);
+        // A folder that takes no new file: the fallback rewrites in place.
+        fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                  fs::perms::group_exec | fs::perms::others_read |
+                                  fs::perms::others_exec);
+        const std::string error =
+            withFileSizeLimit(c.limit, [&] { return WriteSettings(path, c.next).error; });
+        if (c.stored) {
+            EXPECT_EQ(error, "");
+            EXPECT_EQ(slurp(file_), FormatSettings(c.next));
+        } else {
+            EXPECT_EQ(error, "Cannot write the settings file \"" + path + "\": File too large.");
+            EXPECT_EQ(slurp(file_), FormatSettings(unusualSettings()));
+        }
+        Settings read;
+        EXPECT_TRUE(ReadSettings(path, read).ok());
+        EXPECT_EQ(dirEntries(), std::vector<std::string>{"zorbly.ini"});
+    }
 }
 
 TEST_F(SettingsFileTest, WritingGoesThroughSymbolicLinksToTheirTarget) {

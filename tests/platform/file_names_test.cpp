@@ -1,0 +1,48 @@
+// A base folder whose name is not UTF-8: every file the program opens from
+// it (settings, sounds, help) is found by the folder's own bytes.
+
+#include "platform/file_names.h"
+
+#include <sys/stat.h>
+
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QtTest>
+#include <filesystem>
+
+#include "platform/base_path.h"
+#include "platform/help.h"
+#include "platform/sound.h"
+#include "shell/settings.h"
+
+using namespace zorbly;
+
+class FileNamesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void filesAreFoundInAFolderWithALatin1Name() {
+        QTemporaryDir temporary;
+        const std::string folder = QFile::encodeName(temporary.path()).toStdString() + "/caf\xE9";
+        QVERIFY(::mkdir(folder.c_str(), 0755) == 0);
+        for (const char* name : {"zorbly.ini", "zorbly.hlp", "tada.wav"}) {
+            std::filesystem::copy_file(std::string(ZORBLY_TEST_BASE) + name, folder + "/" + name);
+        }
+        BasePath = folder + "/";
+
+        Settings settings;
+        QVERIFY(ReadSettings(BasePath + "zorbly.ini", settings).ok());
+        QVERIFY(WriteSettings(BasePath + "zorbly.ini", settings).ok());
+        QVERIFY(!LoadSound("tada.wav").empty());
+
+        // Qt shows the name with a replacement character; the bytes come back.
+        const QString shown = shownFileName(BasePath) + "zorbly.hlp";
+        QCOMPARE(systemFileName(shown), BasePath + "zorbly.hlp");
+        ShowHelp(nullptr, shown, 3, 0);
+        QVERIFY(helpViewerBrowser() != nullptr);
+        const QString text = helpViewerBrowser()->toPlainText();
+        QVERIFY2(!text.contains("could not be found") && !text.isEmpty(), qPrintable(text));
+    }
+};
+
+QTEST_MAIN(FileNamesTest)
+#include "file_names_test.moc"
