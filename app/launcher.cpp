@@ -15,6 +15,7 @@
 #include "platform/pacing.h"
 #include "platform/pictures.h"
 #include "platform/twips.h"
+#include "shell/board_cursor.h"
 #include "shell/game_window.h"
 #include "shell/settings.h"
 
@@ -54,6 +55,7 @@ Launcher::Launcher(QWidget* parent)
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName("frmMenu");
     setWindowTitle("Zorbly");
+    markAccessibleFrame(this);
     setFixedSize(twipsSize(6945, 3765));
     setAutoFillBackground(true);
     QPalette pal = palette();

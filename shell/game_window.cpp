@@ -18,6 +18,7 @@
 #include "platform/pacing.h"
 #include "platform/surface.h"
 #include "platform/twips.h"
+#include "shell/board_cursor.h"
 #include "shell/options_dialog.h"
 #include "shell/score_box.h"
 
@@ -65,6 +66,8 @@ GameWindow::GameWindow(GameId id, QWidget* parent)
     // set on a window is a new one to it, so each visit would leave a new set
     // of button images behind. Below an unchanged palette they are shared.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    markAccessibleFrame(this);
+    announcer_ = new Announcer(this);
 
     fraChoice = new QFrame(this);
     fraChoice->setObjectName("fraChoice");
@@ -181,7 +184,15 @@ void GameWindow::setMessage(const QString& text) {
     message_ = text;
     lblMessage->setText(shownText(text));
     lblMessage->repaint();
+    announce(text);
 }
+
+void GameWindow::announce(const QString& text) {
+    const QString spoken = text.split(QChar('\r'), Qt::SkipEmptyParts).join(QChar(' ')).trimmed();
+    if (!spoken.isEmpty()) announcer_->announce(spoken);
+}
+
+QString GameWindow::lastAnnouncement() const { return announcer_->text(); }
 
 void GameWindow::connectHandler(QAbstractButton* button, std::function<void()> handler) {
     connect(button, &QAbstractButton::clicked, this,
