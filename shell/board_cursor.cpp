@@ -125,7 +125,19 @@ void installFactory() {
     (void)installed;
 }
 
-void send(QAccessibleEvent&& event) { QAccessible::updateAccessibility(&event); }
+std::function<void(QAccessibleEvent*)>& spy() {
+    static std::function<void(QAccessibleEvent*)> instance;
+    return instance;
+}
+
+bool listening() { return QAccessible::isActive() || spy() != nullptr; }
+
+void send(QAccessibleEvent& event) {
+    if (spy()) spy()(&event);
+    QAccessible::updateAccessibility(&event);
+}
+
+void send(QAccessibleEvent&& event) { send(event); }
 
 }  // namespace
 
@@ -159,14 +171,16 @@ QRect BoardCursor::ringRect() const {
 void BoardCursor::refresh() {
     const int n = count();
     if (current_ >= n) current_ = std::max(0, n - 1);
+    // A cell new to the board is read afresh; only a known one has changed.
+    const int known = static_cast<int>(names_.size());
     names_.resize(static_cast<std::size_t>(n));
-    auto* board = QAccessible::queryAccessibleInterface(this);
+    auto* board = listening() ? QAccessible::queryAccessibleInterface(this) : nullptr;
     for (int i = 0; i < n; ++i) {
         QString now = cells_.name(i);
-        auto& known = names_[static_cast<std::size_t>(i)];
-        if (now == known) continue;
-        known = std::move(now);
-        if (board != nullptr && QAccessible::isActive())
+        auto& name = names_[static_cast<std::size_t>(i)];
+        if (now == name) continue;
+        name = std::move(now);
+        if (board != nullptr && i < known)
             send(QAccessibleEvent(board->child(i), QAccessible::NameChanged));
     }
     raise();
@@ -243,10 +257,10 @@ void BoardCursor::moveTo(int index) {
 }
 
 void BoardCursor::sendFocus() {
-    if (!QAccessible::isActive() || !hasFocus() || count() == 0) return;
+    if (!listening() || !hasFocus() || count() == 0) return;
     QAccessibleEvent event(this, QAccessible::Focus);
     event.setChild(current_);
-    QAccessible::updateAccessibility(&event);
+    send(event);
 }
 
 void BoardCursor::repaintRing(const QRect& old) {
@@ -300,9 +314,13 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent) {
 
 void Announcer::announce(const QString& text) {
     text_ = text;
-    if (!QAccessible::isActive()) return;
+    if (!listening()) return;
     send(QAccessibleEvent(this, QAccessible::NameChanged));
     send(QAccessibleEvent(this, QAccessible::ObjectShow));
+}
+
+void setAccessibleEventSpy(std::function<void(QAccessibleEvent*)> watcher) {
+    spy() = std::move(watcher);
 }
 
 void markAccessibleFrame(QWidget* window) {

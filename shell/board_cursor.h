@@ -125,6 +125,11 @@ private:
     QString text_;
 };
 
+// Sees every event that the cursor and the announcer send, also where no
+// screen reader listens (on the offscreen platform of the window tests, Qt
+// drops them unseen). Null to stop.
+void setAccessibleEventSpy(std::function<void(QAccessibleEvent*)> spy);
+
 // Gives a top-level widget the role of a frame (a window) to screen readers
 // rather than the filler of a plain widget; its title is its name.
 void markAccessibleFrame(QWidget* window);
