@@ -96,10 +96,10 @@ private:
 
 class AnnouncerInterface final : public QAccessibleWidget {
 public:
-    explicit AnnouncerInterface(Announcer* announcer)
-        : QAccessibleWidget(announcer, QAccessible::Notification) {}
+    explicit AnnouncerInterface(AnnouncerVoice* voice)
+        : QAccessibleWidget(voice, QAccessible::Notification) {}
     QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name ? static_cast<Announcer*>(widget())->text() : QString();
+        return t == QAccessible::Name ? static_cast<AnnouncerVoice*>(widget())->text : QString();
     }
 };
 
@@ -107,8 +107,8 @@ QAccessibleInterface* zorblyAccessible(const QString& className, QObject* object
     if (object == nullptr || !object->isWidgetType()) return nullptr;
     if (className == QLatin1String("zorbly::BoardCursor"))
         return new BoardInterface(static_cast<BoardCursor*>(object));
-    if (className == QLatin1String("zorbly::Announcer"))
-        return new AnnouncerInterface(static_cast<Announcer*>(object));
+    if (className == QLatin1String("zorbly::AnnouncerVoice"))
+        return new AnnouncerInterface(static_cast<AnnouncerVoice*>(object));
     auto* widget = static_cast<QWidget*>(object);
     // Asked first with the most derived class name, so this answer wins over
     // the plain widget that Qt would give.
@@ -303,20 +303,32 @@ bool BoardCursor::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-Announcer::Announcer(QWidget* parent) : QWidget(parent) {
-    installFactory();
-    setObjectName("announcer");
+AnnouncerVoice::AnnouncerVoice(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
     setGeometry(0, 0, 1, 1);
     show();
 }
 
+Announcer::Announcer(QWidget* parent) : QWidget(parent) {
+    installFactory();
+    setObjectName("announcer");
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setGeometry(0, 0, 1, 1);
+    constexpr int kVoices = 4;
+    for (int i = 0; i < kVoices; ++i) voices_.push_back(new AnnouncerVoice(this));
+    show();
+}
+
 void Announcer::announce(const QString& text) {
     text_ = text;
+    AnnouncerVoice* voice = voices_[next_];
+    next_ = (next_ + 1) % voices_.size();
+    voice->text = text;
     if (!listening()) return;
-    send(QAccessibleEvent(this, QAccessible::NameChanged));
-    send(QAccessibleEvent(this, QAccessible::ObjectShow));
+    send(QAccessibleEvent(voice, QAccessible::NameChanged));
+    send(QAccessibleEvent(voice, QAccessible::ObjectShow));
 }
 
 void setAccessibleEventSpy(std::function<void(QAccessibleEvent*)> watcher) {
