@@ -193,10 +193,9 @@ CodebreakerWindow::CodebreakerWindow(QWidget* parent) : GameWindow(GameId::Codeb
     // Read only: the colour letters are this board's keys.
     BoardCells rows;
     rows.count = [this] { return rowsShown() + 1; };
-    rows.rect = [this](int i) {
-        return shpGuess(i < rowsShown() ? i + 1 : kSolution)->geometry();
-    };
-    rows.name = [this](int i) { return rowName(i < rowsShown() ? i + 1 : kSolution); };
+    // The solution first, so that each row keeps its place as rows are added.
+    rows.rect = [this](int i) { return shpGuess(i == 0 ? kSolution : i)->geometry(); };
+    rows.name = [this](int i) { return rowName(i == 0 ? kSolution : i); };
     rows.activate = [](int) {};
     rows.active = [this] { return GameRunning != 0; };
     rows.role = QAccessible::ListItem;
