@@ -168,6 +168,16 @@ QRect BoardCursor::ringRect() const {
     return current_ < count() ? cells_.rect(current_) : QRect();
 }
 
+void BoardCursor::keepOnTop() {
+    // A raise repaints the whole board beneath; only when something came over.
+    const QObjectList& siblings = parentWidget()->children();
+    for (auto it = siblings.rbegin(); it != siblings.rend(); ++it) {
+        if (*it == this) return;
+        if ((*it)->isWidgetType() && static_cast<QWidget*>(*it)->isVisible()) break;
+    }
+    raise();
+}
+
 void BoardCursor::refresh() {
     const int n = count();
     if (current_ >= n) current_ = std::max(0, n - 1);
@@ -183,7 +193,7 @@ void BoardCursor::refresh() {
         if (board != nullptr && i < known)
             send(QAccessibleEvent(board->child(i), QAccessible::NameChanged));
     }
-    raise();
+    keepOnTop();
     repaintRing(drawn_);
 }
 
@@ -251,7 +261,7 @@ void BoardCursor::moveTo(int index) {
     const bool moved = index != current_;
     current_ = index;
     ringShown_ = true;
-    raise();
+    keepOnTop();
     repaintRing(old);
     if (moved || old.isNull()) sendFocus();
 }

@@ -99,6 +99,7 @@ protected:
 
 private:
     void moveTo(int index);
+    void keepOnTop();
     void sendFocus();
     void repaintRing(const QRect& old);
 

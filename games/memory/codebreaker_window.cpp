@@ -165,6 +165,7 @@ CodebreakerWindow::CodebreakerWindow(QWidget* parent) : GameWindow(GameId::Codeb
         square->setObjectName(QString("lblColor%1").arg(c));
         square->setGeometry(twipsRect(left, top, 375, 375));
         square->setFrameStyle(QFrame::Box | QFrame::Plain);
+        square->setAccessibleName(kColourNames[i]);
         square->setAutoFillBackground(true);
         QPalette pal = square->palette();
         pal.setColor(QPalette::Window, paletteColor(kColourPalette[i]));
