@@ -265,6 +265,8 @@ void SimonSaysWindow::ShowItem(int box) {
     Surface* surface = picHidden(box);
     surface->setBackground(paletteColor(rules_.FlashColor()));
     surface->repaint();
+    // A child who cannot see the flash hears which box it was.
+    announce(boxName(box));
     // The sound belongs to the box, whatever item it shows.
     PlaySound(sound(kFirstBoxSound + static_cast<std::size_t>(box - 1)), kSoundWait);
     surface->setBackground(paletteColor(kWhite));

@@ -595,6 +595,11 @@ private slots:
         QCOMPARE(window().lblScore[0]->text(), QString("2"));
         QCOMPARE(window().message(), QString("\rClick This Button"));
         QCOMPARE(log.announcements().count("Good"), 2);
+        // Each flash of the pattern, and each box pressed, is told by its name.
+        const QStringList said = log.announcements();
+        QCOMPARE(said.mid(said.lastIndexOf("Click This Button", said.size() - 2) + 1, 5),
+                 (QStringList{"Box 2: yellow", "Box 4: red", "Repeat Pattern By Clicking On Boxes",
+                              "Box 2: yellow", "Box 4: red"}));
         QCOMPARE(log.names(QAccessible::Focus).last(), QString("Box 4: red"));
     }
 };
