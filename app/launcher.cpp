@@ -26,6 +26,7 @@
 #include "platform/pictures.h"
 #include "platform/quit_signals.h"
 #include "platform/twips.h"
+#include "shell/board_cursor.h"
 #include "shell/game_window.h"
 #include "shell/settings.h"
 
@@ -65,6 +66,7 @@ Launcher::Launcher(const GameList& games, QWidget* parent)
       games_(games) {
     setObjectName("frmMenu");
     setWindowTitle("Zorbly");
+    markAccessibleFrame(this);
     // The design's size holds two columns of five buttons; a longer list
     // makes the window taller.
     int height = 3765;

@@ -6,6 +6,8 @@
 #   - opens every game window from the launcher many times in one process
 #     (Release): the time from button release to painted, and the memory left
 #     behind;
+#   - times each keyboard cursor: a key to the ring painted, Enter to the
+#     board painted;
 #   - runs the micro-benchmarks.
 # It fails when a target is missed, after everything has run. BENCH_RUNS
 # (default 21) and BENCH_WARMUP (default 2) set the number of timed and
@@ -68,6 +70,10 @@ DISPLAY=$display QT_QPA_PLATFORM=xcb python3 "$root/bench/startup.py" \
 # The game windows find their sounds and settings in the staged folder.
 (cd "$release/run" && DISPLAY=$display QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$scratch \
   "$release/bench/zorbly_windows_bench" --rounds "$rounds") || status=$?
+
+# The boards' answer to the keyboard.
+(cd "$release/run" && DISPLAY=$display QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$scratch \
+  "$release/bench/zorbly_cursor_bench") || status=$?
 
 # Micro-benchmarks run from the staged folder, where zorbly.ini is.
 for bench in "$release"/bench/micro/*; do

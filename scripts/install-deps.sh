@@ -12,6 +12,7 @@ packages=(
   fonts-liberation fonts-dejavu-core
   pulseaudio pulseaudio-utils
   xvfb xauth x11-utils openbox
+  dbus at-spi2-core python3-pyatspi
   sox
   desktop-file-utils appstream dpkg-dev file lintian
   weston qt6-wayland

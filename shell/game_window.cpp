@@ -21,6 +21,7 @@
 #include "platform/pacing.h"
 #include "platform/surface.h"
 #include "platform/twips.h"
+#include "shell/board_cursor.h"
 #include "shell/options_dialog.h"
 #include "shell/score_box.h"
 
@@ -69,6 +70,8 @@ GameWindow::GameWindow(const GameDescriptor& game, QWidget* parent)
     // set on a window is a new one to it, so each visit would leave a new set
     // of button images behind. Below an unchanged palette they are shared.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    markAccessibleFrame(this);
+    announcer_ = new Announcer(this);
 
     fraChoice = new QFrame(this);
     fraChoice->setObjectName("fraChoice");
@@ -202,7 +205,15 @@ void GameWindow::setMessage(const QString& text) {
     message_ = text;
     lblMessage->setText(shownText(text));
     lblMessage->repaint();
+    announce(text);
 }
+
+void GameWindow::announce(const QString& text) {
+    const QString spoken = text.split(QChar('\r'), Qt::SkipEmptyParts).join(QChar(' ')).trimmed();
+    if (!spoken.isEmpty()) announcer_->announce(spoken);
+}
+
+QString GameWindow::lastAnnouncement() const { return announcer_->text(); }
 
 void GameWindow::connectHandler(QAbstractButton* button, std::function<void()> handler) {
     connect(button, &QAbstractButton::clicked, this,

@@ -27,6 +27,7 @@ class QPushButton;
 
 namespace zorbly {
 
+class Announcer;
 class Surface;
 
 class GameWindow : public QWidget {
@@ -63,6 +64,9 @@ public:
 
     // The message as set, lines joined by '\r'.
     const QString& message() const { return message_; }
+
+    // What a screen reader was last told, lines joined by spaces.
+    QString lastAnnouncement() const;
 
     // The options dialog while it is loaded (null once closed from its menu).
     QDialog* optionsDialog() const { return optionsDialog_; }
@@ -108,8 +112,11 @@ protected:
     }
 
     // Sets lblMessage ('\r' between lines) and repaints it at once, so that it
-    // shows during a pause that follows.
+    // shows during a pause that follows; a screen reader hears it too.
     void setMessage(const QString& text);
+    // Tells a screen reader a text that the window shows elsewhere, or that
+    // it tells only by drawing (the computer's move); lines as in setMessage.
+    void announce(const QString& text);
 
     // The wave data of design().sounds[index], read at load.
     const WaveData& sound(std::size_t index) const { return sounds_.at(index); }
@@ -158,6 +165,7 @@ private:
     unsigned long pausesAtStart_ = 0;
     QString message_;
     Surface* formSurface_ = nullptr;
+    Announcer* announcer_ = nullptr;
 };
 
 }  // namespace zorbly

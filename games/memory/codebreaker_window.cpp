@@ -16,6 +16,7 @@
 #include "platform/sound.h"
 #include "platform/surface.h"
 #include "platform/twips.h"
+#include "shell/board_cursor.h"
 #include "shell/settings.h"
 
 namespace zorbly {
@@ -62,6 +63,20 @@ QColor pegLetterColour(QColor peg) {
     const double onBlack = (luminance + 0.05) / 0.05;
     const double onWhite = 1.05 / (luminance + 0.05);
     return onBlack >= onWhite ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+// The colours as the rows' names say them.
+const std::array<const char*, kCodeMaxColors> kSpokenColours = {
+    "red", "yellow", "blue", "green", "white", "purple", "gray", "aqua"};
+
+QString spokenColour(int colour) {
+    return colour >= 1 && colour <= kCodeMaxColors
+               ? QString(kSpokenColours.at(static_cast<std::size_t>(colour - 1)))
+               : QString();
+}
+
+QString spokenScore(int exact, int colourOnly) {
+    return QString("%1 right place, %2 right colour").arg(exact).arg(colourOnly);
 }
 
 QPoint rowCorner(int row) {
@@ -166,6 +181,7 @@ CodebreakerWindow::CodebreakerWindow(QWidget* parent) : GameWindow(codebreakerGa
         square->setObjectName(QString("lblColor%1").arg(c));
         square->setGeometry(twipsRect(left, top, 375, 375));
         square->setFrameStyle(QFrame::Box | QFrame::Plain);
+        square->setAccessibleName(kColourNames[i]);
         square->setAutoFillBackground(true);
         QPalette pal = square->palette();
         pal.setColor(QPalette::Window, paletteColor(kColourPalette[i]));
@@ -190,6 +206,38 @@ CodebreakerWindow::CodebreakerWindow(QWidget* parent) : GameWindow(codebreakerGa
     cmdErase->setAutoDefault(false);
     cmdErase->setEnabled(false);
     connectHandler(cmdErase, [this] { cmdErase_Click(); });
+
+    // Read only: the colour letters are this board's keys.
+    BoardCells rows;
+    rows.count = [this] { return rowsShown() + 1; };
+    // The solution first, so that each row keeps its place as rows are added.
+    rows.rect = [this](int i) { return shpGuess(i == 0 ? kSolution : i)->geometry(); };
+    rows.name = [this](int i) { return rowName(i == 0 ? kSolution : i); };
+    rows.activate = [](int) {};
+    rows.active = [this] { return GameRunning != 0; };
+    rows.role = QAccessible::ListItem;
+    rows.keys = false;
+    board_ = new BoardCursor(this, "Guesses", std::move(rows));
+}
+
+int CodebreakerWindow::rowsShown() const {
+    return std::min(rules_.CurrentRow(), static_cast<int>(kCodeRows));
+}
+
+QString CodebreakerWindow::rowName(int row) const {
+    if (row == kSolution) {
+        if (!shpBack_->isHidden()) return "Solution: covered";
+        QStringList pegs;
+        for (int p = 1; p <= rules_.positions(); ++p) pegs << spokenColour(rules_.Code(p));
+        return "Solution: " + pegs.join(", ");
+    }
+    QStringList pegs;
+    for (int p = 1; p <= rules_.positions(); ++p)
+        if (rules_.Board(row, p) != 0) pegs << spokenColour(rules_.Board(row, p));
+    QString name = QString("Guess %1: ").arg(row) + (pegs.isEmpty() ? "empty" : pegs.join(", "));
+    if (row < rules_.CurrentRow() || (rules_.Won() && row == rules_.CurrentRow()))
+        name += "; " + spokenScore(rules_.Board(row, 6), rules_.Board(row, 7));
+    return name;
 }
 
 CodebreakerWindow::~CodebreakerWindow() = default;
@@ -236,16 +284,20 @@ void CodebreakerWindow::startGame() {
     offerColours(settings.CodeColors);
     setRepeatMessage();
     rules_.newGame(settings.CodePositions, settings.CodeColors, settings.CodeRepeat != 0, random());
+    board_->refresh();
 }
 
 void CodebreakerWindow::lblColor_Click(int colour) {
     if (GameRunning == 0) return;
     const CodebreakerRules::PegResult placed = rules_.placePeg(colour);
     DrawPeg(placed.row, placed.position, colour);
+    board_->refresh();
     PlaySound(sound(kSoundPeg), kSoundAsync);
     if (placed.outcome == CodebreakerRules::Peg::Placed) return;
 
     DrawScore(placed.row, placed.score);
+    announce(QString("Guess %1: ").arg(placed.row) +
+             spokenScore(placed.score.exact, placed.score.colourOnly));
     if (placed.outcome == CodebreakerRules::Peg::Won) {
         PlaySound(sound(kSoundWin), kSoundWait);
         cmdExit_Click();
@@ -257,6 +309,7 @@ void CodebreakerWindow::lblColor_Click(int colour) {
         return;
     }
     shpGuess(rules_.CurrentRow())->show();
+    board_->refresh();
 }
 
 void CodebreakerWindow::gameKeyPress(const QString& text) {
@@ -275,6 +328,7 @@ void CodebreakerWindow::cmdErase_Click() {
     formSurface()->fillBox(first - QPointF(pxF(kPegRadiusX) + 1, pxF(kPegRadiusY) + 1),
                            last + QPointF(pxF(kPegRadiusX) + 1, pxF(kPegRadiusY) + 1),
                            design().background);
+    board_->refresh();
 }
 
 void CodebreakerWindow::DrawPeg(int row, int position, int colour) {
@@ -310,6 +364,8 @@ void CodebreakerWindow::finishGame() {
     cmdErase->setEnabled(false);
     shpBack_->hide();
     for (int p = 1; p <= rules_.positions(); ++p) DrawPeg(kSolution, p, rules_.Code(p));
+    board_->refresh();
+    announce(rowName(kSolution));
 }
 
 }  // namespace zorbly

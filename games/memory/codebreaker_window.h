@@ -21,6 +21,8 @@ class QPushButton;
 
 namespace zorbly {
 
+class BoardCursor;
+
 class CodebreakerWindow : public GameWindow {
     Q_OBJECT
 public:
@@ -44,6 +46,12 @@ public:
     // The top left corner of row r's score text, in window pixels.
     QPointF scoreOrigin(int row) const;
 
+    // The rows reached and the solution as a screen reader reads them:
+    // "Guess 2: red, blue, blue, green; 2 right place, 1 right colour",
+    // "Solution: covered" until the game's end.
+    BoardCursor* board() const { return board_; }
+    QString rowName(int row) const;
+
 protected:
     void prepare() override;
     void startGame() override;
@@ -57,6 +65,7 @@ private:
     void DrawScore(int row, const CodeScore& score);
     void offerColours(int colors);
     void setRepeatMessage();
+    int rowsShown() const;
 
     CodebreakerRules rules_;
     std::array<QWidget*, kCodeRows + 1> shpGuess_{};
@@ -64,6 +73,7 @@ private:
     QGroupBox* Frame1 = nullptr;
     std::array<QLabel*, kCodeMaxColors> lblColor_{};
     std::array<QLabel*, kCodeMaxColors> lblName_{};
+    BoardCursor* board_ = nullptr;
 };
 
 }  // namespace zorbly

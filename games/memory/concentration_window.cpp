@@ -15,6 +15,7 @@
 #include "platform/sound.h"
 #include "platform/svg_picture.h"
 #include "platform/twips.h"
+#include "shell/board_cursor.h"
 #include "shell/settings.h"
 
 namespace zorbly {
@@ -81,6 +82,11 @@ protected:
 
 void passPresses(QWidget* widget) { widget->setAttribute(Qt::WA_TransparentForMouseEvents); }
 
+const std::array<const char*, 14> kRankNames = {"",    "ace",   "two",  "three", "four",
+                                                "five", "six",   "seven", "eight", "nine",
+                                                "ten",  "jack",  "queen", "king"};
+const std::array<const char*, 4> kSuitNames = {"spades", "diamonds", "clubs", "hearts"};
+
 }  // namespace
 
 // A face-down card, in the game's back colour and hatch.
@@ -144,6 +150,43 @@ ConcentrationWindow::ConcentrationWindow(QWidget* parent)
         count->setFont(designFont(FontFace::Arial, 13.5, true));
         lblMatch_[static_cast<std::size_t>(i)] = count;
     }
+
+    BoardCells cards;
+    cards.count = [this] { return rules_.cardCount(); };
+    cards.rect = [this](int i) {
+        return QRect(table_.cardLeft(i + 1), table_.cardTop(i + 1), table_.cardWidth,
+                     table_.cardHeight);
+    };
+    cards.name = [this](int i) { return cardName(i + 1); };
+    // A key on a card is a press in its middle, through the press's own path.
+    cards.activate = [this](int i) {
+        const QPoint at = cardCentre(i + 1);
+        handle([this, at] { Form_MouseDown(at.x(), at.y()); });
+    };
+    cards.active = [this] { return GameRunning != 0; };
+    cards.enabled = [this](int i) { return shpBack(i + 1) != nullptr; };
+    cards.columns = kConcColumns;
+    cards.wrap = true;
+    cursor_ = new BoardCursor(this, "Cards", std::move(cards));
+}
+
+QPoint ConcentrationWindow::cardCentre(int position) const {
+    return {table_.cardLeft(position) + table_.cardWidth / 2,
+            table_.cardTop(position) + table_.cardHeight / 2};
+}
+
+QString ConcentrationWindow::cardName(int position) const {
+    const QWidget* back = shpBack(position);
+    QString state;
+    if (back == nullptr)
+        state = "taken";
+    else if (!back->isHidden())
+        state = "face down";
+    else
+        state = QString("%1 of %2")
+                    .arg(kRankNames.at(static_cast<std::size_t>(rules_.CardRank(position))),
+                         kSuitNames.at(static_cast<std::size_t>(rules_.CardSuit(position))));
+    return QString("Card %1: %2").arg(position).arg(state);
 }
 
 ConcentrationWindow::~ConcentrationWindow() = default;
@@ -204,6 +247,8 @@ void ConcentrationWindow::startGame() {
     }
     setSecondCaption();
     for (QLabel* count : lblMatch_) count->setText("0");
+    cursor_->setCurrent(0);
+    cursor_->refresh();
     setPickMessage("Pick a Card");
 }
 
@@ -285,6 +330,9 @@ void ConcentrationWindow::ShowCard(int position, int slot) {
         part->show();
         part->repaint();
     }
+    cursor_->refresh();
+    // Whoever picked it, with the mouse or the keys, a listener hears the face.
+    announce(cardName(position));
 }
 
 void ConcentrationWindow::RemovePair() {
@@ -294,14 +342,17 @@ void ConcentrationWindow::RemovePair() {
         delete backs_[i];
         backs_[i] = nullptr;
     }
+    cursor_->refresh();
 }
 
 void ConcentrationWindow::TurnBack() {
     hideFaces();
     for (int slot : {1, 2}) shpBack(rules_.TurnedCard(slot))->show();
+    cursor_->refresh();
 }
 
 void ConcentrationWindow::finishGame() {
+    cursor_->refresh();
     if (rules_.players() == 2 && rules_.CardsLeft() == 0) {
         const int winner = rules_.winner();
         setMessage(QString("Game Over\r") +

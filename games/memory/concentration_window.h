@@ -22,6 +22,8 @@ class QSvgRenderer;
 
 namespace zorbly {
 
+class BoardCursor;
+
 class ConcentrationWindow : public GameWindow {
     Q_OBJECT
 public:
@@ -42,6 +44,10 @@ public:
     QLabel* lblMatch(int player) const {
         return lblMatch_.at(static_cast<std::size_t>(player - 1));
     }
+    // The keyboard cursor over the cards and their names.
+    BoardCursor* cursor() const { return cursor_; }
+    // "Card 14: face down", "Card 14: seven of hearts" or "Card 14: taken".
+    QString cardName(int position) const;
 
 protected:
     void prepare() override;
@@ -65,6 +71,7 @@ private:
     void hideFaces();
     void removeBacks();
     void setSecondCaption();
+    QPoint cardCentre(int position) const;
     // "Player 1" CR text with two players, CR text with one.
     void setPickMessage(const QString& text);
 
@@ -75,6 +82,7 @@ private:
     std::array<Face, 2> faces_{};
     std::array<QLabel*, 2> lblP_{};
     std::array<QLabel*, 2> lblMatch_{};
+    BoardCursor* cursor_ = nullptr;
 };
 
 }  // namespace zorbly

@@ -16,6 +16,7 @@
 #include "platform/sound.h"
 #include "platform/surface.h"
 #include "platform/twips.h"
+#include "shell/board_cursor.h"
 #include "shell/settings.h"
 
 namespace zorbly {
@@ -41,6 +42,15 @@ constexpr std::array<const char*, kSimonBoxes> kItemPictures = {
     ":/pictures/simon_house.svg", ":/pictures/simon_flower.svg",  ":/pictures/simon_boat.svg",
     ":/pictures/simon_apple.svg", ":/pictures/simon_balloon.svg", ":/pictures/simon_cat.svg",
 };
+
+// What each item is called, item 1 to 9, in each mode.
+constexpr std::array<const char*, kSimonBoxes> kColourNames = {
+    "white", "yellow", "magenta", "red", "aqua", "green", "blue", "grey", "light grey"};
+constexpr std::array<const char*, kSimonBoxes> kShapeNames = {
+    "square",    "tall box", "wide box", "circle", "wide oval",
+    "tall oval", "triangle", "hexagon",  "octagon"};
+constexpr std::array<const char*, kSimonBoxes> kPictureNames = {
+    "sun", "fish", "tree", "house", "flower", "boat", "apple", "balloon", "cat"};
 
 QLabel* makeLabel(QWidget* parent, const QString& name, QRect twips, const QString& caption,
                   const QFont& font) {
@@ -114,6 +124,42 @@ SimonSaysWindow::SimonSaysWindow(QWidget* parent) : GameWindow(simonSaysGame(), 
     lblName[2] = makeLabel(this, "lblName2", {5400, 3840, 1815, 375}, "", captionFont);
     lblScore[2] = createScoreLabel("lblScore2", {7320, 3840, 735, 375}, "0");
     for (QLabel* score : lblScore) score->setFont(designFont(FontFace::Arial, 13.5, true));
+
+    BoardCells cells;
+    cells.count = [this] {
+        int shown = 0;
+        while (shown < kSimonBoxes && !picHidden(shown + 1)->isHidden()) ++shown;
+        return shown;
+    };
+    cells.rect = [this](int i) { return picHidden(i + 1)->geometry(); };
+    cells.name = [this](int i) { return boxName(i + 1); };
+    cells.activate = [this](int i) { boxPressed(i + 1); };
+    cells.active = [this] { return GameRunning != 0; };
+    // Otherwise Enter stays See Pattern's key.
+    cells.enabled = [this](int) { return rules_.phase() == SimonPhase::WaitingForClicks; };
+    cells.columns = 3;
+    cells.wrap = true;
+    cursor_ = new BoardCursor(this, "Boxes", std::move(cells));
+}
+
+QString SimonSaysWindow::boxName(int box) const {
+    const auto item = static_cast<std::size_t>(rules_.ItemOrder(box));
+    const auto common = [](int entry) {
+        return entry >= 1 && entry <= kSimonBoxes ? static_cast<std::size_t>(entry) : 1u;
+    };
+    QString what;
+    switch (itemType_) {
+        case 0:
+            what = kColourNames.at(common(static_cast<int>(item)) - 1);
+            break;
+        case 1:
+            what = kShapeNames.at(common(static_cast<int>(item)) - 1);
+            break;
+        default:
+            what = kPictureNames.at(common(static_cast<int>(item)) - 1);
+            break;
+    }
+    return QString("Box %1: %2").arg(box).arg(what);
 }
 
 SimonSaysWindow::~SimonSaysWindow() = default;
@@ -146,6 +192,8 @@ void SimonSaysWindow::startGame() {
         picHidden(k)->show();
     }
     setLabel(lblScore[0], "0");
+    cursor_->setCurrent(0);
+    cursor_->refresh();
     setMessage("\rClick This Button");
     cmdSee->setEnabled(true);
 }
@@ -213,6 +261,8 @@ void SimonSaysWindow::ShowItem(int box) {
     Surface* surface = picHidden(box);
     surface->setBackground(paletteColor(rules_.FlashColor()));
     surface->repaint();
+    // A child who cannot see the flash hears which box it was.
+    announce(boxName(box));
     // The sound belongs to the box, whatever item it shows.
     PlaySound(sound(kFirstBoxSound + static_cast<std::size_t>(box - 1)), kSoundWait);
     surface->setBackground(paletteColor(kWhite));
@@ -327,6 +377,7 @@ const QImage& SimonSaysWindow::picChoice(int item, const Surface* box) {
 
 void SimonSaysWindow::finishGame() {
     rules_.endGame();
+    cursor_->refresh();
     cmdSee->setEnabled(false);
     setMessage("\rGame Over");
     if (rules_.Score() == 0) return;

@@ -17,6 +17,7 @@ class QPushButton;
 
 namespace zorbly {
 
+class BoardCursor;
 class Surface;
 
 class SimonSaysWindow : public GameWindow {
@@ -32,6 +33,10 @@ public:
 
     // picHidden(1) to picHidden(9).
     Surface* picHidden(int box) const { return boxes_.at(static_cast<std::size_t>(box)); }
+
+    // The keyboard cursor over the boxes and their names ("Box 3: fish").
+    BoardCursor* cursor() const { return cursor_; }
+    QString boxName(int box) const;
 
     QPushButton* cmdSee = nullptr;
     // 0 the current score, 1 the best since start, 2 the all-time best.
@@ -65,6 +70,7 @@ private:
     std::array<Surface*, kSimonBoxes + 1> boxes_{};
     // picChoice(1) to picChoice(9): the item pictures at the size of a box.
     std::array<QImage, kSimonBoxes + 1> picChoice_{};
+    BoardCursor* cursor_ = nullptr;
 };
 
 }  // namespace zorbly

@@ -11,6 +11,7 @@
 #include "platform/sound.h"
 #include "platform/surface.h"
 #include "platform/twips.h"
+#include "shell/board_cursor.h"
 #include "shell/settings.h"
 
 namespace zorbly {
@@ -69,6 +70,18 @@ BuildAWallWindow::BuildAWallWindow(QWidget* parent) : GameWindow(buildAWallGame(
         connectHandler(button, [this, k] { cmdPick_Click(k); });
         cmdPick[static_cast<std::size_t>(k)] = button;
     }
+
+    BoardCells wall;
+    wall.count = [] { return 1; };
+    wall.rect = [this](int) { return QRect(QPoint(0, 0), picBox->size()); };
+    wall.name = [this](int) {
+        return QString("Wall: %1 of %2 blocks").arg(rules_.BlocksAdded()).arg(rules_.WallTarget());
+    };
+    wall.activate = [](int) {};
+    wall.active = [this] { return GameRunning != 0; };
+    wall.role = QAccessible::StaticText;
+    wall.keys = false;
+    wallCount_ = new BoardCursor(picBox, "Wall", std::move(wall));
 }
 
 QString BuildAWallWindow::scenePicture(int scene) {
@@ -101,6 +114,7 @@ void BuildAWallWindow::startGame() {
     for (const BuildAWallRules::Cell& cell : rules_.standingBlocks()) {
         DrawBlock(cell.row, cell.column);
     }
+    wallCount_->refresh();
 
     if (computerFirst) {
         ComputerTurn();
@@ -111,6 +125,7 @@ void BuildAWallWindow::startGame() {
 
 void BuildAWallWindow::cmdPick_Click(int index) {
     if (GameRunning == 0) return;
+    const bool computer = players_ == 1 && rules_.CurrentPlayer() == 2;
     const BuildAWallRules::Addition addition = rules_.add(index + 1);
     if (addition.result != BuildAWallRules::AddResult::Added) {
         PlaySound(sound(kSoundError), kSoundWait);
@@ -119,6 +134,11 @@ void BuildAWallWindow::cmdPick_Click(int index) {
     for (const BuildAWallRules::Cell& cell : addition.cells) {
         DrawBlock(cell.row, cell.column);
         PlaySound(sound(kSoundPlace), kSoundWait);
+    }
+    wallCount_->refresh();
+    if (computer) {
+        const int n = index + 1;
+        announce(QString("Computer: %1 %2").arg(n).arg(n == 1 ? "block" : "blocks"));
     }
 
     if (rules_.Winner() != 0) {

@@ -14,6 +14,8 @@ class QGroupBox;
 
 namespace zorbly {
 
+class BoardCursor;
+
 class BuildAWallWindow final : public GameWindow {
     Q_OBJECT
 public:
@@ -30,6 +32,9 @@ public:
     int shownScene() const { return shownScene_; }
     // picBox's coordinates (twips) of cell (row, column), top left corner.
     static QPoint cellCorner(int row, int column);
+
+    // The wall as a screen reader reads it: "Wall: 12 of 30 blocks".
+    BoardCursor* wallCount() const { return wallCount_; }
 
     Surface* picBox = nullptr;
     QGroupBox* fraBlocks = nullptr;
@@ -50,6 +55,7 @@ private:
     int shownScene_ = 0;
     // Read from the options at New Game, kept for the whole game.
     int players_ = 1;
+    BoardCursor* wallCount_ = nullptr;
 };
 
 }  // namespace zorbly

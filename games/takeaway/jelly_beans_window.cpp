@@ -11,6 +11,7 @@
 #include "platform/sound.h"
 #include "platform/surface.h"
 #include "platform/twips.h"
+#include "shell/board_cursor.h"
 #include "shell/settings.h"
 
 namespace zorbly {
@@ -63,6 +64,21 @@ JellyBeansWindow::JellyBeansWindow(QWidget* parent) : GameWindow(jellyBeansGame(
         connectHandler(button, [this, k] { cmdPick_Click(k); });
         cmdPick[static_cast<std::size_t>(k)] = button;
     }
+
+    BoardCells jar;
+    jar.count = [] { return 1; };
+    jar.rect = [](int) {
+        return twipsRect(kJarLeft, kJarTop, kJarRight - kJarLeft, kJarBottom - kJarTop);
+    };
+    jar.name = [this](int) {
+        const int beans = rules_.BeanCount();
+        return QString("Jar: %1 %2").arg(beans).arg(beans == 1 ? "bean" : "beans");
+    };
+    jar.activate = [](int) {};
+    jar.active = [this] { return GameRunning != 0; };
+    jar.role = QAccessible::StaticText;
+    jar.keys = false;
+    jarCount_ = new BoardCursor(this, "Jar", std::move(jar));
 }
 
 void JellyBeansWindow::prepare() {
@@ -81,6 +97,7 @@ void JellyBeansWindow::startGame() {
         cmdPick[static_cast<std::size_t>(k - 1)]->setEnabled(true);
     }
     for (int i = 1; i <= rules_.BeanCount(); ++i) DrawBean(i);
+    jarCount_->refresh();
 
     if (computerFirst) {
         ComputerMove();
@@ -93,11 +110,14 @@ void JellyBeansWindow::cmdPick_Click(int index) {
     if (GameRunning == 0) return;
     const int before = rules_.BeanCount();
     const int n = index + 1;
+    const bool computer = players_ == 1 && rules_.CurrentPlayer() == 2;
     if (rules_.take(n) != JellyBeansRules::TakeResult::Taken) {
         PlaySound(sound(kSoundError), kSoundWait);
         return;
     }
     for (int i = before; i > before - n; --i) RemoveBean(i);
+    jarCount_->refresh();
+    if (computer) announce(QString("Computer: %1 %2").arg(n).arg(n == 1 ? "bean" : "beans"));
 
     if (rules_.TookLastBean() != 0) {
         cmdExit_Click();

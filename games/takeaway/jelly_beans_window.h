@@ -15,6 +15,8 @@ class QGroupBox;
 
 namespace zorbly {
 
+class BoardCursor;
+
 class JellyBeansWindow final : public GameWindow {
     Q_OBJECT
 public:
@@ -26,6 +28,9 @@ public:
 
     const JellyBeansRules& rules() const { return rules_; }
     const JarGeometry& jar() const { return jar_; }
+
+    // The jar as a screen reader reads it: "Jar: 17 beans".
+    BoardCursor* jarCount() const { return jarCount_; }
 
     QGroupBox* fraBeans = nullptr;
     std::array<QPushButton*, 6> cmdPick{};
@@ -49,6 +54,7 @@ private:
     JarGeometry jar_;
     // Read from the options at New Game, kept for the whole game.
     int players_ = 1;
+    BoardCursor* jarCount_ = nullptr;
 };
 
 }  // namespace zorbly

@@ -4,6 +4,7 @@
 
 // The launcher: one window at a time, and the settings written on the way out.
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -77,6 +78,12 @@ private slots:
         QVERIFY(game);
         QCOMPARE(game->objectName(), window);
         QCOMPARE(game->windowTitle(), caption);
+        // Both are frames to a screen reader, named by their titles.
+        for (QWidget* frame : {static_cast<QWidget*>(&launcher), static_cast<QWidget*>(game)}) {
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(frame);
+            QCOMPARE(iface->role(), QAccessible::Window);
+            QCOMPARE(iface->text(QAccessible::Name), frame->windowTitle());
+        }
         QVERIFY(game->isVisible());
         QVERIFY(!launcher.isVisible());
 

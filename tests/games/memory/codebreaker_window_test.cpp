@@ -10,7 +10,9 @@
 #include "platform/palette.h"
 #include "platform/random.h"
 #include "platform/twips.h"
+#include "shell/board_cursor.h"
 #include "shell/settings.h"
+#include "tests/support/accessible_log.h"
 #include "tests/support/window_test.h"
 
 namespace zorbly {
@@ -272,6 +274,37 @@ private slots:
         QVERIFY(window().lblColor(8)->isHidden());
         QCOMPARE(window().shpGuess(1)->width(), window().shpGuess(21)->width());
         QCOMPARE(window().shpGuess(1)->width(), 735 / kTwipsPerPixel);
+    }
+
+    void theRowsAndTheSolutionAreNamedAndTheScoresAnnounced() {
+        testing::AccessibleLog log;
+        newGame({1, 1, 2, 2}, 4);
+        QObject* board = window().board();
+        QCOMPARE(testing::childNames(board), (QStringList{"Solution: covered", "Guess 1: empty"}));
+        type('r');
+        type('y');
+        QCOMPARE(testing::childNames(board),
+                 (QStringList{"Solution: covered", "Guess 1: red, yellow"}));
+        type('b');
+        type('b');
+        QCOMPARE(testing::childNames(board),
+                 (QStringList{"Solution: covered",
+                              "Guess 1: red, yellow, blue, blue; 1 right place, 1 right colour",
+                              "Guess 2: empty"}));
+        for (char key : {'r', 'r', 'y', 'y'}) type(key);
+        QCOMPARE(testing::childNames(board),
+                 (QStringList{"Solution: red, red, yellow, yellow",
+                              "Guess 1: red, yellow, blue, blue; 1 right place, 1 right colour",
+                              "Guess 2: red, red, yellow, yellow; 4 right place, 0 right colour"}));
+        QCOMPARE(log.announcements(),
+                 (QStringList{"Colors Can Repeat", "Guess 1: 1 right place, 1 right colour",
+                              "Guess 2: 4 right place, 0 right colour",
+                              "Solution: red, red, yellow, yellow"}));
+        // Until it was uncovered the solution was never named.
+        const QStringList renamed = log.names(QAccessible::NameChanged);
+        const auto uncovered = renamed.indexOf("Solution: red, red, yellow, yellow");
+        for (qsizetype i = 0; i < uncovered; ++i)
+            QVERIFY(!renamed[i].startsWith("Solution:") || renamed[i] == "Solution: covered");
     }
 };
 

@@ -1,5 +1,6 @@
 #include "games/memory/concentration_window.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
@@ -12,7 +13,9 @@
 #include "platform/pacing.h"
 #include "platform/palette.h"
 #include "platform/random.h"
+#include "shell/board_cursor.h"
 #include "shell/settings.h"
+#include "tests/support/accessible_log.h"
 #include "tests/support/window_test.h"
 
 namespace zorbly {
@@ -324,6 +327,54 @@ private slots:
         QVERIFY(window().shpBack(4)->isVisible());
         press(4);
         QCOMPARE(window().rules().PickSlot(), 2);
+    }
+
+    void keysAlonePlayAMatchAndAMissReadByTheNames() {
+        testing::AccessibleLog log;
+        options().ConcCards = 6;
+        window().setRandom(unshuffled(6));
+        window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window()));
+        window().cmdNew->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(window().cmdNew, Qt::Key_Space);
+        QCOMPARE(window().GameRunning, 1);
+        BoardCursor* cards = window().cursor();
+        for (int tab = 0; tab < 8 && !cards->hasFocus(); ++tab)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(cards->hasFocus());
+        const QStringList faceDown = {"Card 1: face down", "Card 2: face down",
+                                      "Card 3: face down", "Card 4: face down",
+                                      "Card 5: face down", "Card 6: face down"};
+        QCOMPARE(testing::childNames(cards), faceDown);
+
+        // The unshuffled deal reads ace, ace, two, two, three, three.
+        QTest::keyClick(cards, Qt::Key_Space);
+        QCOMPARE(testing::childNames(cards).at(0), QString("Card 1: ace of spades"));
+        QCOMPARE(testing::childNames(cards).at(1), QString("Card 2: face down"));
+        QTest::keyClick(cards, Qt::Key_Right);
+        QTest::keyClick(cards, Qt::Key_Return);
+        QCOMPARE(testing::childNames(cards).mid(0, 3),
+                 (QStringList{"Card 1: taken", "Card 2: taken", "Card 3: face down"}));
+        // A taken card takes no press: Enter on it changes nothing.
+        QTest::keyClick(cards, Qt::Key_Return);
+        QCOMPARE(window().rules().GuessCount(), 2);
+
+        QTest::keyClick(cards, Qt::Key_Right);
+        QTest::keyClick(cards, Qt::Key_Space);
+        QCOMPARE(testing::childNames(cards).at(2), QString("Card 3: two of spades"));
+        QTest::keyClick(cards, Qt::Key_Down);  // no second row: stays on card 3
+        QTest::keyClick(cards, Qt::Key_End);
+        QTest::keyClick(cards, Qt::Key_Space);
+        QCOMPARE(testing::childNames(cards).mid(2),
+                 (QStringList{"Card 3: face down", "Card 4: face down", "Card 5: face down",
+                              "Card 6: face down"}));
+        QCOMPARE(window().rules().GuessCount(), 4);
+        QCOMPARE(window().message(), QString("\rPick a Card"));
+        QCOMPARE(log.announcements(),
+                 (QStringList{"Pick a Card", "Card 1: ace of spades", "Pick Another Card",
+                              "Card 2: ace of diamonds", "Pick A Card", "Card 3: two of spades",
+                              "Pick Another Card", "Card 6: three of diamonds", "Pick a Card"}));
+        QVERIFY(log.names(QAccessible::Focus).contains("Card 6: face down"));
     }
 };
 

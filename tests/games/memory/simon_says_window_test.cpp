@@ -2,6 +2,7 @@
 
 #include <qpa/qwindowsysteminterface.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,6 +19,8 @@
 #include "platform/surface.h"
 #include "platform/twips.h"
 #include "shell/settings.h"
+#include "shell/board_cursor.h"
+#include "tests/support/accessible_log.h"
 #include "tests/support/window_test.h"
 
 namespace zorbly {
@@ -647,6 +650,49 @@ private slots:
         QCOMPARE(again.lblScore[2]->text(), QString("1"));
         QCOMPARE(again.lblName[1]->text(), QString());
         QCOMPARE(again.lblScore[1]->text(), QString("0"));
+    }
+
+    void keysAloneRepeatAPatternReadByTheBoxNames() {
+        testing::AccessibleLog log;
+        auto random = std::make_unique<ScriptedRandom>(newGameDraws());
+        random_ = random.get();
+        window().setRandom(std::move(random));
+        window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window()));
+        window().cmdNew->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(window().cmdNew, Qt::Key_Space);
+        QCOMPARE(window().GameRunning, 1);
+        BoardCursor* boxes = window().cursor();
+        for (int tab = 0; tab < 8 && !boxes->hasFocus(); ++tab)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(boxes->hasFocus());
+        QCOMPARE(testing::childNames(boxes),
+                 (QStringList{"Box 1: white", "Box 2: yellow", "Box 3: magenta", "Box 4: red"}));
+
+        // Before the pattern Enter is still See Pattern's key, on the board too.
+        random_->push(1.5 / 4);
+        QTest::keyClick(boxes, Qt::Key_Return);
+        QCOMPARE(window().rules().PatternLength(), 1);
+        QTest::keyClick(boxes, Qt::Key_Right);
+        QTest::keyClick(boxes, Qt::Key_Space);
+        QCOMPARE(window().lblScore[0]->text(), QString("1"));
+
+        random_->push(3.5 / 4);
+        QTest::keyClick(boxes, Qt::Key_Return);
+        QCOMPARE(window().rules().PatternLength(), 2);
+        QTest::keyClick(boxes, Qt::Key_Space);
+        QTest::keyClick(boxes, Qt::Key_Down);  // from box 2 onto the short row's box 4
+        QCOMPARE(boxes->current(), 3);
+        QTest::keyClick(boxes, Qt::Key_Return);
+        QCOMPARE(window().lblScore[0]->text(), QString("2"));
+        QCOMPARE(window().message(), QString("\rClick This Button"));
+        QCOMPARE(log.announcements().count("Good"), 2);
+        // Each flash of the pattern, and each box pressed, is told by its name.
+        const QStringList said = log.announcements();
+        QCOMPARE(said.mid(said.lastIndexOf("Click This Button", said.size() - 2) + 1, 5),
+                 (QStringList{"Box 2: yellow", "Box 4: red", "Repeat Pattern By Clicking On Boxes",
+                              "Box 2: yellow", "Box 4: red"}));
+        QCOMPARE(log.names(QAccessible::Focus).last(), QString("Box 4: red"));
     }
 };
 

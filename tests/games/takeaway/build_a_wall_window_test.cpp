@@ -9,6 +9,8 @@
 #include "platform/palette.h"
 #include "platform/surface.h"
 #include "shell/settings.h"
+#include "shell/board_cursor.h"
+#include "tests/support/accessible_log.h"
 #include "tests/support/window_test.h"
 
 namespace zorbly {
@@ -128,6 +130,23 @@ class BuildAWallWindowTest : public QObject {
         QCOMPARE(game.window.rules().BlocksAdded(), maxAdd);
         QCOMPARE(game.sounds(), repeated("chimes.wav", maxAdd));
         QCOMPARE(game.window.message(), QString("\rPlayer 2's Turn"));
+    }
+
+    void theWallIsNamedAndTheComputersBlocksTold() {
+        testing::AccessibleLog log;
+        setOptions(1, 4, 1);
+        std::vector<double> draws = newGameDraws(15, 3);
+        draws.push_back(0.5);
+        Game game(draws);
+        game.newGame();
+        QCOMPARE(testing::childNames(game.window.wallCount()), QStringList{"Wall: 3 of 15 blocks"});
+        game.window.setRandom(std::make_unique<ScriptedRandom>(std::initializer_list<double>{0.5}));
+        QTest::keyClicks(&game.window, "2");
+        // The child's 2 and the computer's answer of 2.
+        QCOMPARE(testing::childNames(game.window.wallCount()), QStringList{"Wall: 7 of 15 blocks"});
+        QCOMPARE(log.announcements(),
+                 (QStringList{"Computer's Turn Adding 3", "Computer: 3 blocks", "Your Turn",
+                              "Computer's Turn Adding 2", "Computer: 2 blocks", "Your Turn"}));
     }
 
     void computerThatBeginsShowsItsMoveThenYourTurn() {

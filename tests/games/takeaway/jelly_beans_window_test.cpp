@@ -6,7 +6,9 @@
 #include <QtTest>
 
 #include "platform/palette.h"
+#include "shell/board_cursor.h"
 #include "shell/settings.h"
+#include "tests/support/accessible_log.h"
 #include "tests/support/window_test.h"
 
 namespace zorbly {
@@ -113,6 +115,26 @@ class JellyBeansWindowTest : public QObject {
         QCOMPARE(game.window.rules().BeanCount(), 35 - maxTake);
         QCOMPARE(game.sounds(), repeated("laser2.wav", maxTake));
         QCOMPARE(game.window.message(), QString("\rPlayer 2's Turn"));
+    }
+
+    void theJarIsNamedAndTheComputersTakeTold() {
+        testing::AccessibleLog log;
+        setOptions(1, 4, 1);
+        std::vector<double> draws = newGameDraws(15, 3);
+        draws.push_back(0.5);
+        Game game(draws);
+        game.newGame();
+        QCOMPARE(testing::childNames(game.window.jarCount()), QStringList{"Jar: 13 beans"});
+        game.window.setRandom(std::make_unique<ScriptedRandom>(std::initializer_list<double>{0.5}));
+        QTest::keyClicks(&game.window, "1");
+        QCOMPARE(testing::childNames(game.window.jarCount()), QStringList{"Jar: 9 beans"});
+        QCOMPARE(log.announcements(),
+                 (QStringList{"Computer's Turn Removing 2", "Computer: 2 beans", "Your Turn",
+                              "Computer's Turn Removing 3", "Computer: 3 beans", "Your Turn"}));
+        QStringList jar;
+        for (const testing::AccessibleRecord& r : log.records())
+            if (r.type == QAccessible::NameChanged && r.role == QAccessible::StaticText) jar << r.name;
+        QCOMPARE(jar, (QStringList{"Jar: 13 beans", "Jar: 12 beans", "Jar: 9 beans"}));
     }
 
     void computerThatBeginsShowsItsMoveThenYourTurn() {

@@ -1,0 +1,180 @@
+// How quickly a board answers the keyboard, per game with a keyboard cursor:
+//   - from a cursor key to the moved ring painted;
+//   - from Enter to the board painted, before any pause the game then makes.
+// Target: 16 ms at the median for both, one frame at 60 Hz. Every pause runs
+// at zero length, so the game moves on as fast as it can.
+//
+// A game slots in with one row in boards(): how to open its window, where
+// its cursor is, and how to put the cursor on a cell where Enter acts.
+//
+//     zorbly_cursor_bench [--presses N]   (run from the staged folder, on X)
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTest>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "games/memory/concentration_window.h"
+#include "games/memory/simon_says_window.h"
+#include "platform/base_path.h"
+#include "platform/pacing.h"
+#include "shell/board_cursor.h"
+#include "shell/settings.h"
+
+namespace {
+
+constexpr double kTargetMs = 16.0;
+
+// Notes the first paint of the window after a key: of the ring (the cursor
+// widget) or of anything else on the board.
+class BenchApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    QWidget* window = nullptr;
+    QWidget* ring = nullptr;
+    qint64 ringPaintNs = -1;
+    qint64 boardPaintNs = -1;
+    QElapsedTimer clock;
+
+    void reset() { ringPaintNs = boardPaintNs = -1; }
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        const bool result = QApplication::notify(receiver, event);
+        if (event->type() == QEvent::Paint && window != nullptr && receiver->isWidgetType() &&
+            static_cast<QWidget*>(receiver)->window() == window) {
+            qint64& at = receiver == ring ? ringPaintNs : boardPaintNs;
+            if (at < 0) at = clock.nsecsElapsed();
+        }
+        return result;
+    }
+};
+
+struct Board {
+    const char* name;
+    std::function<zorbly::GameWindow*()> open;
+    std::function<zorbly::BoardCursor*(zorbly::GameWindow*)> cursor;
+    // Puts the cursor on a cell where Enter acts now; false if there is none.
+    std::function<bool(zorbly::GameWindow*, zorbly::BoardCursor*)> aim;
+};
+
+std::vector<Board> boards() {
+    using namespace zorbly;
+    return {
+        {"Concentration",
+         [] {
+             options().ConcCards = 52;
+             options().ConcPlayers = 1;
+             return new ConcentrationWindow;
+         },
+         [](GameWindow* w) { return static_cast<ConcentrationWindow*>(w)->cursor(); },
+         [](GameWindow*, BoardCursor* c) {
+             for (int step = 1; step <= c->count(); ++step) {
+                 const int cell = (c->current() + step) % c->count();
+                 if (c->cells().enabled(cell)) {
+                     c->setCurrent(cell);
+                     return true;
+                 }
+             }
+             return false;
+         }},
+        {"Simon Says",
+         [] {
+             options().SimonItemCount = 9;
+             return new SimonSaysWindow;
+         },
+         [](GameWindow* w) { return static_cast<SimonSaysWindow*>(w)->cursor(); },
+         [](GameWindow* w, BoardCursor* c) {
+             auto* simon = static_cast<SimonSaysWindow*>(w);
+             if (simon->rules().phase() == SimonPhase::WaitingForSee) simon->cmdSee_Click();
+             if (simon->rules().phase() != SimonPhase::WaitingForClicks) return false;
+             c->setCurrent(simon->rules().Pattern(simon->rules().ClickCount() + 1) - 1);
+             return true;
+         }},
+    };
+}
+
+double median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
+}
+
+double ms(qint64 from, qint64 to) { return to < 0 ? -1 : static_cast<double>(to - from) / 1e6; }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int presses = 40;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "--presses") == 0) presses = std::max(3, std::atoi(argv[i + 1]));
+
+    BenchApplication app(argc, argv);
+    zorbly::BasePath = QDir::currentPath().toStdString() + "/";
+    const zorbly::SettingsResult read =
+        zorbly::ReadSettings(zorbly::BasePath + "zorbly.ini", zorbly::options());
+    if (!read.ok()) {
+        std::fprintf(stderr, "cursor bench: %s (run it from the staged folder)\n",
+                     read.error.c_str());
+        return 2;
+    }
+    zorbly::setPaceFactor(0);
+    app.clock.start();
+
+    bool met = true;
+    std::printf("\nkeyboard cursor: %d presses each, median and worst\n", presses);
+    std::printf("  %-14s %20s %20s\n", "game", "key to ring", "Enter to board");
+    for (const Board& board : boards()) {
+        std::unique_ptr<zorbly::GameWindow> window(board.open());
+        window->load();
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get())) {
+            std::fprintf(stderr, "cursor bench: %s was not shown\n", board.name);
+            return 2;
+        }
+        window->cmdNew_Click();
+        zorbly::BoardCursor* cursor = board.cursor(window.get());
+        cursor->setFocus(Qt::TabFocusReason);
+        app.window = window.get();
+        app.ring = cursor;
+
+        std::vector<double> ring, enter;
+        for (int i = 0; i < presses && window->GameRunning != 0; ++i) {
+            app.reset();
+            const qint64 start = app.clock.nsecsElapsed();
+            QTest::keyClick(cursor, cursor->current() + 1 < cursor->count() ? Qt::Key_Right
+                                                                            : Qt::Key_Home);
+            QCoreApplication::processEvents();
+            if (app.ringPaintNs >= 0) ring.push_back(ms(start, app.ringPaintNs));
+
+            if (!board.aim(window.get(), cursor)) continue;
+            QCoreApplication::processEvents();
+            app.reset();
+            const qint64 pressed = app.clock.nsecsElapsed();
+            QTest::keyClick(cursor, Qt::Key_Return);
+            if (app.boardPaintNs >= 0) enter.push_back(ms(pressed, app.boardPaintNs));
+        }
+        app.window = nullptr;
+        const double ringMedian = median(ring);
+        const double enterMedian = median(enter);
+        const double ringWorst = ring.empty() ? 0 : *std::max_element(ring.begin(), ring.end());
+        const double enterWorst = enter.empty() ? 0 : *std::max_element(enter.begin(), enter.end());
+        std::printf("  %-14s %8.2f %8.2f ms   %8.2f %8.2f ms\n", board.name, ringMedian, ringWorst,
+                    enterMedian, enterWorst);
+        std::fflush(stdout);
+        if (ring.empty() || enter.empty() || ringMedian > kTargetMs || enterMedian > kTargetMs)
+            met = false;
+        // Left running: Stop would end in the game's own dialogs (a best score).
+    }
+    std::printf("  target: median <= %.0f ms for both, every game: %s\n", kTargetMs,
+                met ? "met" : "NOT met");
+    return met ? 0 : 1;
+}

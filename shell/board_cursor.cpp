@@ -1,0 +1,353 @@
+#include "shell/board_cursor.h"
+
+#include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <map>
+
+namespace zorbly {
+namespace {
+
+constexpr char kFrameProperty[] = "zorblyAccessibleFrame";
+
+// One cell of a board: it has no QObject of its own and asks its board for
+// everything, so it is never out of date.
+class CellInterface final : public QAccessibleInterface {
+public:
+    CellInterface(BoardCursor* board, int index) : board_(board), index_(index) {}
+
+    bool isValid() const override { return !board_.isNull() && index_ < board_->count(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override {
+        return board_.isNull() ? nullptr : board_->window()->windowHandle();
+    }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(board_.data());
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Name || !isValid()) return {};
+        return board_->cellName(index_);
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        if (!isValid()) return {};
+        const QRect local = board_->cells().rect(index_);
+        return QRect(board_->mapToGlobal(local.topLeft()), local.size());
+    }
+    QAccessible::Role role() const override {
+        return board_.isNull() ? QAccessible::NoRole : board_->cells().role;
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        if (!isValid()) {
+            s.invalid = true;
+            return s;
+        }
+        const BoardCells& cells = board_->cells();
+        s.focusable = cells.keys;
+        s.focused = cells.keys && board_->hasFocus() && board_->current() == index_;
+        s.disabled = cells.enabled && !cells.enabled(index_);
+        s.invisible = !board_->isVisible();
+        return s;
+    }
+
+private:
+    QPointer<BoardCursor> board_;
+    int index_;
+};
+
+class BoardInterface final : public QAccessibleWidget {
+public:
+    explicit BoardInterface(BoardCursor* board) : QAccessibleWidget(board, QAccessible::Grouping) {}
+
+    int childCount() const override { return board()->count(); }
+    QAccessibleInterface* child(int index) const override {
+        if (index < 0 || index >= childCount()) return nullptr;
+        auto& id = ids_[index];
+        if (id == 0) id = QAccessible::registerAccessibleInterface(new CellInterface(board(), index));
+        return QAccessible::accessibleInterface(id);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        for (const auto& [index, id] : ids_)
+            if (QAccessible::accessibleInterface(id) == child) return index;
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        for (int i = 0; i < childCount(); ++i)
+            if (child(i)->rect().contains(x, y)) return child(i);
+        return nullptr;
+    }
+    QAccessibleInterface* focusChild() const override {
+        return board()->hasFocus() ? child(board()->current()) : nullptr;
+    }
+    ~BoardInterface() override {
+        for (const auto& [index, id] : ids_) QAccessible::deleteAccessibleInterface(id);
+    }
+
+private:
+    BoardCursor* board() const { return static_cast<BoardCursor*>(widget()); }
+    mutable std::map<int, QAccessible::Id> ids_;
+};
+
+class AnnouncerInterface final : public QAccessibleWidget {
+public:
+    explicit AnnouncerInterface(AnnouncerVoice* voice)
+        : QAccessibleWidget(voice, QAccessible::Notification) {}
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? static_cast<AnnouncerVoice*>(widget())->text : QString();
+    }
+};
+
+QAccessibleInterface* zorblyAccessible(const QString& className, QObject* object) {
+    if (object == nullptr || !object->isWidgetType()) return nullptr;
+    if (className == QLatin1String("zorbly::BoardCursor"))
+        return new BoardInterface(static_cast<BoardCursor*>(object));
+    if (className == QLatin1String("zorbly::AnnouncerVoice"))
+        return new AnnouncerInterface(static_cast<AnnouncerVoice*>(object));
+    auto* widget = static_cast<QWidget*>(object);
+    // Asked first with the most derived class name, so this answer wins over
+    // the plain widget that Qt would give.
+    if (widget->isWindow() && widget->property(kFrameProperty).toBool())
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    return nullptr;
+}
+
+void installFactory() {
+    static const bool installed = [] {
+        QAccessible::installFactory(zorblyAccessible);
+        return true;
+    }();
+    (void)installed;
+}
+
+std::function<void(QAccessibleEvent*)>& spy() {
+    static std::function<void(QAccessibleEvent*)> instance;
+    return instance;
+}
+
+bool listening() { return QAccessible::isActive() || spy() != nullptr; }
+
+void send(QAccessibleEvent& event) {
+    if (spy()) spy()(&event);
+    QAccessible::updateAccessibility(&event);
+}
+
+void send(QAccessibleEvent&& event) { send(event); }
+
+}  // namespace
+
+BoardCursor::BoardCursor(QWidget* board, const QString& name, BoardCells cells)
+    : QWidget(board), board_(board), cells_(std::move(cells)) {
+    installFactory();
+    setObjectName("boardCursor");
+    setAccessibleName(name);
+    // The board beneath takes every press; the cursor only draws.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(cells_.keys ? Qt::TabFocus : Qt::NoFocus);
+    setGeometry(board->rect());
+    board->installEventFilter(this);
+    if (cells_.keys) QCoreApplication::instance()->installEventFilter(this);
+    show();
+}
+
+BoardCursor::~BoardCursor() = default;
+
+int BoardCursor::count() const { return cells_.count ? std::max(0, cells_.count()) : 0; }
+
+QString BoardCursor::cellName(int index) const {
+    return index >= 0 && index < count() ? cells_.name(index) : QString();
+}
+
+QRect BoardCursor::ringRect() const {
+    return current_ < count() ? cells_.rect(current_) : QRect();
+}
+
+void BoardCursor::keepOnTop() {
+    // A raise repaints the whole board beneath; only when something came over.
+    const QObjectList& siblings = parentWidget()->children();
+    for (auto it = siblings.rbegin(); it != siblings.rend(); ++it) {
+        if (*it == this) return;
+        if ((*it)->isWidgetType() && static_cast<QWidget*>(*it)->isVisible()) break;
+    }
+    raise();
+}
+
+void BoardCursor::refresh() {
+    const int n = count();
+    if (current_ >= n) current_ = std::max(0, n - 1);
+    // A cell new to the board is read afresh; only a known one has changed.
+    const int known = static_cast<int>(names_.size());
+    names_.resize(static_cast<std::size_t>(n));
+    auto* board = listening() ? QAccessible::queryAccessibleInterface(this) : nullptr;
+    for (int i = 0; i < n; ++i) {
+        QString now = cells_.name(i);
+        auto& name = names_[static_cast<std::size_t>(i)];
+        if (now == name) continue;
+        name = std::move(now);
+        if (board != nullptr && i < known)
+            send(QAccessibleEvent(board->child(i), QAccessible::NameChanged));
+    }
+    keepOnTop();
+    repaintRing(drawn_);
+}
+
+void BoardCursor::setCurrent(int index) {
+    const QRect old = drawn_;
+    current_ = std::clamp(index, 0, std::max(0, count() - 1));
+    repaintRing(old);
+}
+
+void BoardCursor::keyPressEvent(QKeyEvent* event) {
+    const int n = count();
+    if (!cells_.keys || n == 0 || !cells_.active || !cells_.active()) {
+        event->ignore();
+        return;
+    }
+    const int columns = std::max(1, cells_.columns);
+    const int column = current_ % columns;
+    int target = -1;
+    switch (event->key()) {
+        case Qt::Key_Left:
+            if (cells_.wrap || column > 0) target = current_ - 1;
+            break;
+        case Qt::Key_Right:
+            if (cells_.wrap || column < columns - 1) target = current_ + 1;
+            break;
+        case Qt::Key_Up:
+            target = current_ - columns;
+            break;
+        case Qt::Key_Down:
+            target = current_ + columns;
+            // Onto the last, shorter row from above its gap.
+            if (cells_.wrap && target >= n && current_ / columns < (n - 1) / columns)
+                target = n - 1;
+            break;
+        case Qt::Key_Home:
+            target = 0;
+            break;
+        case Qt::Key_End:
+            target = n - 1;
+            break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            if (event->modifiers() & ~Qt::KeypadModifier) break;
+            if (cells_.enabled && !cells_.enabled(current_)) break;
+            event->accept();
+            cells_.activate(current_);
+            return;
+        default:
+            break;
+    }
+    if (target == -1 && event->key() != Qt::Key_Left && event->key() != Qt::Key_Right &&
+        event->key() != Qt::Key_Up && event->key() != Qt::Key_Down) {
+        event->ignore();
+        return;
+    }
+    // An arrow at the edge is still the cursor's key: it shows the ring and
+    // stays put rather than moving the focus out of the board.
+    event->accept();
+    moveTo(target >= 0 && target < n ? target : current_);
+}
+
+void BoardCursor::moveTo(int index) {
+    const QRect old = drawn_;
+    const bool moved = index != current_;
+    current_ = index;
+    ringShown_ = true;
+    keepOnTop();
+    repaintRing(old);
+    if (moved || old.isNull()) sendFocus();
+}
+
+void BoardCursor::sendFocus() {
+    if (!listening() || !hasFocus() || count() == 0) return;
+    QAccessibleEvent event(this, QAccessible::Focus);
+    event.setChild(current_);
+    send(event);
+}
+
+void BoardCursor::repaintRing(const QRect& old) {
+    const bool show = ringShown_ && cells_.keys && count() > 0 && cells_.active && cells_.active();
+    drawn_ = show ? ringRect() : QRect();
+    if (old == drawn_) return;
+    // Only the ring's old and new places: the board beneath repaints itself
+    // there from its own image, which the ring never touched.
+    if (!old.isNull()) repaint(old);
+    if (!drawn_.isNull()) repaint(drawn_);
+}
+
+void BoardCursor::paintEvent(QPaintEvent*) {
+    if (drawn_.isNull()) return;
+    QPainter painter(this);
+    const QRectF outer = QRectF(drawn_).adjusted(kBand / 2.0, kBand / 2.0, -kBand / 2.0,
+                                                 -kBand / 2.0);
+    painter.setPen(QPen(Qt::white, kBand, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawRect(outer);
+    painter.setPen(QPen(Qt::black, kBand, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawRect(outer.adjusted(kBand, kBand, -kBand, -kBand));
+}
+
+void BoardCursor::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    sendFocus();
+}
+
+void BoardCursor::focusOutEvent(QFocusEvent* event) { QWidget::focusOutEvent(event); }
+
+bool BoardCursor::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == board_ && event->type() == QEvent::Resize) setGeometry(board_->rect());
+    if (event->type() == QEvent::MouseButtonPress && ringShown_ && watched->isWidgetType()) {
+        auto* widget = static_cast<QWidget*>(watched);
+        if (widget == board_ || board_->isAncestorOf(widget)) {
+            ringShown_ = false;
+            repaintRing(drawn_);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+AnnouncerVoice::AnnouncerVoice(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setGeometry(0, 0, 1, 1);
+    show();
+}
+
+Announcer::Announcer(QWidget* parent) : QWidget(parent) {
+    installFactory();
+    setObjectName("announcer");
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setGeometry(0, 0, 1, 1);
+    constexpr int kVoices = 4;
+    for (int i = 0; i < kVoices; ++i) voices_.push_back(new AnnouncerVoice(this));
+    show();
+}
+
+void Announcer::announce(const QString& text) {
+    text_ = text;
+    AnnouncerVoice* voice = voices_[next_];
+    next_ = (next_ + 1) % voices_.size();
+    voice->text = text;
+    if (!listening()) return;
+    send(QAccessibleEvent(voice, QAccessible::NameChanged));
+    send(QAccessibleEvent(voice, QAccessible::ObjectShow));
+}
+
+void setAccessibleEventSpy(std::function<void(QAccessibleEvent*)> watcher) {
+    spy() = std::move(watcher);
+}
+
+void markAccessibleFrame(QWidget* window) {
+    installFactory();
+    window->setProperty(kFrameProperty, true);
+}
+
+}  // namespace zorbly

@@ -1,0 +1,152 @@
+#pragma once
+
+// The keyboard cursor and the screen-reader cells of a game board.
+//
+// A game hands a BoardCursor its cells as a few functions (how many there
+// are, where each lies on the board, what it is called now, whether a press
+// on it means anything, and the click handler); the cursor does the rest:
+//
+// - It is a stop in the tab order, lying over the board. It never takes a
+//   mouse press, so the board's own mouse play is untouched.
+// - Arrows move it (stopping at the edges, or running on in reading order
+//   with `wrap`), Home and End go to the first and last cell, Enter and Space
+//   call `activate` for the cell, which is the same handler a click on it
+//   calls (the game passes it through GameWindow::handle). All of this only
+//   while `active` says a game runs. Enter or Space on a cell that is not
+//   enabled, and every other key (digits, letters), go on to the window as
+//   if the cursor were not there.
+// - The ring is drawn above the board's image, never into it, so it leaves
+//   no trace when it moves or hides: two pixels of black inside two of
+//   white, scaled with the device pixel ratio, which stands out against any
+//   colour. It shows from the first cursor key and hides at the next mouse
+//   press on the board.
+// - Each cell is an accessible child of the board with the role and the
+//   name the game gives; refresh() after every change of the board sends
+//   NameChanged for the names that changed, and the cell under the cursor
+//   has the focused state and gets the focus event when the cursor moves.
+//
+// Adopting it in a window:
+//
+//     cursor_ = new BoardCursor(this, "Cards", {
+//         .count = [this] { return cardCount(); },
+//         .rect = [this](int i) { return cardRect(i); },
+//         .name = [this](int i) { return cardName(i); },
+//         .activate = [this](int i) { handle([this, i] { pick(i); }); },
+//         .active = [this] { return GameRunning != 0; },
+//         .columns = 13, .wrap = true});
+//
+// and call cursor_->refresh() wherever the board changes. Cells are indexed
+// from 0 in reading order.
+
+#include <QAccessible>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+namespace zorbly {
+
+struct BoardCells {
+    std::function<int()> count;
+    // In the coordinates of the board widget.
+    std::function<QRect(int)> rect;
+    std::function<QString(int)> name;
+    std::function<void(int)> activate;
+    std::function<bool()> active;
+    // Whether Enter means anything on the cell now; all cells when unset.
+    std::function<bool(int)> enabled;
+    int columns = 1;
+    // Arrows run on through the rows instead of stopping at the edges.
+    bool wrap = false;
+    QAccessible::Role role = QAccessible::PushButton;
+    // False for a board that is only read (Codebreaker's rows, a jar of
+    // beans): the cells speak, but there is no tab stop, key or ring.
+    bool keys = true;
+};
+
+class BoardCursor : public QWidget {
+    Q_OBJECT
+public:
+    // Lies over the whole of board, which it watches for mouse presses.
+    BoardCursor(QWidget* board, const QString& name, BoardCells cells);
+    ~BoardCursor() override;
+
+    const BoardCells& cells() const { return cells_; }
+    int count() const;
+    int current() const { return current_; }
+    bool ringShown() const { return ringShown_; }
+    // The name of a cell as a screen reader reads it now.
+    QString cellName(int index) const;
+    // The ring's rectangle around the current cell, in board coordinates.
+    QRect ringRect() const;
+
+    // Takes the board's new state: sends NameChanged for every cell whose
+    // name changed, keeps the cursor inside the cells and the ring on top.
+    void refresh();
+    // Moves the cursor without showing the ring (a new game back at cell 0).
+    void setCurrent(int index);
+
+    // Width of each of the ring's two bands, in device-independent pixels.
+    static constexpr int kBand = 2;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void moveTo(int index);
+    void keepOnTop();
+    void sendFocus();
+    void repaintRing(const QRect& old);
+
+    QWidget* board_;
+    BoardCells cells_;
+    int current_ = 0;
+    bool ringShown_ = false;
+    std::vector<QString> names_;
+    QRect drawn_;
+};
+
+// Tells a screen reader a short text without moving it anywhere: an
+// invisible object with the notification role whose name becomes the text,
+// then shown again (AT-SPI "object:state-changed:showing" on a
+// "notification", which Orca speaks as it comes). A reader asks for the name
+// only when the event reaches it, by when the window may have said more
+// ("Card 1: ace of spades", then at once "Pick Another Card"), so each text
+// goes to the next of a few such objects in turn and keeps its own name.
+class AnnouncerVoice : public QWidget {
+    Q_OBJECT
+public:
+    explicit AnnouncerVoice(QWidget* parent);
+    QString text;
+};
+
+class Announcer : public QWidget {
+    Q_OBJECT
+public:
+    explicit Announcer(QWidget* parent);
+    void announce(const QString& text);
+    // The last text announced.
+    const QString& text() const { return text_; }
+
+private:
+    QString text_;
+    std::vector<AnnouncerVoice*> voices_;
+    std::size_t next_ = 0;
+};
+
+// Sees every event that the cursor and the announcer send, also where no
+// screen reader listens (on the offscreen platform of the window tests, Qt
+// drops them unseen). Null to stop.
+void setAccessibleEventSpy(std::function<void(QAccessibleEvent*)> spy);
+
+// Gives a top-level widget the role of a frame (a window) to screen readers
+// rather than the filler of a plain widget; its title is its name. Call it
+// in the window's constructor, before anything asks for its interface.
+void markAccessibleFrame(QWidget* window);
+
+}  // namespace zorbly

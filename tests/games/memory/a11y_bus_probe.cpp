@@ -1,0 +1,35 @@
+// Concentration as a screen reader meets it on the desktop: the window
+// opens, a game starts a moment later, and card 1 is picked with the keys.
+// a11y_bus_listener.py starts it and reads what reaches the accessibility bus.
+
+#include <QApplication>
+#include <QTimer>
+#include <QtTest>
+
+#include "games/memory/concentration_window.h"
+#include "shell/board_cursor.h"
+#include "shell/settings.h"
+#include "tests/support/window_test.h"
+
+using namespace zorbly;
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    testing::WindowTestEnvironment env;
+    options().ConcCards = 4;
+    options().ConcPlayers = 1;
+    ConcentrationWindow window;
+    window.load();
+    window.show();
+    // Time for the listener to find the window before anything happens.
+    QTimer::singleShot(1500, &window, [&window] {
+        window.cmdNew_Click();
+        window.cursor()->setFocus(Qt::TabFocusReason);
+    });
+    QTimer::singleShot(2500, &window, [&window] {
+        QTest::keyClick(window.cursor(), Qt::Key_Space);
+    });
+    // Never outlives a listener that has gone.
+    QTimer::singleShot(30000, &app, &QApplication::quit);
+    return QApplication::exec();
+}

@@ -1,0 +1,57 @@
+#include "tests/support/accessible_log.h"
+
+#include "shell/board_cursor.h"
+
+namespace zorbly::testing {
+namespace {
+
+std::vector<AccessibleRecord>& store() {
+    static std::vector<AccessibleRecord> records;
+    return records;
+}
+
+void record(QAccessibleEvent* event) {
+    QAccessibleInterface* iface = event->accessibleInterface();
+    if (iface == nullptr) return;
+    store().push_back({event->type(), iface->role(), iface->text(QAccessible::Name)});
+}
+
+}  // namespace
+
+AccessibleLog::AccessibleLog() {
+    store().clear();
+    setAccessibleEventSpy(record);
+}
+
+AccessibleLog::~AccessibleLog() {
+    setAccessibleEventSpy(nullptr);
+    store().clear();
+}
+
+const std::vector<AccessibleRecord>& AccessibleLog::records() const { return store(); }
+
+void AccessibleLog::clear() { store().clear(); }
+
+QStringList AccessibleLog::names(QAccessible::Event type) const {
+    QStringList out;
+    for (const AccessibleRecord& r : store())
+        if (r.type == type) out << r.name;
+    return out;
+}
+
+QStringList AccessibleLog::announcements() const {
+    QStringList out;
+    for (const AccessibleRecord& r : store())
+        if (r.type == QAccessible::ObjectShow && r.role == QAccessible::Notification) out << r.name;
+    return out;
+}
+
+QStringList childNames(QObject* object) {
+    QStringList out;
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+    if (iface == nullptr) return out;
+    for (int i = 0; i < iface->childCount(); ++i) out << iface->child(i)->text(QAccessible::Name);
+    return out;
+}
+
+}  // namespace zorbly::testing
