@@ -28,4 +28,16 @@ const GameDescriptor* gameNumbered(const GameList& games, int number) {
     return nullptr;
 }
 
+SettingsSchema settingsSchema(const GameList& games) {
+    SettingsSchema schema;
+    for (const GameDescriptor* game : games)
+        schema.insert(schema.end(), game->settings.begin(), game->settings.end());
+    return schema;
+}
+
+const SettingsSchema& programSettings() {
+    static const SettingsSchema schema = settingsSchema(allGames());
+    return schema;
+}
+
 }  // namespace zorbly

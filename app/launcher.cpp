@@ -63,7 +63,8 @@ Launcher::Launcher(const GameList& games, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      games_(games) {
+      games_(games),
+      settings_(settingsSchema(games)) {
     setObjectName("frmMenu");
     setWindowTitle("Zorbly");
     markAccessibleFrame(this);
@@ -161,7 +162,7 @@ void Launcher::cmdExit_Click() {
     if (ending_) return;
     ending_ = true;
     const std::string path = BasePath + "zorbly.ini";
-    const SettingsResult result = WriteSettings(path, options());
+    const SettingsResult result = WriteSettings(settings_, path, options());
     if (!result.ok()) {
         QMessageBox::critical(this, "Zorbly", shownFileName(result.error));
     }
@@ -191,8 +192,8 @@ void Launcher::endWhenTheSystemAsks() {
 #ifndef QT_NO_SESSIONMANAGER
     // The session manager asks before a logout or shutdown; it may still be
     // cancelled, so the program goes on and only the file is written.
-    connect(qApp, &QGuiApplication::commitDataRequest, this, [](QSessionManager&) {
-        const SettingsResult result = WriteSettings(BasePath + "zorbly.ini", options());
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) {
+        const SettingsResult result = WriteSettings(settings_, BasePath + "zorbly.ini", options());
         if (!result.ok()) std::fprintf(stderr, "zorbly: %s\n", result.error.c_str());
     });
 #endif
@@ -203,7 +204,7 @@ void Launcher::endWhenTheSystemAsks() {
 void Launcher::endWithoutAsking() {
     if (ending_) return;
     ending_ = true;
-    const SettingsResult result = WriteSettings(BasePath + "zorbly.ini", options());
+    const SettingsResult result = WriteSettings(settings_, BasePath + "zorbly.ini", options());
     if (!result.ok()) std::fprintf(stderr, "zorbly: %s\n", result.error.c_str());
     emit finished(result.ok() ? 0 : 1);
 }

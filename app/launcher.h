@@ -53,6 +53,8 @@ private:
     void endWithoutAsking();
 
     GameList games_;
+    // The records of the settings file it writes: its games'.
+    SettingsSchema settings_;
     QPointer<GameWindow> game_;
     bool ending_ = false;
 };

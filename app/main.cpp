@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "app/command_line.h"
+#include "app/game_registry.h"
 #include "app/launcher.h"
 #include "platform/base_path.h"
 #include "platform/file_names.h"
@@ -44,8 +45,8 @@ int main(int argc, char** argv) {
     std::error_code noFolder;
     const std::filesystem::path folder = std::filesystem::current_path(noFolder);
     zorbly::BasePath = (noFolder ? std::string(".") : folder.string()) + "/";
-    const zorbly::SettingsResult read =
-        zorbly::ReadSettings(zorbly::BasePath + "zorbly.ini", zorbly::options());
+    const zorbly::SettingsResult read = zorbly::ReadSettings(
+        zorbly::programSettings(), zorbly::BasePath + "zorbly.ini", zorbly::options());
     if (!read.ok()) {
         QString advice;
         switch (read.fault) {
@@ -54,19 +55,20 @@ int main(int argc, char** argv) {
                 advice = "Start Zorbly from its own folder, where zorbly.ini and its sounds are.";
                 break;
             case zorbly::SettingsFault::Damaged:
-                advice = "Mend the line named above, or start afresh: copy the zorbly.ini that came "
-                         "with Zorbly (" +
-                         firstStartSettings() +
-                         ") over it. Every option then goes back to its first value and the best "
-                         "scores are cleared.";
+                advice =
+                    "Mend the line named above, or start afresh: copy the zorbly.ini that came "
+                    "with Zorbly (" +
+                    firstStartSettings() +
+                    ") over it. Every option then goes back to its first value and the best "
+                    "scores are cleared.";
                 break;
             case zorbly::SettingsFault::Unreadable:
             case zorbly::SettingsFault::None:
                 advice = "zorbly.ini must be a plain file that you may read and write.";
                 break;
         }
-        const QString why = zorbly::shownFileName(read.error) +
-                            "\n\nZorbly cannot start without it. " + advice;
+        const QString why =
+            zorbly::shownFileName(read.error) + "\n\nZorbly cannot start without it. " + advice;
         std::fprintf(stderr, "zorbly: %s\n", qPrintable(why));
         QMessageBox::critical(nullptr, "Zorbly", why);
         return 1;

@@ -21,6 +21,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/game_registry.h"
 #include "games/memory/concentration_window.h"
 #include "games/memory/simon_says_window.h"
 #include "platform/base_path.h"
@@ -120,7 +121,7 @@ int main(int argc, char** argv) {
     BenchApplication app(argc, argv);
     zorbly::BasePath = QDir::currentPath().toStdString() + "/";
     const zorbly::SettingsResult read =
-        zorbly::ReadSettings(zorbly::BasePath + "zorbly.ini", zorbly::options());
+        zorbly::ReadSettings(zorbly::programSettings(), zorbly::BasePath + "zorbly.ini", zorbly::options());
     if (!read.ok()) {
         std::fprintf(stderr, "cursor bench: %s (run it from the staged folder)\n",
                      read.error.c_str());

@@ -13,6 +13,7 @@
 #include <string>
 #include <system_error>
 
+#include "app/game_registry.h"
 #include "shell/settings.h"
 
 namespace {
@@ -31,7 +32,7 @@ bool prepare(const fs::path& copy, zorbly::Settings& settings, benchmark::State&
         state.SkipWithError(("cannot copy " + gSource + ": " + error.message()).c_str());
         return false;
     }
-    const zorbly::SettingsResult read = zorbly::ReadSettings(copy.string(), settings);
+    const zorbly::SettingsResult read = zorbly::ReadSettings(zorbly::programSettings(), copy.string(), settings);
     if (!read.ok()) {
         state.SkipWithError(read.error.c_str());
         return false;
@@ -45,7 +46,7 @@ void BM_ReadSettings(benchmark::State& state) {
     if (!prepare(copy, settings, state)) return;
     const std::string path = copy.string();
     for (auto _ : state) {
-        zorbly::SettingsResult result = zorbly::ReadSettings(path, settings);
+        zorbly::SettingsResult result = zorbly::ReadSettings(zorbly::programSettings(), path, settings);
         benchmark::DoNotOptimize(result);
         benchmark::DoNotOptimize(settings);
     }
@@ -58,7 +59,7 @@ void BM_WriteSettings(benchmark::State& state) {
     if (!prepare(copy, settings, state)) return;
     const std::string path = copy.string();
     for (auto _ : state) {
-        zorbly::SettingsResult result = zorbly::WriteSettings(path, settings);
+        zorbly::SettingsResult result = zorbly::WriteSettings(zorbly::programSettings(), path, settings);
         benchmark::DoNotOptimize(result);
     }
 }
@@ -71,8 +72,8 @@ void BM_ReadThenWriteSettings(benchmark::State& state) {
     if (!prepare(copy, settings, state)) return;
     const std::string path = copy.string();
     for (auto _ : state) {
-        zorbly::SettingsResult read = zorbly::ReadSettings(path, settings);
-        zorbly::SettingsResult written = zorbly::WriteSettings(path, settings);
+        zorbly::SettingsResult read = zorbly::ReadSettings(zorbly::programSettings(), path, settings);
+        zorbly::SettingsResult written = zorbly::WriteSettings(zorbly::programSettings(), path, settings);
         benchmark::DoNotOptimize(read);
         benchmark::DoNotOptimize(written);
     }

@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game_registry.h"
 #include "app/launcher.h"
 #include "platform/base_path.h"
 #include "platform/pacing.h"
@@ -96,7 +97,7 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     zorbly::BasePath = QDir::currentPath().toStdString() + "/";
     const zorbly::SettingsResult read =
-        zorbly::ReadSettings(zorbly::BasePath + "zorbly.ini", zorbly::options());
+        zorbly::ReadSettings(zorbly::programSettings(), zorbly::BasePath + "zorbly.ini", zorbly::options());
     if (!read.ok()) {
         std::fprintf(stderr, "windows bench: %s (run it from the staged folder)\n",
                      read.error.c_str());

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "shell/settings.h"
+
 class QWidget;
 
 namespace zorbly {
@@ -70,6 +72,9 @@ struct GameDescriptor {
     std::function<OptionsDialogBase*(QWidget* parent)> createOwnOptions = nullptr;
     // A new window of the game, not yet loaded.
     std::function<GameWindow*()> createWindow;
+    // The game's records in the settings file, in their order there; the
+    // file holds the games' records in the order of their numbers.
+    std::vector<SettingsRecord> settings = {};
 
     const QString& caption() const { return design.caption; }
     int helpTopic() const { return number; }

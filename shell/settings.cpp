@@ -18,9 +18,6 @@ Settings& options() {
 
 namespace {
 
-using settings_schema::forEachRecord;
-using settings_schema::kIntegerMax;
-
 // Cuts a name to kMaxNameLength bytes without splitting a UTF-8 character,
 // which is how the windows hand names over.
 void cutName(std::string& name) {
@@ -48,58 +45,58 @@ std::string writeError(const std::string& path, const std::string& reason) {
 
 }  // namespace
 
-Settings normalizedSettings(Settings s) {
-    const auto clampTo = [](int& value, int low, int high) {
-        value = std::clamp(value, low, high);
-    };
-    clampTo(s.ConcPlayers, 1, 2);
-    clampTo(s.ConcCards, 2, 52);
-    s.ConcCards -= s.ConcCards % 2;
-    clampTo(s.SimonItemType, 0, 2);
-    clampTo(s.SimonItemCount, 2, 9);
-    for (int n = 2; n <= 9; ++n) {
-        clampTo(s.AllTimeBestScore[n], 0, kIntegerMax);
-        cutName(s.AllTimeBestName[n]);
+SettingsField integerField(int Settings::*member, int low, int high) {
+    return {[member](Settings& s) -> int& { return s.*member; }, low, high, nullptr};
+}
+
+SettingsRecord twoSidedGameRecord(int Settings::*players, int Settings::*difficulty,
+                                  int Settings::*first) {
+    SettingsRecord record;
+    if (players != nullptr) record.fields.push_back(integerField(players, 1, 2));
+    record.fields.push_back(integerField(difficulty, 1, 4));
+    record.fields.push_back(integerField(first, 0, 1));
+    return record;
+}
+
+Settings normalizedSettings(const SettingsSchema& schema, Settings s) {
+    for (const SettingsRecord& record : schema) {
+        for (const SettingsField& field : record.fields) {
+            if (field.integer) {
+                int& value = field.integer(s);
+                value = std::clamp(value, field.low, field.high);
+            } else {
+                cutName(field.name(s));
+            }
+        }
+        if (record.normalize) record.normalize(s);
     }
-    clampTo(s.CodePositions, 2, 5);
-    clampTo(s.CodeColors, 2, 8);
-    clampTo(s.CodeRepeat, 0, 1);
-    // Without repeats a code needs a colour per position; Codebreaker could
-    // not draw its hidden code otherwise.
-    if (s.CodeRepeat == 0) s.CodeColors = std::max(s.CodeColors, s.CodePositions);
-    const std::array<std::array<int*, 3>, 6> games{{
-        {&s.WallPlayers, &s.WallDifficulty, &s.WallFirst},
-        {&s.BeansPlayers, &s.BeansDifficulty, &s.BeansFirst},
-        {&s.AwariPlayers, &s.AwariDifficulty, &s.AwariFirst},
-        {&s.FourPlayers, &s.FourDifficulty, &s.FourFirst},
-        {&s.FivePlayers, &s.FiveDifficulty, &s.FiveFirst},
-        {&s.ReversePlayers, &s.ReverseDifficulty, &s.ReverseFirst},
-    }};
-    for (const auto& [players, difficulty, first] : games) {
-        clampTo(*players, 1, 2);
-        clampTo(*difficulty, 1, 4);
-        clampTo(*first, 0, 1);
-    }
-    clampTo(s.CheckersDifficulty, 1, 4);
-    clampTo(s.CheckersFirst, 0, 1);
     return s;
 }
-std::string FormatSettings(const Settings& settings) {
-    const Settings s = normalizedSettings(settings);
+
+std::string FormatSettings(const SettingsSchema& schema, const Settings& settings) {
+    Settings s = normalizedSettings(schema, settings);
     std::string out;
-    forEachRecord(s, [&out](const auto&... fields) {
+    for (const SettingsRecord& record : schema) {
         bool first = true;
-        ((out += first ? "" : ",", first = false, appendField(out, fields)), ...);
+        for (const SettingsField& field : record.fields) {
+            if (!first) out += ',';
+            first = false;
+            if (field.integer) {
+                appendField(out, field.integer(s));
+            } else {
+                appendField(out, field.name(s));
+            }
+        }
         out += "\r\n";
-        return true;
-    });
+    }
     return out;
 }
 
-SettingsResult WriteSettings(const std::string& path, const Settings& settings) {
+SettingsResult WriteSettings(const SettingsSchema& schema, const std::string& path,
+                             const Settings& settings) {
     // A blank line is nothing to the reader, so line ends can fill out an
     // in-place rewrite until the file is cut to its new length.
-    const FileWrite written = replaceFileDurably(path, FormatSettings(settings), '\n');
+    const FileWrite written = replaceFileDurably(path, FormatSettings(schema, settings), '\n');
     switch (written.status) {
         case FileWrite::Ok:
             return {};

@@ -5,14 +5,19 @@
 // Game, and the launcher reads them from the settings file at start-up and
 // writes them back when the program ends.
 //
-// The file is 18 comma-delimited lines ending in CR LF. Integers are plain
-// decimals, names are quoted; a double quote inside a name is doubled, so a
-// name without one reads exactly as in files written before that was allowed.
+// The file is comma-delimited lines ending in CR LF, one record a line. Which
+// records, in which order, with which ranges, the games say in their
+// descriptors (a SettingsSchema); the ten games' make 18 lines. Integers are
+// plain decimals, names are quoted; a double quote inside a name is doubled,
+// so a name without one reads exactly as in files written before that was
+// allowed.
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zorbly {
 
@@ -43,6 +48,38 @@ struct Settings {
 // The one set of option variables of the running program.
 Settings& options();
 
+// The values are 16-bit Integers in the file format; a number outside
+// this is not one the program could have written.
+inline constexpr int kIntegerMin = -32768;
+inline constexpr int kIntegerMax = 32767;
+
+// One field of a record: an Integer kept in the range the games rely on, or
+// a name. The accessor finds the field in a set of settings; a game that
+// keeps its options in a variable of its own returns that whatever it is
+// given.
+struct SettingsField {
+    std::function<int&(Settings&)> integer;
+    int low = kIntegerMin, high = kIntegerMax;
+    std::function<std::string&(Settings&)> name;
+};
+
+// One line of the file, and the rules between its fields (applied once each
+// field is in its range).
+struct SettingsRecord {
+    std::vector<SettingsField> fields;
+    std::function<void(Settings&)> normalize = nullptr;
+};
+
+// Every record of the file, in file order.
+using SettingsSchema = std::vector<SettingsRecord>;
+
+SettingsField integerField(int Settings::*member, int low, int high);
+
+// The record of a two-sided game: players 1 or 2 (left out for a game against
+// the computer only), difficulty 1 to 4 and who goes first, 0 or 1.
+SettingsRecord twoSidedGameRecord(int Settings::*players, int Settings::*difficulty,
+                                  int Settings::*first);
+
 // A settings file is a few hundred bytes; anything beyond this is not one.
 inline constexpr std::size_t kMaxSettingsFileSize = 64 * 1024;
 
@@ -55,7 +92,7 @@ inline constexpr std::size_t kMaxNameLength = 1024;
 enum class SettingsFault {
     None,
     Missing,     // there is no file by that name: started from the wrong folder
-    Damaged,     // the file is there but does not hold the 18 records
+    Damaged,     // the file is there but does not hold its records
     Unreadable,  // not a file, not ours to read or write, or the disk failed
 };
 
@@ -66,26 +103,29 @@ struct SettingsResult {
     bool ok() const { return error.empty(); }
 };
 
-// Reads the 18 records of the file at path into settings, brings every value
+// Reads the records of the file at path into settings, brings every value
 // into its range and clears the best scores of the current run. On failure
 // settings is left unchanged and the file is not touched.
-SettingsResult ReadSettings(const std::string& path, Settings& settings);
+SettingsResult ReadSettings(const SettingsSchema& schema, const std::string& path,
+                            Settings& settings);
 
-// Writes the 18 records, every value brought into range as on reading. The
+// Writes every record, every value brought into range as on reading. The
 // new file replaces the old one (the target of a symbolic link) at once, so
 // a failure leaves the old file whole; where the folder takes no new file but
 // the file itself is writable, the file is rewritten in place instead.
 // Temporary files that an earlier, killed run of ours left beside it are
 // removed.
-SettingsResult WriteSettings(const std::string& path, const Settings& settings);
+SettingsResult WriteSettings(const SettingsSchema& schema, const std::string& path,
+                             const Settings& settings);
 
 // The parser and printer behind the two above, over text in memory. The
 // error of ParseSettings is only the reason (for example "it ends after
 // line 7"); ReadSettings puts the file name in front of it.
-SettingsResult ParseSettings(std::string_view text, Settings& settings);
-std::string FormatSettings(const Settings& settings);
+SettingsResult ParseSettings(const SettingsSchema& schema, std::string_view text,
+                             Settings& settings);
+std::string FormatSettings(const SettingsSchema& schema, const Settings& settings);
 
 // Every value brought into the range the dialogs and games rely on.
-Settings normalizedSettings(Settings settings);
+Settings normalizedSettings(const SettingsSchema& schema, Settings settings);
 
 }  // namespace zorbly

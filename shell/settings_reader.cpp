@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "platform/regular_file.h"
@@ -19,9 +20,6 @@ namespace zorbly {
 namespace {
 
 using settings_schema::fieldsPerRecord;
-using settings_schema::forEachRecord;
-using settings_schema::kIntegerMax;
-using settings_schema::kIntegerMin;
 using settings_schema::shownPath;
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
@@ -347,8 +345,9 @@ std::vector<LineLayout> lineLayouts(std::string_view text) {
 // record shows only when the file runs out, and a field left out shifts
 // every value after it. Where the file is laid out one record per line, this
 // names the line that breaks that layout.
-std::optional<std::string> layoutFault(std::string_view text, int failedLine) {
-    const std::vector<int> expected = fieldsPerRecord();
+std::optional<std::string> layoutFault(const SettingsSchema& schema, std::string_view text,
+                                       int failedLine) {
+    const std::vector<int> expected = fieldsPerRecord(schema);
     const std::vector<LineLayout> layouts = lineLayouts(text);
     const auto records = static_cast<std::size_t>(std::count_if(
         layouts.begin(), layouts.end(), [](const LineLayout& l) { return l.fields > 0; }));
@@ -383,7 +382,8 @@ std::string readError(const std::string& path, const std::string& reason) {
 
 }  // namespace
 
-SettingsResult ParseSettings(std::string_view text, Settings& settings) {
+SettingsResult ParseSettings(const SettingsSchema& schema, std::string_view text,
+                             Settings& settings) {
     if (text.size() > kMaxSettingsFileSize) return {tooLargeReason(), SettingsFault::Damaged};
     // Editors on some systems put a byte-order mark in front of UTF-8 text,
     // and some put another one in front at every save. A mark is no content
@@ -392,25 +392,54 @@ SettingsResult ParseSettings(std::string_view text, Settings& settings) {
     while (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     // A file cut short, or written before a record was added, keeps what it
     // holds; each record missing at its end takes its default.
-    Settings parsed;
+    //
+    // Every value is read before any is stored, since a game may keep its
+    // options in a variable of its own, which a damaged file must not touch.
     FieldReader reader(text);
+    std::vector<std::vector<std::variant<int, std::string>>> values;
     bool ranOut = false;
-    std::size_t records = 0;
-    const bool complete = forEachRecord(parsed, [&](auto&... fields) {
-        ++records;
+    bool damaged = false;
+    for (const SettingsRecord& record : schema) {
         if (reader.atEnd()) {
             ranOut = true;
-            return false;
+            break;
         }
-        reader.beginRecord(static_cast<int>(sizeof...(fields)));
-        return (reader.read(fields) && ...) && reader.endRecord();
-    });
-    if ((!complete && !ranOut) || (complete && !reader.endFile(records))) {
-        return {layoutFault(text, reader.errorLine()).value_or(reader.error()),
+        reader.beginRecord(static_cast<int>(record.fields.size()));
+        auto& read = values.emplace_back();
+        for (const SettingsField& field : record.fields) {
+            if (field.integer) {
+                int value = 0;
+                damaged = !reader.read(value);
+                read.emplace_back(value);
+            } else {
+                std::string name;
+                damaged = !reader.read(name);
+                read.emplace_back(std::move(name));
+            }
+            if (damaged) break;
+        }
+        if (damaged || !reader.endRecord()) {
+            damaged = true;
+            break;
+        }
+    }
+    if (damaged || (!ranOut && !reader.endFile(schema.size()))) {
+        return {layoutFault(schema, text, reader.errorLine()).value_or(reader.error()),
                 SettingsFault::Damaged};
     }
 
-    parsed = normalizedSettings(std::move(parsed));
+    Settings parsed;
+    for (std::size_t r = 0; r < values.size(); ++r) {
+        const std::vector<SettingsField>& fields = schema[r].fields;
+        for (std::size_t f = 0; f < fields.size(); ++f) {
+            if (fields[f].integer) {
+                fields[f].integer(parsed) = std::get<int>(values[r][f]);
+            } else {
+                fields[f].name(parsed) = std::move(std::get<std::string>(values[r][f]));
+            }
+        }
+    }
+    parsed = normalizedSettings(schema, std::move(parsed));
     for (int n = 2; n <= 9; ++n) {
         parsed.BestScore[n] = 0;
         parsed.BestName[n].clear();
@@ -419,7 +448,8 @@ SettingsResult ParseSettings(std::string_view text, Settings& settings) {
     return {};
 }
 
-SettingsResult ReadSettings(const std::string& path, Settings& settings) {
+SettingsResult ReadSettings(const SettingsSchema& schema, const std::string& path,
+                            Settings& settings) {
     const FileRead file = readRegularFile(path, kMaxSettingsFileSize);
     switch (file.status) {
         case FileRead::Ok:
@@ -435,7 +465,7 @@ SettingsResult ReadSettings(const std::string& path, Settings& settings) {
         case FileRead::Unreadable:
             return {readError(path, std::strerror(file.error)), SettingsFault::Unreadable};
     }
-    const SettingsResult parsed = ParseSettings(file.bytes, settings);
+    const SettingsResult parsed = ParseSettings(schema, file.bytes, settings);
     if (!parsed.ok()) return {readError(path, parsed.error), parsed.fault};
     return {};
 }

@@ -28,6 +28,8 @@ const GameDescriptor& awariGame() {
         .standardOptions = StandardOptions{"optAwari", "Awari Options", true, &values.AwariPlayers,
                                            &values.AwariDifficulty, &values.AwariFirst},
         .createWindow = [] { return new AwariWindow; },
+        .settings = {twoSidedGameRecord(&Settings::AwariPlayers, &Settings::AwariDifficulty,
+                                        &Settings::AwariFirst)},
     };
     return game;
 }

@@ -28,6 +28,8 @@ const GameDescriptor& checkersGame() {
         .standardOptions = StandardOptions{"optCheck", "Checkers Options", true, nullptr,
                                            &values.CheckersDifficulty, &values.CheckersFirst},
         .createWindow = [] { return new CheckersWindow; },
+        .settings = {twoSidedGameRecord(nullptr, &Settings::CheckersDifficulty,
+                                        &Settings::CheckersFirst)},
     };
     return game;
 }

@@ -29,6 +29,8 @@ const GameDescriptor& reverseGame() {
             StandardOptions{"optRev", "Reverse Options", true, &values.ReversePlayers,
                             &values.ReverseDifficulty, &values.ReverseFirst},
         .createWindow = [] { return new ReverseWindow; },
+        .settings = {twoSidedGameRecord(&Settings::ReversePlayers, &Settings::ReverseDifficulty,
+                                        &Settings::ReverseFirst)},
     };
     return game;
 }

@@ -29,6 +29,8 @@ const GameDescriptor& dropFourGame() {
             StandardOptions{"optFour", "Drop Four Options", false, &values.FourPlayers,
                             &values.FourDifficulty, &values.FourFirst},
         .createWindow = [] { return new DropFourWindow; },
+        .settings = {twoSidedGameRecord(&Settings::FourPlayers, &Settings::FourDifficulty,
+                                        &Settings::FourFirst)},
     };
     return game;
 }

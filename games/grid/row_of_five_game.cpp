@@ -29,6 +29,8 @@ const GameDescriptor& rowOfFiveGame() {
             StandardOptions{"optFive", "Row of Five Options", true, &values.FivePlayers,
                             &values.FiveDifficulty, &values.FiveFirst},
         .createWindow = [] { return new RowOfFiveWindow; },
+        .settings = {twoSidedGameRecord(&Settings::FivePlayers, &Settings::FiveDifficulty,
+                                        &Settings::FiveFirst)},
     };
     return game;
 }

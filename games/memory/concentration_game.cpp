@@ -2,6 +2,7 @@
 
 #include "games/memory/concentration_window.h"
 #include "games/memory/memory_options.h"
+#include "shell/settings.h"
 
 namespace zorbly {
 
@@ -26,6 +27,10 @@ const GameDescriptor& concentrationGame() {
         .launcher = {.column = 0, .row = 0, .tabIndex = 0},
         .createOwnOptions = [](QWidget* parent) { return new ConcOptionsDialog(parent); },
         .createWindow = [] { return new ConcentrationWindow; },
+        .settings = {{{integerField(&Settings::ConcPlayers, 1, 2),
+                       integerField(&Settings::ConcCards, 2, 52)},
+                      // Cards come in pairs.
+                      [](Settings& s) { s.ConcCards -= s.ConcCards % 2; }}},
     };
     return game;
 }

@@ -2,8 +2,23 @@
 
 #include "games/memory/memory_options.h"
 #include "games/memory/simon_says_window.h"
+#include "shell/settings.h"
 
 namespace zorbly {
+namespace {
+
+std::vector<SettingsRecord> simonSaysRecords() {
+    std::vector<SettingsRecord> records = {{{integerField(&Settings::SimonItemType, 0, 2),
+                                             integerField(&Settings::SimonItemCount, 2, 9)}}};
+    for (std::size_t n = 2; n <= 9; ++n) {
+        records.push_back(
+            {{{[n](Settings& s) -> int& { return s.AllTimeBestScore[n]; }, 0, kIntegerMax, nullptr},
+              {nullptr, 0, 0, [n](Settings& s) -> std::string& { return s.AllTimeBestName[n]; }}}});
+    }
+    return records;
+}
+
+}  // namespace
 
 const GameDescriptor& simonSaysGame() {
     static const GameDescriptor game{
@@ -29,6 +44,9 @@ const GameDescriptor& simonSaysGame() {
         .launcher = {.column = 0, .row = 1, .tabIndex = 11},
         .createOwnOptions = [](QWidget* parent) { return new SimonOptionsDialog(parent); },
         .createWindow = [] { return new SimonSaysWindow; },
+        // The items, then the all-time best score and name for each number of
+        // items from 2 to 9.
+        .settings = simonSaysRecords(),
     };
     return game;
 }

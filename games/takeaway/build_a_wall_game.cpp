@@ -29,6 +29,8 @@ const GameDescriptor& buildAWallGame() {
             StandardOptions{"optWall", "Build a Wall Options", true, &values.WallPlayers,
                             &values.WallDifficulty, &values.WallFirst},
         .createWindow = [] { return new BuildAWallWindow; },
+        .settings = {twoSidedGameRecord(&Settings::WallPlayers, &Settings::WallDifficulty,
+                                        &Settings::WallFirst)},
     };
     return game;
 }

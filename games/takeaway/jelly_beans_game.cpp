@@ -29,6 +29,8 @@ const GameDescriptor& jellyBeansGame() {
             StandardOptions{"optBeans", "Jelly Beans Options", true, &values.BeansPlayers,
                             &values.BeansDifficulty, &values.BeansFirst},
         .createWindow = [] { return new JellyBeansWindow; },
+        .settings = {twoSidedGameRecord(&Settings::BeansPlayers, &Settings::BeansDifficulty,
+                                        &Settings::BeansFirst)},
     };
     return game;
 }

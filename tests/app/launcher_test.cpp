@@ -17,6 +17,7 @@
 #include <QTextBrowser>
 #include <QtTest>
 
+#include "app/game_registry.h"
 #include "app/launcher.h"
 #include "games/grid/drop_four_game.h"
 #include "platform/base_path.h"
@@ -108,10 +109,15 @@ private slots:
 
     // A game that exists only here, described as every game is: the launcher
     // gives it a button from its descriptor alone, the button opens its
-    // window, and its options dialog writes the game's own variables.
+    // window, its options dialog writes the game's own variables, and the
+    // settings file keeps them in a record after the ten games' ones.
     void aGameDescribedInItsOwnFolderIsShownAndOpened() {
         Base base;
         static int players = 1, difficulty = 2, first = 0;
+        const auto own = [](int& variable, int low, int high) {
+            return SettingsField{[&variable](Settings&) -> int& { return variable; }, low, high,
+                                 nullptr};
+        };
         static const GameDescriptor extra{
             .number = 11,
             .design = {.objectName = "frmExtra",
@@ -133,6 +139,7 @@ private slots:
             .standardOptions = StandardOptions{"optExtra", "Extra Game Options", true, &players,
                                                &difficulty, &first},
             .createWindow = [] { return new GameWindow(extra); },
+            .settings = {{{own(players, 1, 2), own(difficulty, 1, 4), own(first, 0, 1)}}},
         };
         GameList games = allGames();
         games.push_back(&extra);
@@ -167,6 +174,28 @@ private slots:
         QTest::mouseClick(game->cmdExit, Qt::LeftButton);
         QVERIFY(launcher.isVisible());
         QTRY_VERIFY(game.isNull());
+
+        QSignalSpy finished(&launcher, &Launcher::finished);
+        QTest::mouseClick(launcher.cmdExit, Qt::LeftButton);
+        QCOMPARE(finished.count(), 1);
+        QFile file(base.ini());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        QCOMPARE(lines.size(), 20);  // 18 records, the new one, and the end
+        QCOMPARE(lines[18], QByteArray("1,4,0\r"));
+
+        // Read back, and from a file written before the game was there,
+        // which leaves the game's variables as they are (at start-up, their
+        // defaults).
+        const SettingsSchema schema = settingsSchema(games);
+        difficulty = 2;
+        Settings read;
+        QVERIFY(ReadSettings(schema, base.ini().toStdString(), read).ok());
+        QCOMPARE(difficulty, 4);
+        difficulty = 2;
+        const std::string older = FormatSettings(programSettings(), Settings{});
+        QVERIFY(ParseSettings(schema, older, read).ok());
+        QCOMPARE(difficulty, 2);
     }
 
     // Enter presses the focused game button as Space does, and leaving the
@@ -294,7 +323,7 @@ private slots:
             launcher.cmdExit_Click();
         }
         options() = Settings{};
-        QVERIFY(ReadSettings(base.ini().toStdString(), options()).ok());
+        QVERIFY(ReadSettings(programSettings(), base.ini().toStdString(), options()).ok());
         OptionsDialog dialog(dropFourGame());
         QVERIFY(dialog.optFirst[1]->isChecked());
         QVERIFY(dialog.optDiff[3]->isChecked());
@@ -321,7 +350,7 @@ private slots:
         QTRY_COMPARE(finished.count(), 1);
         QCOMPARE(finished.at(0).at(0).toInt(), 0);
         Settings stored;
-        QVERIFY(ReadSettings(base.ini().toStdString(), stored).ok());
+        QVERIFY(ReadSettings(programSettings(), base.ini().toStdString(), stored).ok());
         QCOMPARE(stored.FourDifficulty, 4);
     }
 

@@ -1,6 +1,7 @@
 // A base folder whose name is not UTF-8: every file the program opens from
 // it (settings, sounds, help) is found by the folder's own bytes.
 
+#include "app/game_registry.h"
 #include "platform/file_names.h"
 
 #include <sys/stat.h>
@@ -30,8 +31,8 @@ private slots:
         BasePath = folder + "/";
 
         Settings settings;
-        QVERIFY(ReadSettings(BasePath + "zorbly.ini", settings).ok());
-        QVERIFY(WriteSettings(BasePath + "zorbly.ini", settings).ok());
+        QVERIFY(ReadSettings(programSettings(), BasePath + "zorbly.ini", settings).ok());
+        QVERIFY(WriteSettings(programSettings(), BasePath + "zorbly.ini", settings).ok());
         QVERIFY(!LoadSound("tada.wav").empty());
 
         // Qt shows the name with a replacement character; the bytes come back.

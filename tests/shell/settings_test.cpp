@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "app/game_registry.h"
+
 namespace zorbly {
 namespace {
 
@@ -124,7 +126,7 @@ TEST_F(SettingsFileTest, WrittenFileHasEighteenCrLfLinesAndReadsBackTheSameValue
         SCOPED_TRACE(c.what);
         Settings written;
         c.change(written);
-        ASSERT_TRUE(WriteSettings(file_, written).ok());
+        ASSERT_TRUE(WriteSettings(programSettings(), file_, written).ok());
 
         const std::vector<std::string> lines = crlfLines(slurp(file_));
         EXPECT_EQ(lines.size(), 18u);
@@ -134,7 +136,7 @@ TEST_F(SettingsFileTest, WrittenFileHasEighteenCrLfLinesAndReadsBackTheSameValue
 
         Settings read = unusualSettings();
         read.AllTimeBestName[2] = "something to overwrite";
-        ASSERT_TRUE(ReadSettings(file_, read).ok());
+        ASSERT_TRUE(ReadSettings(programSettings(), file_, read).ok());
         EXPECT_EQ(read, written);
     }
 }
@@ -145,7 +147,7 @@ TEST_F(SettingsFileTest, LinesHaveTheDelimitedForm) {
     s.AllTimeBestScore[3] = 17, s.AllTimeBestName[3] = "Ann, Bo";
     s.AllTimeBestScore[4] = 9, s.AllTimeBestName[4] = "say \"hi\"";
     s.SimonItemType = 1, s.SimonItemCount = 9;
-    ASSERT_TRUE(WriteSettings(file_, s).ok());
+    ASSERT_TRUE(WriteSettings(programSettings(), file_, s).ok());
     const std::vector<std::string> lines = crlfLines(slurp(file_));
     ASSERT_EQ(lines.size(), 18u);
     EXPECT_EQ(lines[0], "1,20");
@@ -161,22 +163,22 @@ TEST_F(SettingsFileTest, LinesHaveTheDelimitedForm) {
 TEST_F(SettingsFileTest, DeliveredFileReadsAsTheDefaults) {
     const fs::path delivered = fs::path(ZORBLY_SOURCE_DIR) / "assets" / "zorbly.ini";
     Settings read = unusualSettings();
-    const SettingsResult result = ReadSettings(delivered, read);
+    const SettingsResult result = ReadSettings(programSettings(), delivered, read);
     ASSERT_TRUE(result.ok()) << result.error;
     EXPECT_EQ(read, Settings{});
     // And the program writes it back byte for byte, so the first exit
     // changes nothing that was not changed in the games.
-    EXPECT_EQ(FormatSettings(Settings{}), slurp(delivered));
+    EXPECT_EQ(FormatSettings(programSettings(), Settings{}), slurp(delivered));
 }
 
 TEST_F(SettingsFileTest, ReadingClearsTheBestScoresOfTheRun) {
     Settings s = unusualSettings();
-    ASSERT_TRUE(WriteSettings(file_, s).ok());
+    ASSERT_TRUE(WriteSettings(programSettings(), file_, s).ok());
     for (int n = 2; n <= 9; ++n) {
         s.BestScore[n] = n;
         s.BestName[n] = "today";
     }
-    ASSERT_TRUE(ReadSettings(file_, s).ok());
+    ASSERT_TRUE(ReadSettings(programSettings(), file_, s).ok());
     for (int n = 2; n <= 9; ++n) {
         EXPECT_EQ(s.BestScore[n], 0);
         EXPECT_EQ(s.BestName[n], "");
@@ -187,7 +189,7 @@ TEST_F(SettingsFileTest, ReadingClearsTheBestScoresOfTheRun) {
 TEST_F(SettingsFileTest, WritingKeepsThePermissionsOfTheOldFile) {
     spit(file_, "old");
     fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write);
-    ASSERT_TRUE(WriteSettings(file_, Settings{}).ok());
+    ASSERT_TRUE(WriteSettings(programSettings(), file_, Settings{}).ok());
     EXPECT_EQ(fs::status(file_).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(dirEntries(), std::vector<std::string>{"zorbly.ini"});
@@ -198,11 +200,11 @@ TEST_F(SettingsFileTest, OverlongNamesAreCutSoTheFileStaysReadable) {
     std::string longName;
     for (int i = 0; i < 3000; ++i) longName += "é\"";  // 3 bytes, 4 once written
     for (int n = 2; n <= 9; ++n) s.AllTimeBestName[n] = longName;
-    ASSERT_TRUE(WriteSettings(file_, s).ok());
+    ASSERT_TRUE(WriteSettings(programSettings(), file_, s).ok());
     EXPECT_LT(fs::file_size(file_), kMaxSettingsFileSize);
 
     Settings read;
-    ASSERT_TRUE(ReadSettings(file_, read).ok());
+    ASSERT_TRUE(ReadSettings(programSettings(), file_, read).ok());
     const std::string& name = read.AllTimeBestName[9];
     EXPECT_LE(name.size(), kMaxNameLength);
     EXPECT_GT(name.size(), kMaxNameLength - 3);
@@ -244,7 +246,7 @@ TEST(ParseSettingsTest, AcceptsTheFormInAllItsLooseness) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Settings s;
-        const SettingsResult result = ParseSettings(c.text, s);
+        const SettingsResult result = ParseSettings(programSettings(), c.text, s);
         ASSERT_TRUE(result.ok()) << result.error;
         EXPECT_EQ(s.ConcCards, 2) << "3 rounded down to even";
         EXPECT_EQ(s.AllTimeBestScore[2], 5);
@@ -260,7 +262,7 @@ TEST(ParseSettingsTest, NamesWrittenByHandWithoutQuotesOrWithCrLfInside) {
     std::string text = "1,20\r\n0,4\r\n3,  Bo Bo  \r\n2,\r\n1,\"two\r\nlines\"\r\n";
     for (int n = 5; n <= 9; ++n) text += "0,\"\"\r\n";
     text += "4,6,0\r\n1,2,0\r\n1,2,0\r\n1,2,0\r\n1,2,0\r\n1,2,0\r\n1,2,0\r\n2,0\r\n";
-    const SettingsResult result = ParseSettings(text, s);
+    const SettingsResult result = ParseSettings(programSettings(), text, s);
     ASSERT_TRUE(result.ok()) << result.error;
     EXPECT_EQ(s.AllTimeBestName[2], "Bo Bo");
     EXPECT_EQ(s.AllTimeBestName[3], "");
@@ -301,7 +303,7 @@ TEST(ParseSettingsTest, BringsValuesIntoRange) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Settings s;
-        const SettingsResult result = ParseSettings(c.text, s);
+        const SettingsResult result = ParseSettings(programSettings(), c.text, s);
         ASSERT_TRUE(result.ok()) << result.error;
         const std::vector<int> got{s.ConcPlayers,   s.ConcCards,   s.SimonItemType, s.SimonItemCount,
                                    s.AllTimeBestScore[2], s.CodePositions, s.CodeColors, s.CodeRepeat,
@@ -317,7 +319,7 @@ TEST_F(SettingsFileTest, OutOfRangeValuesAreNotWrittenBackOnReading) {
     text += "4,6,0\r\n1,2,0\r\n1,2,0\r\n1,2,0\r\n1,2,0\r\n1,2,0\r\n1,2,0\r\n7,0\r\n";
     spit(file_, text);
     Settings s;
-    ASSERT_TRUE(ReadSettings(file_, s).ok());
+    ASSERT_TRUE(ReadSettings(programSettings(), file_, s).ok());
     EXPECT_EQ(s.ConcCards, 52);
     EXPECT_EQ(slurp(file_), text);
 }
@@ -325,7 +327,7 @@ TEST_F(SettingsFileTest, OutOfRangeValuesAreNotWrittenBackOnReading) {
 // --- Files that cannot be read -------------------------------------------
 
 TEST_F(SettingsFileTest, UnreadableFilesAreReportedAndChangeNothing) {
-    const std::string good = FormatSettings(unusualSettings());
+    const std::string good = FormatSettings(programSettings(), unusualSettings());
     std::string sevenLines;
     for (std::size_t at = 0, line = 0; line < 7; ++line) {
         const std::size_t end = good.find("\r\n", at) + 2;
@@ -389,7 +391,7 @@ TEST_F(SettingsFileTest, UnreadableFilesAreReportedAndChangeNothing) {
         if (c.create) spit(file_, c.content);
 
         Settings s = unusualSettings();
-        const SettingsResult result = ReadSettings(file_, s);
+        const SettingsResult result = ReadSettings(programSettings(), file_, s);
         EXPECT_EQ(result.error, "Cannot read the settings file \"" + file_.string() + "\": " + c.reason);
         // The start-up advice depends on it: start from the right folder, or
         // mend the file.
@@ -403,8 +405,8 @@ TEST_F(SettingsFileTest, UnreadableFilesAreReportedAndChangeNothing) {
 }
 
 TEST_F(SettingsFileTest, AShorterFileKeepsItsRecordsAndTakesDefaultsForTheMissingOnes) {
-    const std::vector<std::string> given = crlfLines(FormatSettings(unusualSettings()));
-    const std::vector<std::string> defaults = crlfLines(FormatSettings(Settings{}));
+    const std::vector<std::string> given = crlfLines(FormatSettings(programSettings(), unusualSettings()));
+    const std::vector<std::string> defaults = crlfLines(FormatSettings(programSettings(), Settings{}));
     ASSERT_EQ(given.size(), 18u);
     const auto firstLines = [&](std::size_t count) {
         std::string text;
@@ -429,16 +431,16 @@ TEST_F(SettingsFileTest, AShorterFileKeepsItsRecordsAndTakesDefaultsForTheMissin
         SCOPED_TRACE(c.what);
         spit(file_, c.content);
         Settings s = unusualSettings();
-        const SettingsResult result = ReadSettings(file_, s);
+        const SettingsResult result = ReadSettings(programSettings(), file_, s);
         ASSERT_TRUE(result.ok()) << result.error;
         std::string expected;
         for (std::size_t i = 0; i < 18; ++i) {
             expected += (i < c.kept ? given[i] : defaults[i]) + "\r\n";
         }
-        EXPECT_EQ(FormatSettings(s), expected);
+        EXPECT_EQ(FormatSettings(programSettings(), s), expected);
         // The file reads unchanged until it is written back whole.
         EXPECT_EQ(slurp(file_), c.content);
-        ASSERT_TRUE(WriteSettings(file_, s).ok());
+        ASSERT_TRUE(WriteSettings(programSettings(), file_, s).ok());
         EXPECT_EQ(slurp(file_), expected);
     }
 }
@@ -446,7 +448,7 @@ TEST_F(SettingsFileTest, AShorterFileKeepsItsRecordsAndTakesDefaultsForTheMissin
 TEST_F(SettingsFileTest, ADirectoryIsNoSettingsFile) {
     fs::create_directory(file_);
     Settings s = unusualSettings();
-    EXPECT_EQ(ReadSettings(file_, s).error,
+    EXPECT_EQ(ReadSettings(programSettings(), file_, s).error,
               "Cannot read the settings file \"" + file_.string() + "\": Is a directory.");
     EXPECT_EQ(s, unusualSettings());
 }
@@ -455,12 +457,12 @@ TEST_F(SettingsFileTest, AFifoIsRefusedWithoutBlocking) {
     ASSERT_EQ(::mkfifo(file_.c_str(), 0644), 0);
     ::alarm(20);  // a read that blocks ends the test instead of hanging it
     Settings s = unusualSettings();
-    const SettingsResult read = ReadSettings(file_, s);
+    const SettingsResult read = ReadSettings(programSettings(), file_, s);
     EXPECT_EQ(read.error,
               "Cannot read the settings file \"" + file_.string() + "\": it is not a regular file.");
     EXPECT_EQ(read.fault, SettingsFault::Unreadable);
     EXPECT_EQ(s, unusualSettings());
-    EXPECT_EQ(WriteSettings(file_, s).error,
+    EXPECT_EQ(WriteSettings(programSettings(), file_, s).error,
               "Cannot write the settings file \"" + file_.string() + "\": it is not a regular file.");
     ::alarm(0);
     EXPECT_TRUE(fs::is_fifo(file_));
@@ -471,7 +473,7 @@ TEST_F(SettingsFileTest, ARelativePathIsNamedInFullInTheError) {
     const fs::path before = fs::current_path();
     fs::current_path(dir_);
     Settings s;
-    const std::string error = ReadSettings("zorbly.ini", s).error;
+    const std::string error = ReadSettings(programSettings(), "zorbly.ini", s).error;
     fs::current_path(before);
     EXPECT_EQ(error, "Cannot read the settings file \"" + file_.string() +
                          "\": No such file or directory.");
@@ -502,7 +504,7 @@ TEST_F(SettingsFileTest, FailedWritesLeaveTheOldFileWhole) {
         c.arrange();
         const std::vector<std::string> before = dirEntries();
 
-        const SettingsResult result = WriteSettings(c.target, Settings{});
+        const SettingsResult result = WriteSettings(programSettings(), c.target, Settings{});
         EXPECT_EQ(result.error, "Cannot write the settings file \"" + c.target.string() + "\": " + c.reason + ".");
         EXPECT_EQ(slurp(file_), old);
         EXPECT_EQ(dirEntries(), before) << "a temporary file was left behind";
@@ -548,12 +550,12 @@ TEST_F(SettingsFileTest, AFolderThatTakesNoNewFileStillGetsItsFileRewritten) {
                               fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
     const fs::path missing = dir_ / "other.ini";
     const std::string path = file_.string();
-    EXPECT_EQ(asNormalUser([&] { return WriteSettings(path, unusualSettings()).error; }), "");
-    EXPECT_EQ(slurp(file_), FormatSettings(unusualSettings()));
+    EXPECT_EQ(asNormalUser([&] { return WriteSettings(programSettings(), path, unusualSettings()).error; }), "");
+    EXPECT_EQ(slurp(file_), FormatSettings(programSettings(), unusualSettings()));
     EXPECT_EQ(fs::status(file_).permissions() & fs::perms::all, all);
 
     // The failure without a file to rewrite still tells its reason.
-    EXPECT_EQ(asNormalUser([&] { return WriteSettings(missing.string(), Settings{}).error; }),
+    EXPECT_EQ(asNormalUser([&] { return WriteSettings(programSettings(), missing.string(), Settings{}).error; }),
               "Cannot write the settings file \"" + missing.string() + "\": Permission denied.");
     EXPECT_EQ(dirEntries(), std::vector<std::string>{"zorbly.ini"});
 }
@@ -588,7 +590,7 @@ TEST_F(SettingsFileTest, ARewriteInPlaceThatFailsPartWayLeavesTheOldFile) {
     Settings longer = unusualSettings();
     longer.AllTimeBestName[9] = std::string(300, 'z');
     const std::string path = file_.string();
-    const std::size_t oldSize = FormatSettings(unusualSettings()).size();
+    const std::size_t oldSize = FormatSettings(programSettings(), unusualSettings()).size();
     const struct {
         const char* what;
         Settings next;
@@ -603,23 +605,23 @@ TEST_F(SettingsFileTest, ARewriteInPlaceThatFailsPartWayLeavesTheOldFile) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         fs::permissions(dir_, fs::perms::owner_all);
-        spit(file_, FormatSettings(unusualSettings()));
+        spit(file_, FormatSettings(programSettings(), unusualSettings()));
         fs::permissions(file_, all);
         // A folder that takes no new file: the fallback rewrites in place.
         fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                   fs::perms::group_exec | fs::perms::others_read |
                                   fs::perms::others_exec);
         const std::string error =
-            withFileSizeLimit(c.limit, [&] { return WriteSettings(path, c.next).error; });
+            withFileSizeLimit(c.limit, [&] { return WriteSettings(programSettings(), path, c.next).error; });
         if (c.stored) {
             EXPECT_EQ(error, "");
-            EXPECT_EQ(slurp(file_), FormatSettings(c.next));
+            EXPECT_EQ(slurp(file_), FormatSettings(programSettings(), c.next));
         } else {
             EXPECT_EQ(error, "Cannot write the settings file \"" + path + "\": File too large.");
-            EXPECT_EQ(slurp(file_), FormatSettings(unusualSettings()));
+            EXPECT_EQ(slurp(file_), FormatSettings(programSettings(), unusualSettings()));
         }
         Settings read;
-        EXPECT_TRUE(ReadSettings(path, read).ok());
+        EXPECT_TRUE(ReadSettings(programSettings(), path, read).ok());
         EXPECT_EQ(dirEntries(), std::vector<std::string>{"zorbly.ini"});
     }
 }
@@ -654,18 +656,18 @@ TEST_F(SettingsFileTest, WritingGoesThroughSymbolicLinksToTheirTarget) {
         fs::remove(dir_ / "real" / "new.ini", ec);
         c.arrange();
 
-        const SettingsResult result = WriteSettings(c.link, unusualSettings());
+        const SettingsResult result = WriteSettings(programSettings(), c.link, unusualSettings());
         ASSERT_TRUE(result.ok()) << result.error;
         EXPECT_TRUE(fs::is_symlink(c.link));
-        EXPECT_EQ(slurp(c.target), FormatSettings(unusualSettings()));
+        EXPECT_EQ(slurp(c.target), FormatSettings(programSettings(), unusualSettings()));
         Settings read;
-        ASSERT_TRUE(ReadSettings(c.link, read).ok());
+        ASSERT_TRUE(ReadSettings(programSettings(), c.link, read).ok());
         EXPECT_EQ(read, unusualSettings());
     }
     std::error_code ec;
     fs::remove(file_, ec);
     fs::create_symlink("loop.ini", dir_ / "loop.ini");
-    EXPECT_EQ(WriteSettings(dir_ / "loop.ini", Settings{}).error,
+    EXPECT_EQ(WriteSettings(programSettings(), dir_ / "loop.ini", Settings{}).error,
               "Cannot write the settings file \"" + (dir_ / "loop.ini").string() +
                   "\": Too many levels of symbolic links.");
 }
@@ -683,7 +685,7 @@ TEST_F(SettingsFileTest, StaleTemporaryFilesOfOursAreRemovedAtTheNextWrite) {
     fs::last_write_time(old, fs::file_time_type::clock::now() - std::chrono::hours(2));
     for (const std::string& name : notOurs) spit(dir_ / name, "x");
 
-    ASSERT_TRUE(WriteSettings(file_, Settings{}).ok());
+    ASSERT_TRUE(WriteSettings(programSettings(), file_, Settings{}).ok());
     std::vector<std::string> expected = notOurs;
     expected.push_back(running);
     expected.push_back("zorbly.ini");
@@ -692,9 +694,9 @@ TEST_F(SettingsFileTest, StaleTemporaryFilesOfOursAreRemovedAtTheNextWrite) {
 }
 
 TEST_F(SettingsFileTest, WritingCreatesAMissingFile) {
-    ASSERT_TRUE(WriteSettings(file_, unusualSettings()).ok());
+    ASSERT_TRUE(WriteSettings(programSettings(), file_, unusualSettings()).ok());
     Settings read;
-    ASSERT_TRUE(ReadSettings(file_, read).ok());
+    ASSERT_TRUE(ReadSettings(programSettings(), file_, read).ok());
     EXPECT_EQ(read, unusualSettings());
     EXPECT_EQ(dirEntries(), std::vector<std::string>{"zorbly.ini"});
 }

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "app/game_registry.h"
 #include "shell/settings.h"
 
 int main(int argc, char** argv) {
@@ -11,7 +12,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     zorbly::Settings settings;
-    const zorbly::SettingsResult result = zorbly::ReadSettings(argv[1], settings);
+    const zorbly::SettingsResult result = zorbly::ReadSettings(zorbly::programSettings(), argv[1], settings);
     if (!result.ok()) {
         std::fprintf(stderr, "%s\n", result.error.c_str());
         return 1;

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "app/game_registry.h"
 #include "app/launcher.h"
 #include "games/memory/best_score_dialog.h"
 #include "games/memory/best_score_rules.h"
@@ -533,9 +534,9 @@ private slots:
 
         QTemporaryDir dir;
         const std::string path = dir.filePath("zorbly.ini").toStdString();
-        QVERIFY(WriteSettings(path, options()).ok());
+        QVERIFY(WriteSettings(programSettings(), path, options()).ok());
         Settings again;
-        QVERIFY(ReadSettings(path, again).ok());
+        QVERIFY(ReadSettings(programSettings(), path, again).ok());
         QCOMPARE(QString::fromStdString(again.AllTimeBestName[5]), inTheBox);
     }
     void aFullBoxRefusesWhatIsTypedAndKeepsItsText() {
@@ -643,7 +644,7 @@ private slots:
             launcher.cmdExit_Click();
         }
         options() = Settings{};
-        QVERIFY(ReadSettings(BasePath + "zorbly.ini", options()).ok());
+        QVERIFY(ReadSettings(programSettings(), BasePath + "zorbly.ini", options()).ok());
         SimonSaysWindow again;
         again.load();
         QCOMPARE(again.lblName[2]->text(), QString("Mo, the \"best\""));
