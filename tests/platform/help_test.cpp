@@ -129,6 +129,7 @@ private slots:
     void translatedFilesMatchTheEnglishOne_data() {
         QTest::addColumn<QString>("language");
         QTest::newRow("German") << "de";
+        QTest::newRow("French") << "fr";
     }
 
     void translatedFilesMatchTheEnglishOne() {
