@@ -130,6 +130,7 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::newRow("German") << "de";
         QTest::newRow("French") << "fr";
+        QTest::newRow("Spanish") << "es";
     }
 
     void translatedFilesMatchTheEnglishOne() {
