@@ -5,9 +5,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QMap>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSet>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -37,6 +39,32 @@ qint64 residentBytes() {
     if (!statm.open(QIODevice::ReadOnly)) return 0;
     const QList<QByteArray> fields = statm.readAll().split(' ');
     return fields.size() > 1 ? fields[1].toLongLong() * ::sysconf(_SC_PAGESIZE) : 0;
+}
+
+// The anchors of the shown document, each with the text of its block (a
+// heading), and the links, each with its text where it is first used (the
+// contents list comes first).
+struct AnchorsAndLinks {
+    QMap<QString, QString> anchors;
+    QMap<QString, QString> links;
+};
+
+AnchorsAndLinks anchorsAndLinks(const QTextDocument* document) {
+    AnchorsAndLinks found;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        QMap<QString, QString> links;  // of this block: a link may span fragments
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            for (const QString& name : format.anchorNames())
+                found.anchors.insert(name, block.text().trimmed());
+            const QString href = format.anchorHref();
+            if (!href.isEmpty()) links[href] += it.fragment().text();
+        }
+        for (auto it = links.cbegin(); it != links.cend(); ++it) {
+            if (!found.links.contains(it.key())) found.links.insert(it.key(), it.value().trimmed());
+        }
+    }
+    return found;
 }
 
 QByteArray repeated(const QByteArray& open, int times, const QByteArray& inner,
@@ -82,25 +110,59 @@ private slots:
 
         // Every link of the file names an anchor that exists, and every topic
         // is linked from somewhere.
-        QSet<QString> anchors;
-        QSet<QString> links;
-        for (QTextBlock block = first->document()->begin(); block.isValid(); block = block.next()) {
-            for (auto it = block.begin(); !it.atEnd(); ++it) {
-                const QTextCharFormat format = it.fragment().charFormat();
-                for (const QString& name : format.anchorNames()) anchors.insert(name);
-                if (!format.anchorHref().isEmpty()) links.insert(format.anchorHref());
-            }
+        const AnchorsAndLinks found = anchorsAndLinks(first->document());
+        for (const QString& link : found.links.keys()) {
+            QVERIFY2(link.startsWith('#') && found.anchors.contains(link.mid(1)), qPrintable(link));
         }
-        for (const QString& link : links) {
-            QVERIFY2(link.startsWith('#') && anchors.contains(link.mid(1)), qPrintable(link));
-        }
-        for (int n = 1; n <= 10; ++n) QVERIFY(links.contains(QString("#topic%1").arg(n)));
+        for (int n = 1; n <= 10; ++n) QVERIFY(found.links.contains(QString("#topic%1").arg(n)));
 
         // Following a link jumps there, and "Back to the contents" comes back.
         emit first->anchorClicked(QUrl("#topic4"));
         QCOMPARE(topLine(first), QString("Build a Wall"));
         emit first->anchorClicked(QUrl("#contents"));
         QCOMPARE(topLine(first), QString("Contents"));
+    }
+
+    // Each language's help file beside the English one: valid UTF-8 as it
+    // declares, shown whole, with exactly the English file's anchors and
+    // links, and every topic headed by the name the contents give it.
+    void translatedFilesMatchTheEnglishOne_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("German") << "de";
+        QTest::newRow("French") << "fr";
+        QTest::newRow("Spanish") << "es";
+    }
+
+    void translatedFilesMatchTheEnglishOne() {
+        QFETCH(QString, language);
+        const QString path = QString(ZORBLY_SOURCE_DIR "/assets/zorbly.%1.hlp").arg(language);
+        QFile file(path);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.left(200).contains("<meta charset=\"utf-8\">"));
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString decoded = utf8.decode(bytes);
+        QVERIFY2(!utf8.hasError() && !decoded.contains(QChar::ReplacementCharacter),
+                 qPrintable(path));
+
+        ShowHelp(nullptr, kHelpFile, kHelpContents, 0);
+        const AnchorsAndLinks english = anchorsAndLinks(helpViewerBrowser()->document());
+        ShowHelp(nullptr, path, kHelpContents, 0);
+        QTextBrowser* browser = helpViewerBrowser();
+        QVERIFY2(!browser->toPlainText().contains("The help file"),
+                 qPrintable(browser->toPlainText().left(200)));
+        const AnchorsAndLinks translated = anchorsAndLinks(browser->document());
+        QCOMPARE(translated.anchors.keys(), english.anchors.keys());
+        QCOMPARE(translated.links.keys(), english.links.keys());
+
+        for (const QString& anchor : translated.anchors.keys()) {
+            const bool topic = anchor.startsWith("topic");
+            ShowHelp(nullptr, path, topic ? kHelpContext : kHelpContents,
+                     topic ? anchor.mid(5).toInt() : 0);
+            QCOMPARE(topLine(browser), translated.anchors.value(anchor));
+            if (topic)
+                QCOMPARE(translated.links.value('#' + anchor), translated.anchors.value(anchor));
+        }
     }
 
     void fileNameCaseDoesNotMatter_data() {
