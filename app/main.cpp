@@ -7,6 +7,7 @@
 #include "app/command_line.h"
 #include "app/launcher.h"
 #include "platform/base_path.h"
+#include "platform/language.h"
 #include "platform/pictures.h"
 #include "platform/startup_probe.h"
 #include "platform/watchdog.h"
@@ -15,6 +16,8 @@
 int main(int argc, char** argv) {
     zorbly::answerHelpOrVersion(argc, argv);
     QApplication app(argc, argv);
+    // Before any window or message, the settings file's failure box included.
+    zorbly::installTranslation(app);
     zorbly::checkCommandLine(app);
     QGuiApplication::setDesktopFileName("org.zorbly.Zorbly");
     QApplication::setWindowIcon(zorbly::programIcon());
@@ -26,25 +29,34 @@ int main(int argc, char** argv) {
     const zorbly::SettingsResult read =
         zorbly::ReadSettings(zorbly::BasePath + "zorbly.ini", zorbly::options());
     if (!read.ok()) {
-        const char* advice = "";
+        QString advice;
         switch (read.fault) {
             case zorbly::SettingsFault::Missing:
                 // Started from the wrong folder is the usual cause.
-                advice = "Start Zorbly from its own folder, where zorbly.ini and its sounds are.";
+                advice = QCoreApplication::translate(
+                    "zorbly::Start",
+                    "Start Zorbly from its own folder, where zorbly.ini and its sounds are.");
                 break;
             case zorbly::SettingsFault::Damaged:
-                advice =
+                advice = QCoreApplication::translate(
+                    "zorbly::Start",
                     "Mend the line named above, or start afresh: copy the zorbly.ini that came "
                     "with Zorbly (assets/zorbly.ini) over it. Every option then goes back to its "
-                    "first value and the best scores are cleared.";
+                    "first value and the best scores are cleared.");
                 break;
             case zorbly::SettingsFault::Unreadable:
             case zorbly::SettingsFault::None:
-                advice = "zorbly.ini must be a plain file that you may read and write.";
+                advice = QCoreApplication::translate(
+                    "zorbly::Start",
+                    "zorbly.ini must be a plain file that you may read and write.");
                 break;
         }
-        const QString why = QString::fromStdString(read.error) +
-                            "\n\nZorbly cannot start without it. " + QString::fromUtf8(advice);
+        // The reader's own line names the file and the fault as the reader
+        // found it; what to do about it is the program's to say.
+        const QString why =
+            QString::fromStdString(read.error) + "\n\n" +
+            QCoreApplication::translate("zorbly::Start", "Zorbly cannot start without it.") + " " +
+            advice;
         std::fprintf(stderr, "zorbly: %s\n", qPrintable(why));
         QMessageBox::critical(nullptr, "Zorbly", why);
         return 1;
