@@ -55,6 +55,10 @@ private slots:
             // English is the text of the code itself, untouched.
             QCOMPARE(launcher.cmdExit->text(), QStringLiteral("E&xit"));
             QCOMPARE(launcher.cmdChoice[7]->text(), QStringLiteral("Drop Four"));
+        } else if (expected == "de") {
+            QCOMPARE(launcher.cmdExit->text(), QStringLiteral("&Ende"));
+            QCOMPARE(launcher.cmdHelp->text(), QStringLiteral("&Hilfe"));
+            QCOMPARE(launcher.cmdChoice[7]->text(), QStringLiteral("Vier in Reihe"));
         }
     }
 };
