@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
@@ -16,6 +17,18 @@ bool isEnglish(const QString& name) {
     // "C" and "POSIX" are what a desktop without a language setting says.
     return language.compare(u"en", Qt::CaseInsensitive) == 0 || language == u"C" ||
            language == u"POSIX";
+}
+
+// The texts Qt itself supplies (a message box's standard buttons, a text
+// box's menu), in the same language, where Qt's translations are installed.
+void installQtsOwn(const QString& language) {
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(QStringLiteral("qtbase_") + language,
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(translator);
+    } else {
+        delete translator;
+    }
 }
 
 }  // namespace
@@ -45,6 +58,7 @@ QString installTranslation(QCoreApplication& app) {
             // The file found, which may be the language of a country
             // asked for ("zorbly_de" for "de_AT").
             gChosen = QFileInfo(translator->filePath()).completeBaseName().mid(kFilePrefix.size());
+            installQtsOwn(gChosen);
             return gChosen;
         }
     }
