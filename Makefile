@@ -15,7 +15,7 @@ PREFIX ?= /usr/local
 DESTDIR ?=
 
 .PHONY: all deps configure build run test test-plain test-sanitize bench fuzz soak monkey clean \
-        release install uninstall package
+        release install uninstall package translations
 
 all: build
 
@@ -28,6 +28,11 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 	@bash scripts/stage-run-dir.sh $(BUILD)/zorbly $(BUILD)/run
+
+# Refreshes translations/*.ts from the texts in the code (lupdate); the build
+# compiles them into the program.
+translations: configure
+	@cmake --build $(BUILD) --target update_translations
 
 # Only what the launcher needs: the program, its sound player and the message
 # box of a failed start. The tests are built by `make build` and `make test`.

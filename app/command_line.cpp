@@ -4,17 +4,20 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include "platform/language.h"
+
 namespace zorbly {
 namespace {
 
 void describe(QCommandLineParser& parser) {
     QCoreApplication::setApplicationName("Zorbly");
     QCoreApplication::setApplicationVersion(ZORBLY_VERSION);
-    parser.setApplicationDescription(
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "zorbly::CommandLine",
         "Ten small strategy and memory games for children.\n"
         "It keeps its settings, sounds and help file in the folder it runs in; the installed\n"
         "zorbly command runs it in each user's own $XDG_DATA_HOME/zorbly\n"
-        "(~/.local/share/zorbly).");
+        "(~/.local/share/zorbly)."));
     parser.addHelpOption();
     parser.addVersionOption();
 }
@@ -31,7 +34,11 @@ void answerHelpOrVersion(int argc, char** argv) {
     if (!parser.parse(arguments)) return;
     if (parser.isSet("help") || parser.isSet("help-all") || parser.isSet("version")) {
         QCoreApplication core(argc, argv);
-        parser.process(core);  // prints and exits
+        // Described again once the translation is in, in the user's language.
+        installTranslation(core);
+        QCommandLineParser translated;
+        describe(translated);
+        translated.process(core);  // prints and exits
     }
 }
 

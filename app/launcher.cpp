@@ -102,13 +102,13 @@ Launcher::Launcher(const GameList& games, QWidget* parent)
         tabOrder.emplace_back(game->launcher.tabIndex, button);
     }
     const QFont smallBold = designFont(FontFace::MsSansSerif, 8.25, true);
-    cmdExit = new QPushButton("E&xit", this);
+    cmdExit = new QPushButton(tr("E&xit"), this);
     cmdExit->setObjectName("cmdExit");
     cmdExit->setFont(smallBold);
     cmdExit->setGeometry(twipsRect(240, 3120, 975, 495));
     connect(cmdExit, &QPushButton::clicked, this,
             [this] { runHandler(this, [this] { cmdExit_Click(); }); });
-    cmdHelp = new QPushButton("&Help", this);
+    cmdHelp = new QPushButton(tr("&Help"), this);
     cmdHelp->setObjectName("cmdHelp");
     cmdHelp->setFont(smallBold);
     cmdHelp->setGeometry(twipsRect(1440, 3120, 975, 495));

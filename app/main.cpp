@@ -12,6 +12,7 @@
 #include "app/launcher.h"
 #include "platform/base_path.h"
 #include "platform/file_names.h"
+#include "platform/language.h"
 #include "platform/pictures.h"
 #include "platform/startup_probe.h"
 #include "platform/watchdog.h"
@@ -34,6 +35,8 @@ QString firstStartSettings() {
 int main(int argc, char** argv) {
     zorbly::answerHelpOrVersion(argc, argv);
     QApplication app(argc, argv);
+    // Before any window or message, the settings file's failure box included.
+    zorbly::installTranslation(app);
     zorbly::checkCommandLine(app);
     QGuiApplication::setDesktopFileName("org.zorbly.Zorbly");
     QApplication::setWindowIcon(zorbly::programIcon());
@@ -52,23 +55,31 @@ int main(int argc, char** argv) {
         switch (read.fault) {
             case zorbly::SettingsFault::Missing:
                 // Started from the wrong folder is the usual cause.
-                advice = "Start Zorbly from its own folder, where zorbly.ini and its sounds are.";
+                advice = QCoreApplication::translate(
+                    "zorbly::Start",
+                    "Start Zorbly from its own folder, where zorbly.ini and its sounds are.");
                 break;
             case zorbly::SettingsFault::Damaged:
-                advice =
+                advice = QCoreApplication::translate(
+                    "zorbly::Start",
                     "Mend the line named above, or start afresh: copy the zorbly.ini that came "
-                    "with Zorbly (" +
-                    firstStartSettings() +
-                    ") over it. Every option then goes back to its first value and the best "
-                    "scores are cleared.";
+                    "with Zorbly (%1) over it. Every option then goes back to its first value "
+                    "and the best scores are cleared.")
+                             .arg(firstStartSettings());
                 break;
             case zorbly::SettingsFault::Unreadable:
             case zorbly::SettingsFault::None:
-                advice = "zorbly.ini must be a plain file that you may read and write.";
+                advice = QCoreApplication::translate(
+                    "zorbly::Start",
+                    "zorbly.ini must be a plain file that you may read and write.");
                 break;
         }
+        // The reader's own line names the file and the fault as the reader
+        // found it; what to do about it is the program's to say.
         const QString why =
-            zorbly::shownFileName(read.error) + "\n\nZorbly cannot start without it. " + advice;
+            zorbly::shownFileName(read.error) + "\n\n" +
+            QCoreApplication::translate("zorbly::Start", "Zorbly cannot start without it.") + " " +
+            advice;
         std::fprintf(stderr, "zorbly: %s\n", qPrintable(why));
         QMessageBox::critical(nullptr, "Zorbly", why);
         return 1;

@@ -5,7 +5,9 @@
 #         -P manual_page.cmake
 cmake_minimum_required(VERSION 3.25)
 
-execute_process(COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 "${PROGRAM}" --help
+# The English page, whatever language the build machine's desktop speaks.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=LANGUAGE --unset=LC_MESSAGES LC_ALL=C.UTF-8
+                        LANG=C.UTF-8 ASAN_OPTIONS=detect_leaks=0 "${PROGRAM}" --help
                 OUTPUT_VARIABLE help RESULT_VARIABLE status)
 if(NOT status EQUAL 0 OR help STREQUAL "")
   message(FATAL_ERROR "${PROGRAM} --help failed (${status})")

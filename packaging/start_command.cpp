@@ -9,7 +9,7 @@
 //
 // In the folder, zorbly.ini is the user's: it is copied from the installed
 // first-start file only when there is none, and never touched again. The
-// sounds and the help file are symbolic links into the installation, so an
+// sounds and the help files are symbolic links into the installation, so an
 // upgrade reaches every user at their next start without a copy to refresh.
 //
 // Where the program and its data lie is worked out from where this command
@@ -138,8 +138,11 @@ std::optional<Failure> provideSettings(const fs::path& folder, const fs::path& i
     return std::nullopt;
 }
 
+// The sounds, the help file and its translations (zorbly.de.hlp ...).
 bool isSharedFile(const fs::path& name) {
-    return name.extension() == ".wav" || name == "zorbly.hlp";
+    const std::string text = name.string();
+    return name.extension() == ".wav" || name == "zorbly.hlp" ||
+           (text.starts_with("zorbly.") && name.extension() == ".hlp");
 }
 
 std::optional<Failure> prepare(const fs::path& folder, const fs::path& data) {

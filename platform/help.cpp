@@ -1,6 +1,7 @@
 #include "platform/help.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -21,6 +22,7 @@
 
 #include "platform/file_names.h"
 #include "platform/help_text.h"
+#include "platform/language.h"
 #include "platform/regular_file.h"
 
 namespace zorbly {
@@ -148,7 +150,7 @@ private:
 class HelpWindow final : public QWidget {
 public:
     HelpWindow() : QWidget(nullptr, Qt::Window) {
-        setWindowTitle(QStringLiteral("Zorbly Help"));
+        setWindowTitle(QCoreApplication::translate("zorbly::HelpWindow", "Zorbly Help"));
         setAttribute(Qt::WA_QuitOnClose, false);
 
         browser_ = new HelpBrowser(this);
@@ -159,10 +161,12 @@ public:
             if (url.path().isEmpty() && !url.fragment().isEmpty()) showAnchor(url.fragment());
         });
 
-        auto* contents = new QPushButton(QStringLiteral("&Contents"), this);
+        auto* contents =
+            new QPushButton(QCoreApplication::translate("zorbly::HelpWindow", "&Contents"), this);
         connect(contents, &QPushButton::clicked, this,
                 [this] { showAnchor(QStringLiteral("contents")); });
-        auto* close = new QPushButton(QStringLiteral("C&lose"), this);
+        auto* close =
+            new QPushButton(QCoreApplication::translate("zorbly::HelpWindow", "C&lose"), this);
         connect(close, &QPushButton::clicked, this, &QWidget::close);
 
         auto* buttons = new QHBoxLayout;
@@ -180,7 +184,7 @@ public:
     // Reads the file afresh each time, so a help file put in place while
     // the program runs is found at the next request.
     void load(const QString& file) {
-        const QString path = resolveCase(file);
+        const QString path = resolveCase(inChosenLanguage(file));
         // A FIFO or a device in its place is refused before it is opened, so
         // the program never waits on it.
         const FileRead read = readRegularFile(systemFileName(path), kMaxHelpFileSize);
@@ -191,26 +195,32 @@ public:
                     QByteArray(read.bytes.data(), static_cast<qsizetype>(read.bytes.size())));
                 break;
             case FileRead::Missing:
-                text.problem = QStringLiteral("could not be found");
+                text.problem =
+                    QCoreApplication::translate("zorbly::HelpWindow", "could not be found");
                 break;
             case FileRead::NotAFile:
-                text.problem = QStringLiteral("is not a file");
+                text.problem = QCoreApplication::translate("zorbly::HelpWindow", "is not a file");
                 break;
             case FileRead::TooLarge:
-                text.problem = QStringLiteral("is too large");
+                text.problem = QCoreApplication::translate("zorbly::HelpWindow", "is too large");
                 break;
             case FileRead::Unreadable:
-                text.problem = QStringLiteral("could not be read");
+                text.problem =
+                    QCoreApplication::translate("zorbly::HelpWindow", "could not be read");
                 break;
         }
-        const QString& problem = text.problem;
+        // The reader's problems are English words marked for translation.
+        const QString problem =
+            QCoreApplication::translate("zorbly::HelpWindow", text.problem.toUtf8().constData());
         browser_->setPictureFolder(QFileInfo(path).absolutePath());
         if (problem.isEmpty()) {
             browser_->setHtml(text.html);
         } else {
             browser_->setHtml(
-                QStringLiteral("<h2>Zorbly Help</h2><p>The help file \"%1\" %2.</p>"
-                               "<p>The games work without it; only this help is missing.</p>")
+                QCoreApplication::translate("zorbly::HelpWindow",
+                                            "<h2>Zorbly Help</h2><p>The help file \"%1\" %2.</p>"
+                                            "<p>The games work without it; only this help is "
+                                            "missing.</p>")
                     .arg(QDir::toNativeSeparators(path).toHtmlEscaped(), problem));
         }
         browser_->keepTopicsScrollable();
@@ -239,6 +249,17 @@ public:
     }
 
 private:
+    // The help in the program's language where that file is there (in any
+    // letter case, and whatever it holds: it meets the same guards), the
+    // English file otherwise.
+    static QString inChosenLanguage(const QString& file) {
+        const QString language = chosenLanguage();
+        if (language.isEmpty()) return file;
+        const QFileInfo translated(resolveCase(fileInLanguage(file, language)));
+        if (translated.exists() || translated.isSymLink()) return translated.filePath();
+        return file;
+    }
+
     // On a file system that tells letter cases apart, the name is looked up
     // case-blind in its folder when the exact spelling is not there; a
     // folder or a FIFO under the name is found too, to be told it is not a

@@ -1,5 +1,6 @@
 #include "platform/help_text.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -164,8 +165,10 @@ QString canonicalAttributes(const QString& html, qsizetype& at, bool& selfClosin
 // proportion to how deep it lies, so a text with more elements, or elements
 // nested deeper, than the viewer can take is refused before Qt ever sees it.
 HelpText canonicalHtml(const QString& html) {
-    static const QString kTooDeep = QStringLiteral("is too deeply nested to be shown");
-    static const QString kTooMany = QStringLiteral("holds too many elements to be shown");
+    static const QString kTooDeep =
+        QStringLiteral(QT_TRANSLATE_NOOP("zorbly::HelpWindow", "is too deeply nested to be shown"));
+    static const QString kTooMany = QStringLiteral(
+        QT_TRANSLATE_NOOP("zorbly::HelpWindow", "holds too many elements to be shown"));
     QString out;
     int elements = 0;
     qint64 depths = 0;
@@ -303,14 +306,19 @@ QString documentProblem(const QString& html) {
     TableCount count;
     countTables(document.rootFrame(), 0, count);
     if (count.deepest > kMaxHelpTableNesting)
-        return QStringLiteral("is too deeply nested to be shown");
-    if (count.tables > kMaxHelpTables) return QStringLiteral("holds too many tables to be shown");
+        return QStringLiteral(
+            QT_TRANSLATE_NOOP("zorbly::HelpWindow", "is too deeply nested to be shown"));
+    if (count.tables > kMaxHelpTables)
+        return QStringLiteral(
+            QT_TRANSLATE_NOOP("zorbly::HelpWindow", "holds too many tables to be shown"));
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         if (longestUnbrokenRun(block.text()) > kMaxHelpWord)
-            return QStringLiteral("holds a word too long to be shown");
+            return QStringLiteral(
+                QT_TRANSLATE_NOOP("zorbly::HelpWindow", "holds a word too long to be shown"));
     }
     if (document.characterCount() > kMaxHelpCharacters || document.blockCount() > kMaxHelpBlocks)
-        return QStringLiteral("holds too much text to be shown");
+        return QStringLiteral(
+            QT_TRANSLATE_NOOP("zorbly::HelpWindow", "holds too much text to be shown"));
     return {};
 }
 

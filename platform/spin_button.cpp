@@ -1,5 +1,6 @@
 #include "platform/spin_button.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QToolButton>
 
@@ -10,7 +11,7 @@ QToolButton* makeArrow(QWidget* parent, Qt::ArrowType type, const QString& name)
     auto* arrow = new QToolButton(parent);
     arrow->setArrowType(type);
     arrow->setObjectName(name);
-    arrow->setAccessibleName(name);
+    arrow->setAccessibleName(QCoreApplication::translate("zorbly::SpinButton", name.toUtf8()));
     arrow->setAutoRepeat(true);
     // Tab reaches it; a click leaves the focus where it was, as before.
     arrow->setFocusPolicy(Qt::TabFocus);
@@ -21,8 +22,8 @@ QToolButton* makeArrow(QWidget* parent, Qt::ArrowType type, const QString& name)
 
 SpinButton::SpinButton(QWidget* parent)
     : QWidget(parent),
-      up_(makeArrow(this, Qt::UpArrow, "up")),
-      down_(makeArrow(this, Qt::DownArrow, "down")) {
+      up_(makeArrow(this, Qt::UpArrow, QT_TRANSLATE_NOOP("zorbly::SpinButton", "up"))),
+      down_(makeArrow(this, Qt::DownArrow, QT_TRANSLATE_NOOP("zorbly::SpinButton", "down"))) {
     connect(up_, &QToolButton::clicked, this, &SpinButton::SpinUp);
     connect(down_, &QToolButton::clicked, this, &SpinButton::SpinDown);
     up_->installEventFilter(this);

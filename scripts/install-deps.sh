@@ -16,6 +16,7 @@ packages=(
   sox
   desktop-file-utils appstream dpkg-dev file lintian
   weston qt6-wayland
+  qt6-l10n-tools qt6-tools-dev
 )
 # `install-deps.sh monkey`: also what the random-input run needs.
 if [ "${1:-}" = monkey ]; then

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Lays out the folder the program runs in: the program, its wave files, its
-# help file, and the first-start settings file. A settings file that is
+# help files (English and each language's), and the first-start settings file. A settings file that is
 # already there belongs to the user and is never overwritten.
 set -euo pipefail
 program=$1
@@ -13,7 +13,9 @@ cp -f "$program" "$dir/zorbly"
 audio=$(dirname "$program")/libzorbly_audio.so
 [ -f "$audio" ] && cp -f "$audio" "$dir/"
 cp -f "$root"/assets/sounds/*.wav "$dir/" 2>/dev/null || true
-[ -f "$root/assets/zorbly.hlp" ] && cp -f "$root/assets/zorbly.hlp" "$dir/"
+for help in "$root"/assets/zorbly.hlp "$root"/assets/zorbly.*.hlp; do
+  [ -f "$help" ] && cp -f "$help" "$dir/"
+done
 if [ ! -e "$dir/zorbly.ini" ] && [ -f "$root/assets/zorbly.ini" ]; then
   cp "$root/assets/zorbly.ini" "$dir/zorbly.ini"
 fi

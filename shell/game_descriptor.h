@@ -6,6 +6,7 @@
 // descriptor per game. Nothing outside a game's folder lists the games.
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -25,8 +26,8 @@ class OptionsDialogBase;
 // message label and the wave files it loads.
 struct WindowDesign {
     QString objectName;  // frmBeans ...
-    QString caption;
-    int width, height;  // inner size, twips
+    QString caption;     // English, marked QT_TRANSLATE_NOOP("zorbly::Games", ...)
+    int width, height;   // inner size, twips
     QColor background;
     int choiceLeft, choiceTop;  // fraChoice, twips
     int messageLeft, messageTop, messageWidth, messageHeight;
@@ -43,7 +44,7 @@ struct WindowDesign {
 // first.
 struct StandardOptions {
     const char* objectName;  // optFour ...
-    const char* caption;
+    const char* caption;     // English, marked like the window caption
     bool systemMenu;
     int* players;
     int* difficulty;
@@ -76,7 +77,10 @@ struct GameDescriptor {
     // file holds the games' records in the order of their numbers.
     std::vector<SettingsRecord> settings = {};
 
-    const QString& caption() const { return design.caption; }
+    // The caption in the program's language.
+    QString caption() const {
+        return QCoreApplication::translate("zorbly::Games", design.caption.toUtf8().constData());
+    }
     int helpTopic() const { return number; }
 };
 

@@ -63,7 +63,7 @@ GameWindow::GameWindow(const GameDescriptor& game, QWidget* parent)
       design_(game.design),
       random_(std::make_unique<ClockRandom>()) {
     setObjectName(design_.objectName);
-    setWindowTitle(design_.caption);
+    setWindowTitle(game.caption());
     setFixedSize(px(design_.width), px(design_.height));
     // The background is painted, not set in the palette: the style keeps the
     // images of the buttons it draws under their palette, and every palette
@@ -77,10 +77,10 @@ GameWindow::GameWindow(const GameDescriptor& game, QWidget* parent)
     fraChoice->setObjectName("fraChoice");
     fraChoice->setFrameShape(QFrame::NoFrame);
     fraChoice->setGeometry(twipsRect(design_.choiceLeft, design_.choiceTop, 2652, 1452));
-    cmdNew = makeFrameButton(fraChoice, "&New Game", twipsRect(120, 240, 1092, 492));
-    cmdOptions = makeFrameButton(fraChoice, "&Options", twipsRect(1440, 240, 1092, 492));
-    cmdHelp = makeFrameButton(fraChoice, "&Help", twipsRect(120, 840, 1092, 492));
-    cmdExit = makeFrameButton(fraChoice, "E&xit", twipsRect(1440, 840, 1092, 492));
+    cmdNew = makeFrameButton(fraChoice, tr("&New Game"), twipsRect(120, 240, 1092, 492));
+    cmdOptions = makeFrameButton(fraChoice, tr("&Options"), twipsRect(1440, 240, 1092, 492));
+    cmdHelp = makeFrameButton(fraChoice, tr("&Help"), twipsRect(120, 840, 1092, 492));
+    cmdExit = makeFrameButton(fraChoice, tr("E&xit"), twipsRect(1440, 840, 1092, 492));
     cmdNew->setObjectName("cmdNew");
     cmdOptions->setObjectName("cmdOptions");
     cmdHelp->setObjectName("cmdHelp");
@@ -154,7 +154,7 @@ void GameWindow::cmdNew_Click() {
     GameRunning = 1;
     cmdNew->setEnabled(false);
     cmdOptions->setEnabled(false);
-    cmdExit->setText("&Stop");
+    cmdExit->setText(tr("&Stop"));
     startGame();
 }
 
@@ -183,22 +183,22 @@ void GameWindow::cmdExit_Click() {
     GameRunning = 0;
     cmdNew->setEnabled(true);
     cmdOptions->setEnabled(true);
-    cmdExit->setText("E&xit");
+    cmdExit->setText(tr("E&xit"));
     finishGame();
 }
 
-void GameWindow::finishGame() { setMessage("\rGame Over\r"); }
+void GameWindow::finishGame() { setMessage(tr("\rGame Over\r")); }
 
-QString GameWindow::playerTurn(int player) { return QString("Player %1's Turn").arg(player); }
+QString GameWindow::playerTurn(int player) { return tr("Player %1's Turn").arg(player); }
 
 QString GameWindow::turnMessage(int player, int players, const QString& lead,
                                 const QString& tail) {
-    return lead + (players == 1 ? QString("Your Turn") : playerTurn(player)) + tail;
+    return lead + (players == 1 ? tr("Your Turn") : playerTurn(player)) + tail;
 }
 
 QString GameWindow::winnerText(int winner, int players) {
-    if (players == 1) return winner == 1 ? "You Win!" : "Computer Wins!";
-    return winner == 1 ? "Player 1 Wins!" : "Player 2 Wins!";
+    if (players == 1) return winner == 1 ? tr("You Win!") : tr("Computer Wins!");
+    return winner == 1 ? tr("Player 1 Wins!") : tr("Player 2 Wins!");
 }
 
 void GameWindow::setMessage(const QString& text) {
@@ -276,8 +276,8 @@ QLabel* GameWindow::createScoreLabel(const QString& name, QRect twips, const QSt
 
 void GameWindow::setPlayerLabels(int players) {
     if (lblPlayer[0] == nullptr) return;
-    lblPlayer[0]->setText(players == 2 ? "Player 1" : "You");
-    lblPlayer[1]->setText(players == 2 ? "Player 2" : "Computer");
+    lblPlayer[0]->setText(players == 2 ? tr("Player 1") : tr("You"));
+    lblPlayer[1]->setText(players == 2 ? tr("Player 2") : tr("Computer"));
 }
 
 Surface* GameWindow::formSurface() {

@@ -73,7 +73,7 @@ QRadioButton* OptionsDialogBase::makeOption(QWidget* frame, const QString& capti
 }
 
 void OptionsDialogBase::placeOk(QRect geometry) {
-    cmdOK = new QPushButton("&OK", this);
+    cmdOK = new QPushButton(tr("&OK"), this);
     cmdOK->setObjectName("cmdOK");
     cmdOK->setGeometry(geometry);
     cmdOK->setFont(designFont(FontFace::MsSansSerif, 8.25, true));
@@ -122,7 +122,8 @@ OptionsDialog::OptionsDialog(const GameDescriptor& game, QWidget* parent)
     : OptionsDialog(game.standardOptions.value(), game.helpTopic(), parent) {}
 
 OptionsDialog::OptionsDialog(const StandardOptions& binding, int helpTopic, QWidget* parent)
-    : OptionsDialogBase(helpTopic, binding.objectName, binding.caption,
+    : OptionsDialogBase(helpTopic, binding.objectName,
+                        QCoreApplication::translate("zorbly::Games", binding.caption),
                         QSize(4485, binding.players == nullptr ? 2100 : 2700), binding.systemMenu,
                         parent),
       players_(binding.players),
@@ -131,23 +132,24 @@ OptionsDialog::OptionsDialog(const StandardOptions& binding, int helpTopic, QWid
     const bool checkers = players_ == nullptr;
 
     if (!checkers) {
-        Frame2 = makeFrame(this, "Number of Players", twipsRect(120, 120, 2175, 1095));
-        optPlayer[0] = makeOption(Frame2, "One Player", twipsRect(240, 240, 1455, 375));
-        optPlayer[1] = makeOption(Frame2, "Two Players", twipsRect(240, 600, 1455, 375));
+        Frame2 = makeFrame(this, tr("Number of Players"), twipsRect(120, 120, 2175, 1095));
+        optPlayer[0] = makeOption(Frame2, tr("One Player"), twipsRect(240, 240, 1455, 375));
+        optPlayer[1] = makeOption(Frame2, tr("Two Players"), twipsRect(240, 600, 1455, 375));
     }
     Frame3 =
-        makeFrame(this, "Who Goes First?",
+        makeFrame(this, tr("Who Goes First?"),
                   checkers ? twipsRect(2160, 120, 2175, 1095) : twipsRect(120, 1440, 2175, 1095));
-    optFirst[0] = makeOption(Frame3, "You ", twipsRect(240, 240, 1695, 375));
-    optFirst[1] = makeOption(Frame3, "Computer", twipsRect(240, 600, 1335, 375));
+    optFirst[0] = makeOption(Frame3, tr("You "), twipsRect(240, 240, 1695, 375));
+    optFirst[1] = makeOption(Frame3, tr("Computer"), twipsRect(240, 600, 1335, 375));
     Frame1 =
-        makeFrame(this, "Difficulty",
+        makeFrame(this, tr("Difficulty"),
                   checkers ? twipsRect(120, 120, 1935, 1815) : twipsRect(2400, 120, 1935, 1815));
-    static const char* const kLevels[4] = {"Easiest", "Simple", "Hard", "Difficult"};
+    static const char* const kLevels[4] = {QT_TR_NOOP("Easiest"), QT_TR_NOOP("Simple"),
+                                           QT_TR_NOOP("Hard"), QT_TR_NOOP("Difficult")};
     static const int kLevelWidths[4] = {1092, 1212, 1092, 1092};
     for (int i = 0; i < 4; ++i)
         optDiff[static_cast<std::size_t>(i)] =
-            makeOption(Frame1, kLevels[i], twipsRect(240, 240 + 360 * i, kLevelWidths[i], 372));
+            makeOption(Frame1, tr(kLevels[i]), twipsRect(240, 240 + 360 * i, kLevelWidths[i], 372));
     placeOk(checkers ? twipsRect(2760, 1440, 972, 492) : twipsRect(2880, 2040, 972, 492));
 
     if (!checkers) onSelect(optPlayer, [this](int i) { optPlayer_Click(i); });

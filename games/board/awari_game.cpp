@@ -10,7 +10,7 @@ const GameDescriptor& awariGame() {
     static const GameDescriptor game{
         .number = 6,
         .design = {.objectName = "frmAwari",
-                   .caption = "Awari",
+                   .caption = QT_TRANSLATE_NOOP("zorbly::Games", "Awari"),
                    .width = 7755,
                    .height = 6465,
                    .background = QColor(255, 0, 255),
@@ -25,8 +25,9 @@ const GameDescriptor& awariGame() {
                    .plainMessage = false,
                    .sounds = {"uhoh.wav", "lgbubble.wav", "tada.wav"}},
         .launcher = {.column = 1, .row = 0, .tabIndex = 8},
-        .standardOptions = StandardOptions{"optAwari", "Awari Options", true, &values.AwariPlayers,
-                                           &values.AwariDifficulty, &values.AwariFirst},
+        .standardOptions =
+            StandardOptions{"optAwari", QT_TRANSLATE_NOOP("zorbly::Games", "Awari Options"), true,
+                            &values.AwariPlayers, &values.AwariDifficulty, &values.AwariFirst},
         .createWindow = [] { return new AwariWindow; },
         .settings = {twoSidedGameRecord(&Settings::AwariPlayers, &Settings::AwariDifficulty,
                                         &Settings::AwariFirst)},

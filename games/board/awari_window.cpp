@@ -158,10 +158,9 @@ void AwariWindow::prepare() {
 
 void AwariWindow::nameSeeds(int pit, int count) {
     // The picture shows at most fifteen seeds; the name tells every count.
-    const QString seeds =
-        count == 1 ? QStringLiteral("1 seed") : QStringLiteral("%1 seeds").arg(count);
+    const QString seeds = count == 1 ? tr("1 seed") : tr("%n seeds", nullptr, count);
     picSeeds[static_cast<std::size_t>(pit)]->setAccessibleName(
-        QStringLiteral("Pit %1, %2").arg(pit).arg(seeds));
+        tr("Pit %1, %2").arg(pit).arg(seeds));
 }
 
 void AwariWindow::clearPit(int pit) {
@@ -211,7 +210,7 @@ void AwariWindow::showBoard() {
 }
 
 void AwariWindow::setTurnMessage() {
-    setMessage(turnMessage(rules_.CurrentPlayer(), players_, "\r", "\rClick Pit"));
+    setMessage(turnMessage(rules_.CurrentPlayer(), players_, "\r", tr("\rClick Pit")));
 }
 
 void AwariWindow::startGame() {
@@ -273,7 +272,7 @@ void AwariWindow::endGame() {
 }
 
 bool AwariWindow::ComputerTurn() {
-    setMessage(QStringLiteral("\rComputer's\rTurn"));
+    setMessage(tr("\rComputer's\rTurn"));
     Delay(1);
     const int pit = ChooseComputerPit(rules_, randomMoveChance_, random());
     flashBowl(pit);
@@ -307,12 +306,12 @@ void AwariWindow::picSeeds_Click(int pit) {
 
 void AwariWindow::finishGame() {
     if (!rules_.GameOver()) {
-        setMessage(QStringLiteral("\rGame Stopped\r"));
+        setMessage(tr("\rGame Stopped\r"));
         return;
     }
     const int leader = rules_.leader();
-    setMessage("\rGame Over\r" +
-               (leader == 0 ? QStringLiteral("It's A Draw!") : winnerText(leader, players_)));
+    setMessage(tr("\rGame Over\r") +
+               (leader == 0 ? tr("It's A Draw!") : winnerText(leader, players_)));
 }
 
 }  // namespace zorbly

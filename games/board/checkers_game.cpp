@@ -10,7 +10,7 @@ const GameDescriptor& checkersGame() {
     static const GameDescriptor game{
         .number = 10,
         .design = {.objectName = "frmCheck",
-                   .caption = "Checkers",
+                   .caption = QT_TRANSLATE_NOOP("zorbly::Games", "Checkers"),
                    .width = 8235,
                    .height = 5145,
                    .background = QColor(0, 0, 255),
@@ -25,8 +25,9 @@ const GameDescriptor& checkersGame() {
                    .plainMessage = false,
                    .sounds = {"uhoh.wav", "mtlbong.wav", "hibong.wav", "tada.wav"}},
         .launcher = {.column = 1, .row = 4, .tabIndex = 1},
-        .standardOptions = StandardOptions{"optCheck", "Checkers Options", true, nullptr,
-                                           &values.CheckersDifficulty, &values.CheckersFirst},
+        .standardOptions =
+            StandardOptions{"optCheck", QT_TRANSLATE_NOOP("zorbly::Games", "Checkers Options"),
+                            true, nullptr, &values.CheckersDifficulty, &values.CheckersFirst},
         .createWindow = [] { return new CheckersWindow; },
         .settings = {twoSidedGameRecord(nullptr, &Settings::CheckersDifficulty,
                                         &Settings::CheckersFirst)},

@@ -53,7 +53,11 @@ const char* const kPictureFiles[] = {
 
 // What a screen reader says of a square's piece.
 const char* const kPieceNames[] = {
-    "Empty", "Your man", "Your king", "Computer's man", "Computer's king",
+    QT_TRANSLATE_NOOP("zorbly::CheckersWindow", "Empty"),
+    QT_TRANSLATE_NOOP("zorbly::CheckersWindow", "Your man"),
+    QT_TRANSLATE_NOOP("zorbly::CheckersWindow", "Your king"),
+    QT_TRANSLATE_NOOP("zorbly::CheckersWindow", "Computer's man"),
+    QT_TRANSLATE_NOOP("zorbly::CheckersWindow", "Computer's king"),
 };
 
 // The legend pictures picCheck(1..4), twips.
@@ -66,13 +70,16 @@ QRect squareRect(int square) {
                      kSquareSize);
 }
 
-const QString kYourTurn = QStringLiteral("\rYour Turn\rClick Checker");
-const QString kYourMove = QStringLiteral("\rYour Move\rClick Checker");
-const QString kChooseAgain = QStringLiteral("\rYour Move\rClick on Checker");
-const QString kMoveWhere = QStringLiteral("\rMove Where?");
-const QString kJumpAgain = QStringLiteral("\rJump Again?");
-const QString kComputersTurn = QStringLiteral("Computer's\rTurn");
-const QString kComputersMove = QStringLiteral("Computer's\rMove");
+const char* const kYourTurn =
+    QT_TRANSLATE_NOOP("zorbly::CheckersWindow", "\rYour Turn\rClick Checker");
+const char* const kYourMove =
+    QT_TRANSLATE_NOOP("zorbly::CheckersWindow", "\rYour Move\rClick Checker");
+const char* const kChooseAgain =
+    QT_TRANSLATE_NOOP("zorbly::CheckersWindow", "\rYour Move\rClick on Checker");
+const char* const kMoveWhere = QT_TRANSLATE_NOOP("zorbly::CheckersWindow", "\rMove Where?");
+const char* const kJumpAgain = QT_TRANSLATE_NOOP("zorbly::CheckersWindow", "\rJump Again?");
+const char* const kComputersTurn = QT_TRANSLATE_NOOP("zorbly::CheckersWindow", "Computer's\rTurn");
+const char* const kComputersMove = QT_TRANSLATE_NOOP("zorbly::CheckersWindow", "Computer's\rMove");
 
 }  // namespace
 
@@ -117,9 +124,8 @@ CheckersWindow::CheckersWindow(QWidget* parent) : GameWindow(checkersGame(), par
         if (!isCheckersSquare(square)) continue;
         auto* box = new CheckersSquare(this, squareRect(square));
         box->setObjectName(QStringLiteral("picBox%1").arg(square));
-        box->setAccessibleName(QStringLiteral("Row %1, column %2")
-                                   .arg(checkersRow(square))
-                                   .arg(checkersColumn(square)));
+        box->setAccessibleName(
+            tr("Row %1, column %2").arg(checkersRow(square)).arg(checkersColumn(square)));
         connectHandler(box, [this, square] { picBox_Click(square); });
         picBox_[static_cast<std::size_t>(square)] = box;
     }
@@ -136,11 +142,10 @@ CheckersWindow::CheckersWindow(QWidget* parent) : GameWindow(checkersGame(), par
         picCheck[static_cast<std::size_t>(piece)] = legend;
     }
     for (int piece = kChildMan; piece <= kComputerKing; ++piece) {
-        picCheck[static_cast<std::size_t>(piece)]->setAccessibleName(
-            QString::fromLatin1(kPieceNames[piece]));
+        picCheck[static_cast<std::size_t>(piece)]->setAccessibleName(tr(kPieceNames[piece]));
     }
 
-    const QString captions[2] = {QStringLiteral("&Yes"), QStringLiteral("&No")};
+    const QString captions[2] = {tr("&Yes"), tr("&No")};
     for (int index = 0; index < 2; ++index) {
         auto* answer = new QPushButton(captions[index], this);
         answer->setObjectName(QStringLiteral("cmdAnswer%1").arg(index));
@@ -201,7 +206,7 @@ void CheckersWindow::showBoard() {
 void CheckersWindow::PutPiece(int piece, int square) {
     CheckersSquare* box = picBox(square);
     box->setPicture(piece, pictures_[static_cast<std::size_t>(piece)]);
-    box->setAccessibleDescription(QString::fromLatin1(kPieceNames[piece]));
+    box->setAccessibleDescription(tr(kPieceNames[piece]));
 }
 
 void CheckersWindow::setAnswersEnabled(bool enabled) {
@@ -219,8 +224,8 @@ void CheckersWindow::startGame() {
     rules_.newGame(computerFirst);
     for (int square : CheckersRules::startingSquares()) PutPiece(rules_.Board(square), square);
     // A computer that gives up at once ends the game like any other give-up.
-    if (computerFirst && ComputerTurn(kComputersTurn)) return;
-    setMessage(kYourTurn);
+    if (computerFirst && ComputerTurn(tr(kComputersTurn))) return;
+    setMessage(tr(kYourTurn));
 }
 
 bool CheckersWindow::ComputerTurn(const QString& prefix) {
@@ -246,10 +251,10 @@ bool CheckersWindow::ComputerTurn(const QString& prefix) {
 }
 
 void CheckersWindow::ShowComputerMove(int to, int from, const QString& prefix) {
-    setMessage(prefix + QStringLiteral("\rFrom Here"));
+    setMessage(prefix + tr("\rFrom Here"));
     flash(from);
     Delay(kAfterFlashes);
-    setMessage(prefix + QStringLiteral("\rTo Here"));
+    setMessage(prefix + tr("\rTo Here"));
     flash(to);
     Delay(kAfterFlashes);
 }
@@ -281,7 +286,7 @@ void CheckersWindow::showPress(const ChildPress& press) {
             return;
         case ChildAction::Picked:
             PlaySound(sound(kSoundMove), kSoundAsync);
-            setMessage(kMoveWhere);
+            setMessage(tr(kMoveWhere));
             return;
         case ChildAction::Moved:
         case ChildAction::Jumped:
@@ -300,24 +305,24 @@ void CheckersWindow::showPress(const ChildPress& press) {
             break;
         case ChildAction::Rejected:
             PlaySound(sound(kSoundError), kSoundWait);
-            setMessage(kChooseAgain);
+            setMessage(tr(kChooseAgain));
             return;
         case ChildAction::RejectedJump:
             PlaySound(sound(kSoundError), kSoundWait);
             askJumpAgain();
             return;
         case ChildAction::JumpAgain:
-            setMessage(kMoveWhere);
+            setMessage(tr(kMoveWhere));
             return;
         case ChildAction::TurnOver:
             break;
     }
     // A simple move, or No: the computer's turn.
-    if (!ComputerTurn(kComputersMove)) setMessage(kYourMove);
+    if (!ComputerTurn(tr(kComputersMove))) setMessage(tr(kYourMove));
 }
 
 void CheckersWindow::askJumpAgain() {
-    setMessage(kJumpAgain);
+    setMessage(tr(kJumpAgain));
     setAnswersEnabled(true);
 }
 
@@ -329,9 +334,9 @@ void CheckersWindow::endGame(int result) {
 
 void CheckersWindow::finishGame() {
     setAnswersEnabled(false);
-    QString text = QStringLiteral("\rGame Over\r");
+    QString text = tr("\rGame Over\r");
     if (GameResult == -1) {
-        text += QStringLiteral("Computer Gives Up!");
+        text += tr("Computer Gives Up!");
     } else if (GameResult != 0) {
         text += winnerText(GameResult, 1);
     }

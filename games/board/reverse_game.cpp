@@ -10,7 +10,7 @@ const GameDescriptor& reverseGame() {
     static const GameDescriptor game{
         .number = 9,
         .design = {.objectName = "frmRev",
-                   .caption = "Reverse",
+                   .caption = QT_TRANSLATE_NOOP("zorbly::Games", "Reverse"),
                    .width = 7950,
                    .height = 5190,
                    .background = QColor(255, 255, 0),
@@ -26,8 +26,9 @@ const GameDescriptor& reverseGame() {
                    .sounds = {"uhoh.wav", "skrplunk.wav", "tada.wav"}},
         .launcher = {.column = 1, .row = 3, .tabIndex = 7},
         .standardOptions =
-            StandardOptions{"optRev", "Reverse Options", true, &values.ReversePlayers,
-                            &values.ReverseDifficulty, &values.ReverseFirst},
+            StandardOptions{"optRev", QT_TRANSLATE_NOOP("zorbly::Games", "Reverse Options"), true,
+                            &values.ReversePlayers, &values.ReverseDifficulty,
+                            &values.ReverseFirst},
         .createWindow = [] { return new ReverseWindow; },
         .settings = {twoSidedGameRecord(&Settings::ReversePlayers, &Settings::ReverseDifficulty,
                                         &Settings::ReverseFirst)},

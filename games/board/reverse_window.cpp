@@ -45,7 +45,7 @@ ReverseWindow::ReverseWindow(QWidget* parent) : GameWindow(reverseGame(), parent
             QRect(7080, colour == kReverseRed ? 240 : 720, 735, 375), QStringLiteral("2"));
     }
 
-    cmdPass = new QPushButton(QStringLiteral("&Pass"), this);
+    cmdPass = new QPushButton(tr("&Pass"), this);
     cmdPass->setObjectName(QStringLiteral("cmdPass"));
     cmdPass->setGeometry(twipsRect(6000, 3000, 855, 495));
     cmdPass->setFont(designFont(FontFace::MsSansSerif, 9.75, true));
@@ -114,7 +114,7 @@ void ReverseWindow::showPlacement(int colour, const PlaceOutcome& outcome) {
 }
 
 void ReverseWindow::setTurnMessage() {
-    setMessage(turnMessage(rules_.CurrentPlayer(), players_, "\r", "\rClick Grid"));
+    setMessage(turnMessage(rules_.CurrentPlayer(), players_, "\r", tr("\rClick Grid")));
 }
 
 void ReverseWindow::startGame() {
@@ -146,7 +146,7 @@ void ReverseWindow::startGame() {
 
 bool ReverseWindow::ComputerTurn(bool opening) {
     cmdPass->hide();
-    setMessage(QStringLiteral("\rComputer's\rTurn"));
+    setMessage(tr("\rComputer's\rTurn"));
     Delay(1);
     const ComputerChoice choice = ChooseComputerMove(rules_, randomMoveChance_, random());
     const bool found = choice.result != kMoveRejected;
@@ -158,7 +158,7 @@ bool ReverseWindow::ComputerTurn(bool opening) {
     Delay(1);
     int MoveResult = kMoveGoesOn;
     if (!found) {
-        setMessage(QStringLiteral("\rComputer\rPasses"));
+        setMessage(tr("\rComputer\rPasses"));
         rules_.pass();
         Delay(2);
         setMessage(QString());
@@ -234,9 +234,8 @@ void ReverseWindow::finishGame() {
     cmdPass->hide();
     // A stopped game is scored by the discs as they stand, like a finished one.
     const int leader = rules_.leader();
-    QString text =
-        rules_.gameOver() ? QStringLiteral("\rGame Over\r") : QStringLiteral("\rGame Stopped\r");
-    text += leader == 0 ? QStringLiteral("It's A Draw!") : winnerText(leader, players_);
+    QString text = rules_.gameOver() ? tr("\rGame Over\r") : tr("\rGame Stopped\r");
+    text += leader == 0 ? tr("It's A Draw!") : winnerText(leader, players_);
     setMessage(text);
 }
 

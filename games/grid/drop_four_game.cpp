@@ -10,7 +10,7 @@ const GameDescriptor& dropFourGame() {
     static const GameDescriptor game{
         .number = 7,
         .design = {.objectName = "frmFour",
-                   .caption = "Drop Four",
+                   .caption = QT_TRANSLATE_NOOP("zorbly::Games", "Drop Four"),
                    .width = 8235,
                    .height = 5190,
                    .background = QColor(192, 192, 192),
@@ -26,8 +26,8 @@ const GameDescriptor& dropFourGame() {
                    .sounds = {"uhoh.wav", "pboing1.wav", "tada.wav"}},
         .launcher = {.column = 1, .row = 1, .tabIndex = 5},
         .standardOptions =
-            StandardOptions{"optFour", "Drop Four Options", false, &values.FourPlayers,
-                            &values.FourDifficulty, &values.FourFirst},
+            StandardOptions{"optFour", QT_TRANSLATE_NOOP("zorbly::Games", "Drop Four Options"),
+                            false, &values.FourPlayers, &values.FourDifficulty, &values.FourFirst},
         .createWindow = [] { return new DropFourWindow; },
         .settings = {twoSidedGameRecord(&Settings::FourPlayers, &Settings::FourDifficulty,
                                         &Settings::FourFirst)},

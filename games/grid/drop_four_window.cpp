@@ -42,7 +42,9 @@ int line2Y(int index) { return kGrid.y(index); }
 int toPixel(double twips) { return roundHalfEven(twips / kTwipsPerPixel); }
 
 QString turnText(int player, int players) {
-    return GameWindow::turnMessage(player, players, QString(), "\rClick Column");
+    return GameWindow::turnMessage(
+        player, players, QString(),
+        QCoreApplication::translate("zorbly::DropFourWindow", "\rClick Column"));
 }
 
 // A ball picture that keeps the mouse presses made on it from the window.
@@ -115,7 +117,7 @@ void DropFourWindow::startGame() {
 
     // One ball makes no four: the opening ball only hands the turn over.
     if (computerFirst) {
-        setMessage("Computer's\rTurn");
+        setMessage(tr("Computer's\rTurn"));
         const int column = openingColumn(random());
         NewBall(column);
         Delay(0.5);
@@ -153,7 +155,7 @@ void DropFourWindow::Form_MouseDown(int x, int y) {
         setMessage(turnText(rules_.CurrentPlayer(), players_));
         return;
     }
-    setMessage("Computer's\rTurn");
+    setMessage(tr("Computer's\rTurn"));
     check = ComputerMove();
     if (check.result != kGameGoesOn) {
         endGame(check);
@@ -181,12 +183,12 @@ void DropFourWindow::endGame(const WinCheck& check) {
 void DropFourWindow::finishGame() {
     const int result = rules_.GameResult();
     if (result == kGameGoesOn) {
-        setMessage("\rGame Over\r");
+        setMessage(tr("\rGame Over\r"));
         return;
     }
     rules_.clearOutcome();
-    const QString text = result < 0 ? QString("No Winner!") : winnerText(result, players_);
-    setMessage("Game Over\r" + text);
+    const QString text = result < 0 ? tr("No Winner!") : winnerText(result, players_);
+    setMessage(tr("Game Over\r") + text);
     PlaySound(sound(kSoundEnd), kSoundWait);
 }
 

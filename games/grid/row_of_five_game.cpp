@@ -10,7 +10,7 @@ const GameDescriptor& rowOfFiveGame() {
     static const GameDescriptor game{
         .number = 8,
         .design = {.objectName = "frmFive",
-                   .caption = "Row of Five",
+                   .caption = QT_TRANSLATE_NOOP("zorbly::Games", "Row of Five"),
                    .width = 7950,
                    .height = 5190,
                    .background = QColor(128, 128, 128),
@@ -26,8 +26,8 @@ const GameDescriptor& rowOfFiveGame() {
                    .sounds = {"uhoh.wav", "zipecho.wav", "tada.wav"}},
         .launcher = {.column = 1, .row = 2, .tabIndex = 6},
         .standardOptions =
-            StandardOptions{"optFive", "Row of Five Options", true, &values.FivePlayers,
-                            &values.FiveDifficulty, &values.FiveFirst},
+            StandardOptions{"optFive", QT_TRANSLATE_NOOP("zorbly::Games", "Row of Five Options"),
+                            true, &values.FivePlayers, &values.FiveDifficulty, &values.FiveFirst},
         .createWindow = [] { return new RowOfFiveWindow; },
         .settings = {twoSidedGameRecord(&Settings::FivePlayers, &Settings::FiveDifficulty,
                                         &Settings::FiveFirst)},

@@ -42,7 +42,9 @@ constexpr std::size_t kSoundPlace = 1;
 constexpr std::size_t kSoundEnd = 2;
 
 QString turnText(int player, int players) {
-    return GameWindow::turnMessage(player, players, "\r", "\rClick Grid");
+    return GameWindow::turnMessage(
+        player, players, "\r",
+        QCoreApplication::translate("zorbly::RowOfFiveWindow", "\rClick Grid"));
 }
 
 }  // namespace
@@ -89,7 +91,7 @@ void RowOfFiveWindow::startGame() {
     setPlayerLabels(players_);
 
     if (computerFirst) {
-        setMessage("\rComputer's\rTurn");
+        setMessage(tr("\rComputer's\rTurn"));
         Delay(1);
         // One mark makes no line: the opening mark only hands the turn over.
         const FiveCell opening = openingCell(random());
@@ -128,7 +130,7 @@ void RowOfFiveWindow::Form_MouseDown(double x, double y) {
         return;
     }
 
-    setMessage("\rComputer's\rTurn");
+    setMessage(tr("\rComputer's\rTurn"));
     Delay(1);
     const FiveChoice choice = ChooseComputerMove(rules_, randomMoveChance_, random());
     if (choice.result == kNoMove) {
@@ -158,17 +160,17 @@ void RowOfFiveWindow::endGame(const WinCheck& check) {
 }
 
 void RowOfFiveWindow::finishGame() {
-    QString text = "\rGame Over\r";
+    QString text = tr("\rGame Over\r");
     const int result = rules_.GameResult();
     rules_.clearOutcome();
     switch (result) {
         case kGameGoesOn:
             break;
         case kNoMove:
-            text += "Computer Concedes!";
+            text += tr("Computer Concedes!");
             break;
         case kGridFull:
-            text += "Board Full-No Winner!";
+            text += tr("Board Full-No Winner!");
             break;
         default:
             text += winnerText(result, players_);

@@ -87,7 +87,7 @@ BestScoreDialog::BestScoreDialog(int n, QWidget* parent)
                           Qt::MSWindowsFixedSizeDialogHint),
       n_(n) {
     setObjectName("frmBest");
-    setWindowTitle("Simon Says Best Score");
+    setWindowTitle(tr("Simon Says Best Score"));
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(twipsSize(3765, 2970));
     move(twipsPoint(3015, 2265));
@@ -108,9 +108,9 @@ BestScoreDialog::BestScoreDialog(int n, QWidget* parent)
     txtName->setGeometry(twipsRect(960, 1800, 1815, 450));
     txtName->setFont(designFont(FontFace::MsSansSerif, 14.25));
     txtName->setValidator(new NameLengthValidator(txtName));
-    txtName->setAccessibleName("Your Name");
+    txtName->setAccessibleName(tr("Your Name"));
 
-    cmdOK = new QPushButton("&OK", this);
+    cmdOK = new QPushButton(tr("&OK"), this);
     cmdOK->setObjectName("cmdOK");
     cmdOK->setGeometry(twipsRect(1440, 2400, 855, 495));
     cmdOK->setFont(designFont(FontFace::MsSansSerif, 8.25, true));
@@ -122,10 +122,10 @@ BestScoreDialog::BestScoreDialog(int n, QWidget* parent)
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(txtName, &QLineEdit::returnPressed, this, [this] { cmdOK_Click(); });
 
-    text_ = QString(
-                "Congratulations!\rYou have a new high score\rfor the %1 object game.\r"
-                "Type Your Name")
-                .arg(n_);
+    text_ =
+        tr("Congratulations!\rYou have a new high score\rfor the %n object game.\r"
+           "Type Your Name",
+           nullptr, n_);
     Label1->setText(QString(text_).replace('\r', '\n'));
     Label1->repaint();
     txtName->setFocus();

@@ -12,7 +12,7 @@ const GameDescriptor& codebreakerGame() {
     static const GameDescriptor game{
         .number = 3,
         .design = {.objectName = "frmCode",
-                   .caption = "Codebreaker",
+                   .caption = QT_TRANSLATE_NOOP("zorbly::Games", "Codebreaker"),
                    .width = 8580,
                    .height = 5505,
                    .background = Qt::black,

@@ -47,8 +47,14 @@ constexpr double kCornerRadius = 8;  // pixels
 // Palette colours of colour numbers 1..8, and the names beside the squares.
 constexpr std::array<int, kCodeMaxColors> kColourPalette = {12, 14, 9, 10, 15, 13, 7, 11};
 const std::array<const char*, kCodeMaxColors> kColourNames = {
-    "Red (R)",   "Yellow (Y)", "Blue (B)", "Green (G)",
-    "White (W)", "Purple (P)", "Gray (A)", "Aqua (Q)"};
+    QT_TRANSLATE_NOOP("zorbly::CodebreakerWindow", "Red (R)"),
+    QT_TRANSLATE_NOOP("zorbly::CodebreakerWindow", "Yellow (Y)"),
+    QT_TRANSLATE_NOOP("zorbly::CodebreakerWindow", "Blue (B)"),
+    QT_TRANSLATE_NOOP("zorbly::CodebreakerWindow", "Green (G)"),
+    QT_TRANSLATE_NOOP("zorbly::CodebreakerWindow", "White (W)"),
+    QT_TRANSLATE_NOOP("zorbly::CodebreakerWindow", "Purple (P)"),
+    QT_TRANSLATE_NOOP("zorbly::CodebreakerWindow", "Gray (A)"),
+    QT_TRANSLATE_NOOP("zorbly::CodebreakerWindow", "Aqua (Q)")};
 
 QFont pegLetterFont() { return designFont(FontFace::Arial, 7.5, true); }
 
@@ -158,7 +164,7 @@ CodebreakerWindow::CodebreakerWindow(QWidget* parent) : GameWindow(codebreakerGa
     shpBack_->setObjectName("shpBack");
     shpBack_->setGeometry(twipsRect(kSolutionRow.x(), kSolutionRow.y(), kRowWidth, kRowHeight));
 
-    auto* label1 = new QLabel("Solution:", this);
+    auto* label1 = new QLabel(tr("Solution:"), this);
     label1->setObjectName("Label1");
     label1->setGeometry(twipsRect(6720, 4320, 1455, 255));
     label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -167,7 +173,7 @@ CodebreakerWindow::CodebreakerWindow(QWidget* parent) : GameWindow(codebreakerGa
     yellow.setColor(QPalette::WindowText, paletteColor(14));
     label1->setPalette(yellow);
 
-    Frame1 = new CaptionedFrame("Colors ", this);
+    Frame1 = new CaptionedFrame(tr("Colors "), this);
     Frame1->setObjectName("Frame1");
     Frame1->setGeometry(twipsRect(3000, 3360, 3375, 1935));
     Frame1->setFont(designFont(FontFace::MsSansSerif, 9.75, true));
@@ -189,7 +195,7 @@ CodebreakerWindow::CodebreakerWindow(QWidget* parent) : GameWindow(codebreakerGa
         square->setPalette(pal);
         lblColor_[i] = square;
 
-        auto* name = new QLabel(kColourNames[i], Frame1);
+        auto* name = new QLabel(tr(kColourNames[i]), Frame1);
         name->setObjectName(QString("lblName%1").arg(c));
         name->setGeometry(twipsRect(left + 480, top + 60, 1065, 255));
         name->setFont(designFont(FontFace::MsSansSerif, 8.25, true));
@@ -199,7 +205,7 @@ CodebreakerWindow::CodebreakerWindow(QWidget* parent) : GameWindow(codebreakerGa
         lblName_[i] = name;
     }
 
-    cmdErase = new QPushButton("&Erase Guess", this);
+    cmdErase = new QPushButton(tr("&Erase Guess"), this);
     cmdErase->setObjectName("cmdErase");
     cmdErase->setGeometry(twipsRect(6600, 3600, 1695, 495));
     cmdErase->setFont(designFont(FontFace::MsSansSerif, 8.25, true));
@@ -260,7 +266,7 @@ void CodebreakerWindow::offerColours(int colors) {
 }
 
 void CodebreakerWindow::setRepeatMessage() {
-    setMessage(options().CodeRepeat == 0 ? "Colors Cannot Repeat" : "Colors Can Repeat");
+    setMessage(options().CodeRepeat == 0 ? tr("Colors Cannot Repeat") : tr("Colors Can Repeat"));
 }
 
 void CodebreakerWindow::prepare() {

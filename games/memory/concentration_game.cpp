@@ -10,7 +10,7 @@ const GameDescriptor& concentrationGame() {
     static const GameDescriptor game{
         .number = 1,
         .design = {.objectName = "frmConc",
-                   .caption = "Concentration",
+                   .caption = QT_TRANSLATE_NOOP("zorbly::Games", "Concentration"),
                    .width = 8850,
                    .height = 5775,
                    .background = QColor(255, 192, 255),

@@ -138,7 +138,7 @@ ConcentrationWindow::ConcentrationWindow(QWidget* parent)
     const QRect pRects[2] = {twipsRect(360, 4320, 1335, 615), twipsRect(1920, 4320, 1335, 735)};
     const QRect countRects[2] = {{480, 5040, 1095, 375}, {2040, 5040, 1095, 375}};
     for (int i = 0; i < 2; ++i) {
-        auto* caption = new QLabel(QString("Player %1 Matches").arg(i + 1), this);
+        auto* caption = new QLabel(tr("Player %1 Matches").arg(i + 1), this);
         caption->setObjectName(QString("lblP%1").arg(i + 1));
         caption->setGeometry(pRects[i]);
         caption->setFont(designFont(FontFace::MsSansSerif, 9.75, true));
@@ -212,7 +212,7 @@ void ConcentrationWindow::prepare() {
 }
 
 void ConcentrationWindow::setSecondCaption() {
-    lblP(2)->setText(options().ConcPlayers == 1 ? "\nGuesses" : "Player 2 Matches");
+    lblP(2)->setText(options().ConcPlayers == 1 ? tr("\nGuesses") : tr("Player 2 Matches"));
 }
 
 void ConcentrationWindow::hideFaces() {
@@ -249,12 +249,12 @@ void ConcentrationWindow::startGame() {
     for (QLabel* count : lblMatch_) count->setText("0");
     cursor_->setCurrent(0);
     cursor_->refresh();
-    setPickMessage("Pick a Card");
+    setPickMessage(tr("Pick a Card"));
 }
 
 void ConcentrationWindow::setPickMessage(const QString& text) {
     if (rules_.players() == 2)
-        setMessage(QString("Player %1\r%2").arg(rules_.CurrentPlayer()).arg(text));
+        setMessage(tr("Player %1\r%2").arg(rules_.CurrentPlayer()).arg(text));
     else
         setMessage("\r" + text);
 }
@@ -278,7 +278,7 @@ void ConcentrationWindow::Form_MouseDown(int x, int y) {
     }
     ShowCard(position, slot);
     if (pick == ConcentrationRules::Pick::First) {
-        setPickMessage("Pick Another Card");
+        setPickMessage(tr("Pick Another Card"));
         return;
     }
 
@@ -295,14 +295,14 @@ void ConcentrationWindow::Form_MouseDown(int x, int y) {
             PlaySound(sound(kSoundCleared), kSoundWait);
             return;
         }
-        setPickMessage(rules_.players() == 2 ? "Pick Again" : "Pick A Card");
+        setPickMessage(rules_.players() == 2 ? tr("Pick Again") : tr("Pick A Card"));
         return;
     }
 
     PlaySound(sound(kSoundMiss), kSoundAsync);
     Delay(1);
     TurnBack();
-    setPickMessage("Pick a Card");
+    setPickMessage(tr("Pick a Card"));
 }
 
 void ConcentrationWindow::ShowCard(int position, int slot) {
@@ -355,11 +355,10 @@ void ConcentrationWindow::finishGame() {
     cursor_->refresh();
     if (rules_.players() == 2 && rules_.CardsLeft() == 0) {
         const int winner = rules_.winner();
-        setMessage(QString("Game Over\r") +
-                   (winner == 0 ? QString("It's a Tie!") : winnerText(winner, 2)));
+        setMessage(tr("Game Over\r") + (winner == 0 ? tr("It's a Tie!") : winnerText(winner, 2)));
         return;
     }
-    setMessage("\rGame Over\r");
+    setMessage(tr("\rGame Over\r"));
 }
 
 }  // namespace zorbly

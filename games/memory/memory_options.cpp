@@ -41,14 +41,15 @@ QRadioButton* buttonFor(const std::array<QRadioButton*, N>& buttons, int index) 
 // optSimon ------------------------------------------------------------------
 
 SimonOptionsDialog::SimonOptionsDialog(QWidget* parent)
-    : OptionsDialogBase(simonSaysGame().helpTopic(), "optSimon", "Simon Says Options",
+    : OptionsDialogBase(simonSaysGame().helpTopic(), "optSimon", tr("Simon Says Options"),
                         QSize(4575, 2295), true, parent) {
-    Frame1 = makeFrame(this, "Items To Display", twipsRect(120, 120, 2052, 1452));
-    static const char* const kTypes[3] = {"Colors", "Shapes", "Pictures"};
+    Frame1 = makeFrame(this, tr("Items To Display"), twipsRect(120, 120, 2052, 1452));
+    static const char* const kTypes[3] = {QT_TR_NOOP("Colors"), QT_TR_NOOP("Shapes"),
+                                          QT_TR_NOOP("Pictures")};
     for (int i = 0; i < 3; ++i)
         optType[static_cast<std::size_t>(i)] =
-            makeOption(Frame1, kTypes[i], twipsRect(240, 240 + 360 * i, 1575, 375));
-    Frame2 = makeFrame(this, "Number of Items", twipsRect(2400, 120, 2052, 1452));
+            makeOption(Frame1, tr(kTypes[i]), twipsRect(240, 240 + 360 * i, 1575, 375));
+    Frame2 = makeFrame(this, tr("Number of Items"), twipsRect(2400, 120, 2052, 1452));
     lblNumber = makeScoreBox(Frame2, "lblNumber", twipsRect(360, 600, 972, 372), QString(),
                              designFont(FontFace::MsSansSerif, 12, true));
     SpinButton1 = makeSpinButton(Frame2, twipsRect(1320, 600, 252, 372));
@@ -89,12 +90,12 @@ void SimonOptionsDialog::showNumber() {
 // optConc -------------------------------------------------------------------
 
 ConcOptionsDialog::ConcOptionsDialog(QWidget* parent)
-    : OptionsDialogBase(concentrationGame().helpTopic(), "optConc", "Concentration Options",
+    : OptionsDialogBase(concentrationGame().helpTopic(), "optConc", tr("Concentration Options"),
                         QSize(5205, 1935), true, parent) {
-    Frame1 = makeFrame(this, "Number of Players", twipsRect(120, 120, 2415, 1095));
-    optPlayer[0] = makeOption(Frame1, "One Player", twipsRect(240, 240, 1575, 375));
-    optPlayer[1] = makeOption(Frame1, "Two Players", twipsRect(240, 600, 1575, 375));
-    Frame2 = makeFrame(this, "Number of Cards", twipsRect(2760, 120, 2295, 1095));
+    Frame1 = makeFrame(this, tr("Number of Players"), twipsRect(120, 120, 2415, 1095));
+    optPlayer[0] = makeOption(Frame1, tr("One Player"), twipsRect(240, 240, 1575, 375));
+    optPlayer[1] = makeOption(Frame1, tr("Two Players"), twipsRect(240, 600, 1575, 375));
+    Frame2 = makeFrame(this, tr("Number of Cards"), twipsRect(2760, 120, 2295, 1095));
     lblNumber = makeScoreBox(Frame2, "lblNumber", twipsRect(600, 480, 975, 375), QString(),
                              designFont(FontFace::MsSansSerif, 9.75));
     SpinButton1 = makeSpinButton(Frame2, twipsRect(1560, 480, 255, 375));
@@ -135,20 +136,20 @@ void ConcOptionsDialog::showNumber() {
 // optCode -------------------------------------------------------------------
 
 CodeOptionsDialog::CodeOptionsDialog(QWidget* parent)
-    : OptionsDialogBase(codebreakerGame().helpTopic(), "optCode", "Codebreaker Options",
+    : OptionsDialogBase(codebreakerGame().helpTopic(), "optCode", tr("Codebreaker Options"),
                         QSize(6840, 3495), true, parent) {
-    Frame2 = makeFrame(this, "Number of Positions in Code", twipsRect(120, 120, 3495, 1095));
+    Frame2 = makeFrame(this, tr("Number of Positions in Code"), twipsRect(120, 120, 3495, 1095));
     for (int i = 0; i < 4; ++i)
         optPositions[static_cast<std::size_t>(i)] =
-            makeOption(Frame2, QString(" %1 Positions").arg(i + 2),
+            makeOption(Frame2, tr(" %n Positions", nullptr, i + 2),
                        twipsRect(i < 2 ? 240 : 1920, 240 + 360 * (i % 2), 1575, 375));
-    Frame3 = makeFrame(this, "Can Colors Repeat?", twipsRect(3840, 120, 2775, 1095));
-    optRepeat[0] = makeOption(Frame3, "Colors Cannot Repeat", twipsRect(240, 240, 2415, 375));
-    optRepeat[1] = makeOption(Frame3, "Colors Can Repeat", twipsRect(240, 600, 2415, 375));
-    Frame1 = makeFrame(this, "Number of Colors in Code", twipsRect(120, 1440, 3495, 1815));
+    Frame3 = makeFrame(this, tr("Can Colors Repeat?"), twipsRect(3840, 120, 2775, 1095));
+    optRepeat[0] = makeOption(Frame3, tr("Colors Cannot Repeat"), twipsRect(240, 240, 2415, 375));
+    optRepeat[1] = makeOption(Frame3, tr("Colors Can Repeat"), twipsRect(240, 600, 2415, 375));
+    Frame1 = makeFrame(this, tr("Number of Colors in Code"), twipsRect(120, 1440, 3495, 1815));
     for (int i = 0; i < 7; ++i)
         optColors[static_cast<std::size_t>(i)] =
-            makeOption(Frame1, QString(" %1 Colors").arg(i + 2),
+            makeOption(Frame1, tr(" %n Colors", nullptr, i + 2),
                        twipsRect(i < 4 ? 240 : 1920, 240 + 360 * (i % 4), 1575, 375));
     placeOk(twipsRect(4800, 2040, 972, 492));
 

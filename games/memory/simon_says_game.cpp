@@ -24,7 +24,7 @@ const GameDescriptor& simonSaysGame() {
     static const GameDescriptor game{
         .number = 2,
         .design = {.objectName = "frmSimon",
-                   .caption = "Simon Says",
+                   .caption = QT_TRANSLATE_NOOP("zorbly::Games", "Simon Says"),
                    .width = 8190,
                    .height = 5910,
                    .background = QColor(128, 255, 255),

@@ -105,7 +105,7 @@ SimonSaysWindow::SimonSaysWindow(QWidget* parent) : GameWindow(simonSaysGame(), 
     }
 
     // Lies on the lower part of the message label, above it.
-    cmdSee = new QPushButton("See Pattern", this);
+    cmdSee = new QPushButton(tr("See Pattern"), this);
     cmdSee->setObjectName("cmdSee");
     cmdSee->setGeometry(twipsRect(6000, 1320, 1575, 375));
     cmdSee->setFont(designFont(FontFace::MsSansSerif, 9.75, true));
@@ -115,12 +115,13 @@ SimonSaysWindow::SimonSaysWindow(QWidget* parent) : GameWindow(simonSaysGame(), 
     connectHandler(cmdSee, [this] { cmdSee_Click(); });
 
     const QFont captionFont = designFont(FontFace::Arial, 12, true);
-    Label1[0] = makeLabel(this, "Label1_0", {5880, 2040, 855, 375}, "Score", captionFont);
+    Label1[0] = makeLabel(this, "Label1_0", {5880, 2040, 855, 375}, tr("Score"), captionFont);
     lblScore[0] = createScoreLabel("lblScore0", {6840, 2040, 735, 375}, "0");
-    Label1[1] = makeLabel(this, "Label1_1", {5280, 2640, 2775, 375}, "Best Score", captionFont);
+    Label1[1] = makeLabel(this, "Label1_1", {5280, 2640, 2775, 375}, tr("Best Score"), captionFont);
     lblName[1] = makeLabel(this, "lblName1", {5400, 3000, 1815, 375}, "", captionFont);
     lblScore[1] = createScoreLabel("lblScore1", {7320, 3000, 735, 375}, "0");
-    Label1[2] = makeLabel(this, "Label1_2", {5280, 3480, 2775, 375}, "All-Time Best", captionFont);
+    Label1[2] =
+        makeLabel(this, "Label1_2", {5280, 3480, 2775, 375}, tr("All-Time Best"), captionFont);
     lblName[2] = makeLabel(this, "lblName2", {5400, 3840, 1815, 375}, "", captionFont);
     lblScore[2] = createScoreLabel("lblScore2", {7320, 3840, 735, 375}, "0");
     for (QLabel* score : lblScore) score->setFont(designFont(FontFace::Arial, 13.5, true));
@@ -194,7 +195,7 @@ void SimonSaysWindow::startGame() {
     setLabel(lblScore[0], "0");
     cursor_->setCurrent(0);
     cursor_->refresh();
-    setMessage("\rClick This Button");
+    setMessage(tr("\rClick This Button"));
     cmdSee->setEnabled(true);
 }
 
@@ -208,7 +209,7 @@ void SimonSaysWindow::cmdSee_Click() {
     cmdSee->setEnabled(false);
     setMessage("");
     if (rules_.nextTurn(random()) == SimonTurn::TooGood) {
-        setMessage("\rYou are too good!");
+        setMessage(tr("\rYou are too good!"));
         cmdExit_Click();
         return;
     }
@@ -218,7 +219,7 @@ void SimonSaysWindow::cmdSee_Click() {
     // taps along while watching has not begun the repetition.
     QCoreApplication::processEvents();
     rules_.startRepetition();
-    setMessage("Repeat Pattern\rBy Clicking\rOn Boxes");
+    setMessage(tr("Repeat Pattern\rBy Clicking\rOn Boxes"));
 }
 
 void SimonSaysWindow::playPattern() {
@@ -237,7 +238,7 @@ void SimonSaysWindow::picHidden_Click(int index) {
     ShowItem(index);
     switch (outcome) {
         case SimonClick::Wrong:
-            setMessage("\rSorry ...\rWatch Again");
+            setMessage(tr("\rSorry ...\rWatch Again"));
             PlaySound(sound(kSoundWrong), kSoundWait);
             Delay(1);
             playPattern();
@@ -246,10 +247,10 @@ void SimonSaysWindow::picHidden_Click(int index) {
             return;
         case SimonClick::Complete:
             setLabel(lblScore[0], QString::number(rules_.Score()));
-            setMessage("\rGood");
+            setMessage(tr("\rGood"));
             PlaySound(sound(kSoundRepeated), kSoundWait);
             Delay(1);
-            setMessage("\rClick This Button");
+            setMessage(tr("\rClick This Button"));
             cmdSee->setEnabled(true);
             return;
         default:
@@ -379,7 +380,7 @@ void SimonSaysWindow::finishGame() {
     rules_.endGame();
     cursor_->refresh();
     cmdSee->setEnabled(false);
-    setMessage("\rGame Over");
+    setMessage(tr("\rGame Over"));
     if (rules_.Score() == 0) return;
     BestScoreCheck(rules_.Score(), rules_.itemCount());
 }

@@ -10,7 +10,7 @@ const GameDescriptor& buildAWallGame() {
     static const GameDescriptor game{
         .number = 4,
         .design = {.objectName = "frmWall",
-                   .caption = "Build a Wall",
+                   .caption = QT_TRANSLATE_NOOP("zorbly::Games", "Build a Wall"),
                    .width = 7020,
                    .height = 4755,
                    .background = QColor(192, 192, 192),
@@ -26,8 +26,8 @@ const GameDescriptor& buildAWallGame() {
                    .sounds = {"uhoh.wav", "chimes.wav", "tada.wav"}},
         .launcher = {.column = 0, .row = 3, .tabIndex = 2},
         .standardOptions =
-            StandardOptions{"optWall", "Build a Wall Options", true, &values.WallPlayers,
-                            &values.WallDifficulty, &values.WallFirst},
+            StandardOptions{"optWall", QT_TRANSLATE_NOOP("zorbly::Games", "Build a Wall Options"),
+                            true, &values.WallPlayers, &values.WallDifficulty, &values.WallFirst},
         .createWindow = [] { return new BuildAWallWindow; },
         .settings = {twoSidedGameRecord(&Settings::WallPlayers, &Settings::WallDifficulty,
                                         &Settings::WallFirst)},

@@ -56,7 +56,7 @@ BuildAWallWindow::BuildAWallWindow(QWidget* parent) : GameWindow(buildAWallGame(
                                kGridLineWidth);
     }
 
-    fraBlocks = new CaptionedFrame("Blocks to Add", this);
+    fraBlocks = new CaptionedFrame(tr("Blocks to Add"), this);
     fraBlocks->setObjectName("fraBlocks");
     fraBlocks->setGeometry(twipsRect(2160, 3240, 1935, 1455));
     fraBlocks->setFont(designFont(FontFace::MsSansSerif, 9.75, true));
@@ -161,14 +161,14 @@ void BuildAWallWindow::gameKeyPress(const QString& text) {
 void BuildAWallWindow::ComputerTurn() {
     fraBlocks->setEnabled(false);
     const int count = rules_.computerCount(random());
-    setMessage(QString("Computer's Turn\rAdding %1").arg(count));
+    setMessage(tr("Computer's Turn\rAdding %n", nullptr, count));
     Delay(1);
     cmdPick_Click(count - 1);
     fraBlocks->setEnabled(true);
 }
 
 void BuildAWallWindow::finishGame() {
-    const QString text = "Game Over\r";
+    const QString text = tr("Game Over\r");
     const int winner = rules_.Winner();
     if (winner != 0) {
         setMessage(text + winnerText(winner, players_));

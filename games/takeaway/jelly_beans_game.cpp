@@ -10,7 +10,7 @@ const GameDescriptor& jellyBeansGame() {
     static const GameDescriptor game{
         .number = 5,
         .design = {.objectName = "frmBeans",
-                   .caption = "Jelly Beans",
+                   .caption = QT_TRANSLATE_NOOP("zorbly::Games", "Jelly Beans"),
                    .width = 6135,
                    .height = 4815,
                    .background = QColor(128, 128, 255),
@@ -26,8 +26,9 @@ const GameDescriptor& jellyBeansGame() {
                    .sounds = {"uhoh.wav", "laser2.wav", "tada.wav"}},
         .launcher = {.column = 0, .row = 4, .tabIndex = 4},
         .standardOptions =
-            StandardOptions{"optBeans", "Jelly Beans Options", true, &values.BeansPlayers,
-                            &values.BeansDifficulty, &values.BeansFirst},
+            StandardOptions{"optBeans", QT_TRANSLATE_NOOP("zorbly::Games", "Jelly Beans Options"),
+                            true, &values.BeansPlayers, &values.BeansDifficulty,
+                            &values.BeansFirst},
         .createWindow = [] { return new JellyBeansWindow; },
         .settings = {twoSidedGameRecord(&Settings::BeansPlayers, &Settings::BeansDifficulty,
                                         &Settings::BeansFirst)},

@@ -51,7 +51,7 @@ JellyBeansWindow::JellyBeansWindow(QWidget* parent) : GameWindow(jellyBeansGame(
     jarLine(kJarLeft, kJarTop, kNeckLeft, kNeckBottom);    // Line11(2), the left shoulder
     jarLine(kJarRight, kJarTop, kNeckRight, kNeckBottom);  // Line11(3), the right shoulder
 
-    fraBeans = new CaptionedFrame("Beans to Remove", this);
+    fraBeans = new CaptionedFrame(tr("Beans to Remove"), this);
     fraBeans->setObjectName("fraBeans");
     fraBeans->setGeometry(twipsRect(3480, 1560, 2535, 1575));
     fraBeans->setFont(designFont(FontFace::MsSansSerif, 9.75, true));
@@ -139,14 +139,14 @@ void JellyBeansWindow::gameKeyPress(const QString& text) {
 void JellyBeansWindow::ComputerMove() {
     fraBeans->setEnabled(false);
     const int take = rules_.computerTake(random());
-    setMessage(QString("\rComputer's Turn\rRemoving %1").arg(take));
+    setMessage(tr("\rComputer's Turn\rRemoving %n", nullptr, take));
     Delay(1);
     cmdPick_Click(take - 1);
     fraBeans->setEnabled(true);
 }
 
 void JellyBeansWindow::finishGame() {
-    const QString text = "\rGame Over\r";
+    const QString text = tr("\rGame Over\r");
     const int tookLast = rules_.TookLastBean();
     if (tookLast != 0) {
         // Whoever took the last bean has lost.

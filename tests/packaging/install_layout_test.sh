@@ -25,7 +25,9 @@ for program in games/zorbly lib/games/zorbly/zorbly lib/games/zorbly/zorbly-mess
 done
 # Without its sound player beside it every sound would be a beep.
 [ -f "$usr/lib/games/zorbly/libzorbly_audio.so" ] || fail "lib/games/zorbly/libzorbly_audio.so is not installed"
-for file in "$source"/assets/zorbly.ini "$source"/assets/zorbly.hlp "$source"/assets/sounds/*.wav; do
+for file in "$source"/assets/zorbly.ini "$source"/assets/zorbly.hlp "$source"/assets/zorbly.*.hlp \
+  "$source"/assets/sounds/*.wav; do
+  [ -e "$file" ] || continue
   cmp -s "$file" "$usr/share/zorbly/${file##*/}" || fail "share/zorbly/${file##*/} is not the file of the source tree"
 done
 

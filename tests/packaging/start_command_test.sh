@@ -54,7 +54,8 @@ started() {
 # same_as_installed FOLDER: every sound and the help file read as installed.
 same_as_installed() {
   local file
-  for file in "$data"/*.wav "$data"/zorbly.hlp; do
+  for file in "$data"/*.wav "$data"/zorbly.hlp "$data"/zorbly.*.hlp; do
+    [ -e "$file" ] || continue
     cmp -s "$file" "$1/${file##*/}" || fail "$1/${file##*/} is not the installed file"
   done
 }
@@ -89,6 +90,7 @@ cmp -s "$tmp/changed.ini" "$folder/zorbly.ini" || fail "a second start changed t
 printf 'RIFF newer' >"$data/tada.wav"
 cp "$data/uhoh.wav" "$data/newsound.wav"
 printf '<html>newer help</html>' >"$data/zorbly.hlp"
+printf '<html>neue Hilfe</html>' >"$data/zorbly.de.hlp"
 sed -i '1s/.*/2,30/' "$data/zorbly.ini"
 start "$first"
 started "start after an upgrade"

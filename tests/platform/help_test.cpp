@@ -16,6 +16,7 @@
 #include <QtTest>
 
 #include "platform/help.h"
+#include "platform/language.h"
 
 namespace zorbly {
 namespace {
@@ -179,6 +180,42 @@ private slots:
         QVERIFY(QFile::copy(kHelpFile, dir.filePath(onDisk)));
         ShowHelp(nullptr, dir.filePath(asked), kHelpContext, 7);
         QCOMPARE(topLine(helpViewerBrowser()), QString("Drop Four"));
+    }
+
+    // The help in the program's language, beside the English file; English
+    // where that language has none, and the same guards for its file.
+    void helpFollowsTheLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("translated");  // what lies beside zorbly.hlp
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("German") << "de" << "zorbly.de.hlp" << "Vier in einer Reihe";
+        QTest::newRow("any letter case") << "de" << "ZORBLY.DE.HLP" << "Vier in einer Reihe";
+        QTest::newRow("none for French") << "fr" << "zorbly.de.hlp" << "Drop Four";
+        QTest::newRow("English") << "" << "zorbly.de.hlp" << "Drop Four";
+        QTest::newRow("a folder in its place") << "de" << "folder" << "is not a file";
+    }
+
+    void helpFollowsTheLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QString, translated);
+        QFETCH(QString, shown);
+        QTemporaryDir dir;
+        QVERIFY(QFile::copy(kHelpFile, dir.filePath("zorbly.hlp")));
+        if (translated == "folder") {
+            QVERIFY(QDir(dir.path()).mkdir("zorbly.de.hlp"));
+        } else {
+            writeFile(dir.filePath(translated),
+                      "<html><body><a name=\"topic7\"></a><h2>Vier in einer Reihe</h2>");
+        }
+        setChosenLanguage(language);
+        ShowHelp(nullptr, dir.filePath("zorbly.hlp"), kHelpContext, 7);
+        setChosenLanguage(QString());
+        QTextBrowser* browser = helpViewerBrowser();
+        QVERIFY2(topLine(browser) == shown || browser->toPlainText().contains(shown),
+                 qPrintable(browser->toPlainText().left(300)));
+        if (translated == "folder")
+            QVERIFY(browser->toPlainText().contains(
+                QDir::toNativeSeparators(dir.filePath("zorbly.de.hlp"))));
     }
 
     void missingFileIsToldInTheViewer() {

@@ -1,0 +1,83 @@
+#include "platform/language.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace zorbly {
+namespace {
+
+QString gChosen;
+constexpr QStringView kFilePrefix = u"zorbly_";
+
+bool isEnglish(const QString& name) {
+    const QString language = name.section(u'_', 0, 0);
+    // "C" and "POSIX" are what a desktop without a language setting says.
+    return language.compare(u"en", Qt::CaseInsensitive) == 0 || language == u"C" ||
+           language == u"POSIX";
+}
+
+// The texts Qt itself supplies (a message box's standard buttons, a text
+// box's menu), in the same language, where Qt's translations are installed.
+void installQtsOwn(const QString& language) {
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(QStringLiteral("qtbase_") + language,
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(translator);
+    } else {
+        delete translator;
+    }
+}
+
+}  // namespace
+
+QStringList languagesToTry(const QStringList& uiLanguages) {
+    QStringList names;
+    for (QString name : uiLanguages) {
+        name.replace(u'-', u'_');
+        if (name.isEmpty()) continue;
+        if (isEnglish(name)) break;
+        // "de_AT" falls back to "de" before the next language the desktop
+        // names, as a speaker of it would prefer.
+        QStringList tried{name};
+        if (name.contains(u'_')) tried << name.section(u'_', 0, 0);
+        for (const QString& one : tried)
+            if (!names.contains(one)) names << one;
+    }
+    return names;
+}
+
+QString installTranslation(QCoreApplication& app) {
+    // Owned by the application, so it lives as long as any text is shown.
+    auto* translator = new QTranslator(&app);
+    for (const QString& name : languagesToTry(QLocale::system().uiLanguages())) {
+        if (translator->load(kFilePrefix.toString() + name, QStringLiteral(":/i18n"))) {
+            QCoreApplication::installTranslator(translator);
+            // The file found, which may be the language of a country
+            // asked for ("zorbly_de" for "de_AT").
+            gChosen = QFileInfo(translator->filePath()).completeBaseName().mid(kFilePrefix.size());
+            installQtsOwn(gChosen);
+            return gChosen;
+        }
+    }
+    delete translator;
+    gChosen.clear();
+    return gChosen;
+}
+
+QString chosenLanguage() { return gChosen; }
+
+void setChosenLanguage(const QString& language) { gChosen = language; }
+
+QString fileInLanguage(const QString& englishFile, const QString& language) {
+    const QFileInfo info(englishFile);
+    const QString suffix = info.suffix();
+    const QString stem = info.completeBaseName();
+    const QString name =
+        suffix.isEmpty() ? stem + u'.' + language : stem + u'.' + language + u'.' + suffix;
+    return info.path() + u'/' + name;
+}
+
+}  // namespace zorbly

@@ -1,0 +1,67 @@
+// The language Zorbly speaks follows the desktop's, language by language,
+// and is English where no translation fits.
+//
+// QLocale reads the desktop's choice once per process, so each choice is a
+// run of its own: CTest sets LANGUAGE, LC_ALL, LC_MESSAGES and LANG, and
+// ZORBLY_EXPECTED_LANGUAGE names the language that run must end up in ("en"
+// for English). Without it only the table of the walk itself runs.
+
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QtTest>
+
+#include "app/launcher.h"
+#include "platform/language.h"
+#include "tests/support/window_test.h"
+
+using namespace zorbly;
+
+class LanguageTest : public QObject {
+    Q_OBJECT
+private slots:
+    void walksTheDesktopsLanguages_data() {
+        QTest::addColumn<QStringList>("uiLanguages");
+        QTest::addColumn<QStringList>("tried");
+        QTest::newRow("a country falls back to its language")
+            << QStringList{"de-AT", "de"} << QStringList{"de_AT", "de"};
+        QTest::newRow("a country without its language")
+            << QStringList{"pt-BR"} << QStringList{"pt_BR", "pt"};
+        QTest::newRow("the next language, in order")
+            << QStringList{"fr", "de-DE"} << QStringList{"fr", "de_DE", "de"};
+        QTest::newRow("English ends the walk")
+            << QStringList{"es", "en-GB", "de"} << QStringList{"es"};
+        QTest::newRow("English first") << QStringList{"en-US", "de"} << QStringList{};
+        QTest::newRow("no language set") << QStringList{"C"} << QStringList{};
+        QTest::newRow("each name once")
+            << QStringList{"de-AT", "de-CH", "de"} << QStringList{"de_AT", "de", "de_CH"};
+    }
+    void walksTheDesktopsLanguages() {
+        QFETCH(QStringList, uiLanguages);
+        QFETCH(QStringList, tried);
+        QCOMPARE(languagesToTry(uiLanguages), tried);
+    }
+
+    void followsTheDesktop() {
+        if (!qEnvironmentVariableIsSet("ZORBLY_EXPECTED_LANGUAGE"))
+            QSKIP("run by CTest once for each desktop setting");
+        const QString expected = qEnvironmentVariable("ZORBLY_EXPECTED_LANGUAGE");
+        const QString chosen = installTranslation(*QCoreApplication::instance());
+        QCOMPARE(chosen.isEmpty() ? QStringLiteral("en") : chosen, expected);
+        QCOMPARE(chosenLanguage(), chosen);
+
+        testing::WindowTestEnvironment env;
+        Launcher launcher;
+        if (expected == "en") {
+            // English is the text of the code itself, untouched.
+            QCOMPARE(launcher.cmdExit->text(), QStringLiteral("E&xit"));
+            QCOMPARE(launcher.cmdChoice[7]->text(), QStringLiteral("Drop Four"));
+        } else if (expected == "de") {
+            QCOMPARE(launcher.cmdExit->text(), QStringLiteral("&Ende"));
+            QCOMPARE(launcher.cmdHelp->text(), QStringLiteral("&Hilfe"));
+            QCOMPARE(launcher.cmdChoice[7]->text(), QStringLiteral("Vier in Reihe"));
+        }
+    }
+};
+
+QTEST_MAIN(LanguageTest)
+#include "language_test.moc"

@@ -1,0 +1,795 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>zorbly::AwariWindow</name>
+    <message>
+        <source>1 seed</source>
+        <translation>1 Samen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seeds</source>
+        <translation>
+            <numerusform>%n Samen</numerusform>
+            <numerusform>%n Samen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pit %1, %2</source>
+        <translation>Mulde %1, %2</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Click Pit</source>
+        <translation><byte value="xd"/>Klick eine Mulde</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Computer&apos;s<byte value="xd"/>Turn</source>
+        <translation><byte value="xd"/>Der Computer<byte value="xd"/>ist dran</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Game Stopped<byte value="xd"/></source>
+        <translation><byte value="xd"/>Spiel gestoppt<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
+        <translation><byte value="xd"/>Spiel vorbei<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>It&apos;s A Draw!</source>
+        <translation>Unentschieden!</translation>
+    </message>
+</context>
+<context>
+    <name>zorbly::BestScoreDialog</name>
+    <message>
+        <source>Simon Says Best Score</source>
+        <translation>Simon sagt: Rekord</translation>
+    </message>
+    <message>
+        <source>Your Name</source>
+        <translation>Dein Name</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message numerus="yes">
+        <source>Congratulations!<byte value="xd"/>You have a new high score<byte value="xd"/>for the %n object game.<byte value="xd"/>Type Your Name</source>
+        <translation>
+            <numerusform>Super!<byte value="xd"/>Du hast einen neuen Rekord<byte value="xd"/>im Spiel mit %n Ding.<byte value="xd"/>Schreib deinen Namen</numerusform>
+            <numerusform>Super!<byte value="xd"/>Du hast einen neuen Rekord<byte value="xd"/>im Spiel mit %n Dingen.<byte value="xd"/>Schreib deinen Namen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>zorbly::BuildAWallWindow</name>
+    <message>
+        <source>Blocks to Add</source>
+        <translation>Steine dazu</translation>
+    </message>
+    <message numerus="yes">
+        <source>Computer&apos;s Turn<byte value="xd"/>Adding %n</source>
+        <translation>
+            <numerusform>Computer ist dran<byte value="xd"/>legt %n dazu</numerusform>
+            <numerusform>Computer ist dran<byte value="xd"/>legt %n dazu</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Game Over<byte value="xd"/></source>
+        <translation>Spiel vorbei<byte value="xd"/></translation>
+    </message>
+</context>
+<context>
+    <name>zorbly::CheckersWindow</name>
+    <message>
+        <source>Empty</source>
+        <translation>Leer</translation>
+    </message>
+    <message>
+        <source>Your man</source>
+        <translation>Dein Stein</translation>
+    </message>
+    <message>
+        <source>Your king</source>
+        <translation>Deine Dame</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s man</source>
+        <translation>Stein vom Computer</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s king</source>
+        <translation>Dame vom Computer</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Your Turn<byte value="xd"/>Click Checker</source>
+        <translation><byte value="xd"/>Du bist dran<byte value="xd"/>Klick einen Stein</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Your Move<byte value="xd"/>Click Checker</source>
+        <translation><byte value="xd"/>Dein Zug<byte value="xd"/>Klick einen Stein</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Your Move<byte value="xd"/>Click on Checker</source>
+        <translation><byte value="xd"/>Dein Zug<byte value="xd"/>Klick auf einen Stein</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Move Where?</source>
+        <translation><byte value="xd"/>Wohin ziehen?</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Jump Again?</source>
+        <translation><byte value="xd"/>Noch mal springen?</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s<byte value="xd"/>Turn</source>
+        <translation>Der Computer<byte value="xd"/>ist dran</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s<byte value="xd"/>Move</source>
+        <translation>Der Computer<byte value="xd"/>zieht</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Reihe %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>N&amp;ein</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>From Here</source>
+        <translation><byte value="xd"/>Von hier</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>To Here</source>
+        <translation><byte value="xd"/>Hierhin</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
+        <translation><byte value="xd"/>Spiel vorbei<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Computer Gives Up!</source>
+        <translation>Computer gibt auf!</translation>
+    </message>
+</context>
+<context>
+    <name>zorbly::CodeOptionsDialog</name>
+    <message>
+        <source>Codebreaker Options</source>
+        <translation>Code knacken: Optionen</translation>
+    </message>
+    <message>
+        <source>Number of Positions in Code</source>
+        <translation>Stellen im Code</translation>
+    </message>
+    <message numerus="yes">
+        <source> %n Positions</source>
+        <translation>
+            <numerusform> %n Stelle</numerusform>
+            <numerusform> %n Stellen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Can Colors Repeat?</source>
+        <translation>Farben doppelt?</translation>
+    </message>
+    <message>
+        <source>Colors Cannot Repeat</source>
+        <translation>Keine Farbe doppelt</translation>
+    </message>
+    <message>
+        <source>Colors Can Repeat</source>
+        <translation>Farben doppelt erlaubt</translation>
+    </message>
+    <message>
+        <source>Number of Colors in Code</source>
+        <translation>Farben im Code</translation>
+    </message>
+    <message numerus="yes">
+        <source> %n Colors</source>
+        <translation>
+            <numerusform> %n Farbe</numerusform>
+            <numerusform> %n Farben</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>zorbly::CodebreakerWindow</name>
+    <message>
+        <source>Red (R)</source>
+        <translation>Rot (R)</translation>
+    </message>
+    <message>
+        <source>Yellow (Y)</source>
+        <translation>Gelb (Y)</translation>
+    </message>
+    <message>
+        <source>Blue (B)</source>
+        <translation>Blau (B)</translation>
+    </message>
+    <message>
+        <source>Green (G)</source>
+        <translation>Grün (G)</translation>
+    </message>
+    <message>
+        <source>White (W)</source>
+        <translation>Weiß (W)</translation>
+    </message>
+    <message>
+        <source>Purple (P)</source>
+        <translation>Lila (P)</translation>
+    </message>
+    <message>
+        <source>Gray (A)</source>
+        <translation>Grau (A)</translation>
+    </message>
+    <message>
+        <source>Aqua (Q)</source>
+        <translation>Türkis (Q)</translation>
+    </message>
+    <message>
+        <source>Solution:</source>
+        <translation>Lösung:</translation>
+    </message>
+    <message>
+        <source>Colors </source>
+        <translation>Farben </translation>
+    </message>
+    <message>
+        <source>&amp;Erase Guess</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Colors Cannot Repeat</source>
+        <translation>Keine Farbe doppelt</translation>
+    </message>
+    <message>
+        <source>Colors Can Repeat</source>
+        <translation>Farben doppelt erlaubt</translation>
+    </message>
+</context>
+<context>
+    <name>zorbly::CommandLine</name>
+    <message>
+        <source>Ten small strategy and memory games for children.
+It keeps its settings, sounds and help file in the folder it runs in; the installed
+zorbly command runs it in each user&apos;s own $XDG_DATA_HOME/zorbly
+(~/.local/share/zorbly).</source>
+        <translation>Zehn kleine Denk- und Gedächtnisspiele für Kinder.
+Es hält seine Einstellungen, Klänge und Hilfe in dem Ordner, in dem es läuft;
+der installierte Befehl zorbly startet es im eigenen Ordner jedes Benutzers,
+$XDG_DATA_HOME/zorbly (~/.local/share/zorbly).</translation>
+    </message>
+</context>
+<context>
+    <name>zorbly::ConcOptionsDialog</name>
+    <message>
+        <source>Concentration Options</source>
+        <translation>Paare finden: Optionen</translation>
+    </message>
+    <message>
+        <source>Number of Players</source>
+        <translation>Anzahl Spieler</translation>
+    </message>
+    <message>
+        <source>One Player</source>
+        <translation>Ein Spieler</translation>
+    </message>
+    <message>
+        <source>Two Players</source>
+        <translation>Zwei Spieler</translation>
+    </message>
+    <message>
+        <source>Number of Cards</source>
+        <translation>Anzahl Karten</translation>
+    </message>
+</context>
+<context>
+    <name>zorbly::ConcentrationWindow</name>
+    <message>
+        <source>Player %1 Matches</source>
+        <translation>Spieler %1 Paare</translation>
+    </message>
+    <message>
+        <source>
+Guesses</source>
+        <translation>
+Versuche</translation>
+    </message>
+    <message>
+        <source>Player 2 Matches</source>
+        <translation>Spieler 2 Paare</translation>
+    </message>
+    <message>
+        <source>Pick a Card</source>
+        <translation>Nimm eine Karte</translation>
+    </message>
+    <message>
+        <source>Player %1<byte value="xd"/>%2</source>
+        <translation>Spieler %1<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>Pick Another Card</source>
+        <translation>Nimm noch eine</translation>
+    </message>
+    <message>
+        <source>Pick Again</source>
+        <translation>Nimm noch mal</translation>
+    </message>
+    <message>
+        <source>Pick A Card</source>
+        <translation>Nimm eine Karte</translation>
+    </message>
+    <message>
+        <source>Game Over<byte value="xd"/></source>
+        <translation>Spiel vorbei<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>It&apos;s a Tie!</source>
+        <translation>Unentschieden!</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
+        <translation><byte value="xd"/>Spiel vorbei<byte value="xd"/></translation>
+    </message>
+</context>
+<context>
+    <name>zorbly::DropFourWindow</name>
+    <message>
+        <source><byte value="xd"/>Click Column</source>
+        <translation><byte value="xd"/>Klick eine Spalte</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s<byte value="xd"/>Turn</source>
+        <translation>Der Computer<byte value="xd"/>ist dran</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
+        <translation><byte value="xd"/>Spiel vorbei<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>No Winner!</source>
+        <translation>Keiner gewinnt!</translation>
+    </message>
+    <message>
+        <source>Game Over<byte value="xd"/></source>
+        <translation>Spiel vorbei<byte value="xd"/></translation>
+    </message>
+</context>
+<context>
+    <name>zorbly::GameWindow</name>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Neues Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Ende</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Stopp</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
+        <translation><byte value="xd"/>Spiel vorbei<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Player %1&apos;s Turn</source>
+        <translation>Spieler %1 ist dran</translation>
+    </message>
+    <message>
+        <source>Your Turn</source>
+        <translation>Du bist dran</translation>
+    </message>
+    <message>
+        <source>You Win!</source>
+        <translation>Du gewinnst!</translation>
+    </message>
+    <message>
+        <source>Computer Wins!</source>
+        <translation>Computer gewinnt!</translation>
+    </message>
+    <message>
+        <source>Player 1 Wins!</source>
+        <translation>Spieler 1 gewinnt!</translation>
+    </message>
+    <message>
+        <source>Player 2 Wins!</source>
+        <translation>Spieler 2 gewinnt!</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <translation>Spieler 1</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Du</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <translation>Spieler 2</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+</context>
+<context>
+    <name>zorbly::Games</name>
+    <message>
+        <source>Awari</source>
+        <translation>Awari</translation>
+    </message>
+    <message>
+        <source>Awari Options</source>
+        <translation>Awari: Optionen</translation>
+    </message>
+    <message>
+        <source>Checkers</source>
+        <translation>Dame</translation>
+    </message>
+    <message>
+        <source>Checkers Options</source>
+        <translation>Dame: Optionen</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Umdrehen</translation>
+    </message>
+    <message>
+        <source>Reverse Options</source>
+        <translation>Umdrehen: Optionen</translation>
+    </message>
+    <message>
+        <source>Drop Four</source>
+        <translation>Vier in Reihe</translation>
+    </message>
+    <message>
+        <source>Drop Four Options</source>
+        <translation>Vier in Reihe: Optionen</translation>
+    </message>
+    <message>
+        <source>Row of Five</source>
+        <translation>Fünf in Reihe</translation>
+    </message>
+    <message>
+        <source>Row of Five Options</source>
+        <translation>Fünf in Reihe: Optionen</translation>
+    </message>
+    <message>
+        <source>Codebreaker</source>
+        <translation>Code knacken</translation>
+    </message>
+    <message>
+        <source>Concentration</source>
+        <translation>Paare finden</translation>
+    </message>
+    <message>
+        <source>Simon Says</source>
+        <translation>Simon sagt</translation>
+    </message>
+    <message>
+        <source>Build a Wall</source>
+        <translation>Mauer bauen</translation>
+    </message>
+    <message>
+        <source>Build a Wall Options</source>
+        <translation>Mauer bauen: Optionen</translation>
+    </message>
+    <message>
+        <source>Jelly Beans</source>
+        <translation>Gummibohnen</translation>
+    </message>
+    <message>
+        <source>Jelly Beans Options</source>
+        <translation>Gummibohnen: Optionen</translation>
+    </message>
+</context>
+<context>
+    <name>zorbly::HelpWindow</name>
+    <message>
+        <source>Zorbly Help</source>
+        <translation>Zorbly-Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>could not be found</source>
+        <translation>wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>is not a file</source>
+        <translation>ist keine Datei</translation>
+    </message>
+    <message>
+        <source>is too large</source>
+        <translation>ist zu groß</translation>
+    </message>
+    <message>
+        <source>could not be read</source>
+        <translation>konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Zorbly Help&lt;/h2&gt;&lt;p&gt;The help file &quot;%1&quot; %2.&lt;/p&gt;&lt;p&gt;The games work without it; only this help is missing.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Zorbly-Hilfe&lt;/h2&gt;&lt;p&gt;Die Hilfedatei „%1“ %2.&lt;/p&gt;&lt;p&gt;Die Spiele gehen auch ohne sie; nur diese Hilfe fehlt.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>is too deeply nested to be shown</source>
+        <translation>ist zu tief verschachtelt, um sie zu zeigen</translation>
+    </message>
+    <message>
+        <source>holds too many elements to be shown</source>
+        <translation>hat zu viele Elemente, um sie zu zeigen</translation>
+    </message>
+    <message>
+        <source>holds too many tables to be shown</source>
+        <translation>hat zu viele Tabellen, um sie zu zeigen</translation>
+    </message>
+    <message>
+        <source>holds too much text to be shown</source>
+        <translation>hat zu viel Text, um sie zu zeigen</translation>
+    </message>
+    <message>
+        <source>holds a word too long to be shown</source>
+        <translation>hat ein zu langes Wort, um sie zu zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>zorbly::JellyBeansWindow</name>
+    <message>
+        <source>Beans to Remove</source>
+        <translation>Bohnen wegnehmen</translation>
+    </message>
+    <message numerus="yes">
+        <source><byte value="xd"/>Computer&apos;s Turn<byte value="xd"/>Removing %n</source>
+        <translation>
+            <numerusform><byte value="xd"/>Computer ist dran<byte value="xd"/>nimmt %n weg</numerusform>
+            <numerusform><byte value="xd"/>Computer ist dran<byte value="xd"/>nimmt %n weg</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
+        <translation><byte value="xd"/>Spiel vorbei<byte value="xd"/></translation>
+    </message>
+</context>
+<context>
+    <name>zorbly::Launcher</name>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Ende</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>zorbly::OptionsDialog</name>
+    <message>
+        <source>Number of Players</source>
+        <translation>Anzahl Spieler</translation>
+    </message>
+    <message>
+        <source>One Player</source>
+        <translation>Ein Spieler</translation>
+    </message>
+    <message>
+        <source>Two Players</source>
+        <translation>Zwei Spieler</translation>
+    </message>
+    <message>
+        <source>Who Goes First?</source>
+        <translation>Wer fängt an?</translation>
+    </message>
+    <message>
+        <source>You </source>
+        <translation>Du </translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>Easiest</source>
+        <translation>Ganz leicht</translation>
+    </message>
+    <message>
+        <source>Simple</source>
+        <translation>Leicht</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Schwer</translation>
+    </message>
+    <message>
+        <source>Difficult</source>
+        <translation>Sehr schwer</translation>
+    </message>
+</context>
+<context>
+    <name>zorbly::OptionsDialogBase</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>zorbly::ReverseWindow</name>
+    <message>
+        <source>&amp;Pass</source>
+        <translation>&amp;Passen</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Click Grid</source>
+        <translation><byte value="xd"/>Klick ein Feld</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Computer&apos;s<byte value="xd"/>Turn</source>
+        <translation><byte value="xd"/>Der Computer<byte value="xd"/>ist dran</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Computer<byte value="xd"/>Passes</source>
+        <translation><byte value="xd"/>Computer<byte value="xd"/>passt</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
+        <translation><byte value="xd"/>Spiel vorbei<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Game Stopped<byte value="xd"/></source>
+        <translation><byte value="xd"/>Spiel gestoppt<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>It&apos;s A Draw!</source>
+        <translation>Unentschieden!</translation>
+    </message>
+</context>
+<context>
+    <name>zorbly::RowOfFiveWindow</name>
+    <message>
+        <source><byte value="xd"/>Click Grid</source>
+        <translation><byte value="xd"/>Klick ein Feld</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Computer&apos;s<byte value="xd"/>Turn</source>
+        <translation><byte value="xd"/>Der Computer<byte value="xd"/>ist dran</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
+        <translation><byte value="xd"/>Spiel vorbei<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Computer Concedes!</source>
+        <translation>Computer gibt auf!</translation>
+    </message>
+    <message>
+        <source>Board Full-No Winner!</source>
+        <translation>Voll – keiner gewinnt!</translation>
+    </message>
+</context>
+<context>
+    <name>zorbly::SimonOptionsDialog</name>
+    <message>
+        <source>Simon Says Options</source>
+        <translation>Simon sagt: Optionen</translation>
+    </message>
+    <message>
+        <source>Items To Display</source>
+        <translation>Was zeigen?</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Farben</translation>
+    </message>
+    <message>
+        <source>Shapes</source>
+        <translation>Formen</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>Number of Items</source>
+        <translation>Anzahl Felder</translation>
+    </message>
+</context>
+<context>
+    <name>zorbly::SimonSaysWindow</name>
+    <message>
+        <source>See Pattern</source>
+        <translation>Muster zeigen</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Best Score</source>
+        <translation>Bestwert</translation>
+    </message>
+    <message>
+        <source>All-Time Best</source>
+        <translation>Rekord</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Click This Button</source>
+        <translation><byte value="xd"/>Klick diesen Knopf</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>You are too good!</source>
+        <translation><byte value="xd"/>Du bist zu gut!</translation>
+    </message>
+    <message>
+        <source>Repeat Pattern<byte value="xd"/>By Clicking<byte value="xd"/>On Boxes</source>
+        <translation>Mach es nach:<byte value="xd"/>Klick auf<byte value="xd"/>die Felder</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Sorry ...<byte value="xd"/>Watch Again</source>
+        <translation><byte value="xd"/>Schade ...<byte value="xd"/>Schau noch mal</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Good</source>
+        <translation><byte value="xd"/>Gut</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Game Over</source>
+        <translation><byte value="xd"/>Spiel vorbei</translation>
+    </message>
+</context>
+<context>
+    <name>zorbly::SpinButton</name>
+    <message>
+        <source>up</source>
+        <translation>hoch</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>runter</translation>
+    </message>
+</context>
+<context>
+    <name>zorbly::Start</name>
+    <message>
+        <source>Start Zorbly from its own folder, where zorbly.ini and its sounds are.</source>
+        <translation>Starte Zorbly in seinem eigenen Ordner, wo zorbly.ini und seine Klänge liegen.</translation>
+    </message>
+    <message>
+        <source>Mend the line named above, or start afresh: copy the zorbly.ini that came with Zorbly (assets/zorbly.ini) over it. Every option then goes back to its first value and the best scores are cleared.</source>
+        <translation>Repariere die Zeile oben, oder fang neu an: Kopiere die zorbly.ini, die mit Zorbly kam (assets/zorbly.ini), darüber. Dann haben alle Optionen wieder ihren ersten Wert, und die Rekorde sind gelöscht.</translation>
+    </message>
+    <message>
+        <source>zorbly.ini must be a plain file that you may read and write.</source>
+        <translation>zorbly.ini muss eine normale Datei sein, die du lesen und schreiben darfst.</translation>
+    </message>
+    <message>
+        <source>Zorbly cannot start without it.</source>
+        <translation>Ohne sie kann Zorbly nicht starten.</translation>
+    </message>
+</context>
+</TS>
