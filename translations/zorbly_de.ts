@@ -780,16 +780,16 @@ Versuche</translation>
         <translation>Starte Zorbly in seinem eigenen Ordner, wo zorbly.ini und seine Klänge liegen.</translation>
     </message>
     <message>
-        <source>Mend the line named above, or start afresh: copy the zorbly.ini that came with Zorbly (assets/zorbly.ini) over it. Every option then goes back to its first value and the best scores are cleared.</source>
-        <translation>Repariere die Zeile oben, oder fang neu an: Kopiere die zorbly.ini, die mit Zorbly kam (assets/zorbly.ini), darüber. Dann haben alle Optionen wieder ihren ersten Wert, und die Rekorde sind gelöscht.</translation>
-    </message>
-    <message>
         <source>zorbly.ini must be a plain file that you may read and write.</source>
         <translation>zorbly.ini muss eine normale Datei sein, die du lesen und schreiben darfst.</translation>
     </message>
     <message>
         <source>Zorbly cannot start without it.</source>
         <translation>Ohne sie kann Zorbly nicht starten.</translation>
+    </message>
+    <message>
+        <source>Mend the line named above, or start afresh: copy the zorbly.ini that came with Zorbly (%1) over it. Every option then goes back to its first value and the best scores are cleared.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -776,15 +776,15 @@ Guesses</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Mend the line named above, or start afresh: copy the zorbly.ini that came with Zorbly (assets/zorbly.ini) over it. Every option then goes back to its first value and the best scores are cleared.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>zorbly.ini must be a plain file that you may read and write.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Zorbly cannot start without it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mend the line named above, or start afresh: copy the zorbly.ini that came with Zorbly (%1) over it. Every option then goes back to its first value and the best scores are cleared.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
