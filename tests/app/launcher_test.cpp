@@ -36,14 +36,9 @@ namespace {
 // A base folder of our own, so that writing the settings touches nothing else.
 struct Base {
     testing::WindowTestEnvironment env;
-    QTemporaryDir dir;
-    Base() {
-        for (const QString& name : QDir(ZORBLY_TEST_BASE).entryList(QDir::Files))
-            QFile::copy(QString(ZORBLY_TEST_BASE) + name, dir.filePath(name));
-        BasePath = dir.path().toStdString() + "/";
-        options() = Settings{};
-    }
-    QString ini() const { return dir.filePath("zorbly.ini"); }
+    testing::TemporaryBase folder;
+    Base() { options() = Settings{}; }
+    QString ini() const { return folder.path("zorbly.ini"); }
 };
 
 }  // namespace

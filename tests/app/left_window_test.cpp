@@ -81,10 +81,7 @@ private slots:
         QFETCH(Way, way);
         QFETCH(QString, then);
         testing::WindowTestEnvironment env;
-        QTemporaryDir dir;
-        for (const QString& name : QDir(ZORBLY_TEST_BASE).entryList(QDir::Files))
-            QFile::copy(QString(ZORBLY_TEST_BASE) + name, dir.filePath(name));
-        BasePath = dir.path().toStdString() + "/";
+        testing::TemporaryBase folder;
         options() = Settings{};
         options().WallPlayers = 2;
 

@@ -30,13 +30,8 @@ namespace {
 
 struct Base {
     testing::WindowTestEnvironment env;
-    QTemporaryDir dir;
-    Base() {
-        for (const QString& name : QDir(ZORBLY_TEST_BASE).entryList(QDir::Files))
-            QFile::copy(QString(ZORBLY_TEST_BASE) + name, dir.filePath(name));
-        BasePath = dir.path().toStdString() + "/";
-        options() = Settings{};
-    }
+    testing::TemporaryBase folder;
+    Base() { options() = Settings{}; }
 };
 
 // The compositor's whole output, or a null image where it allows no

@@ -243,11 +243,7 @@ private slots:
 
     void missingWaveFileBeepsAndNothingElse() {
         testing::WindowTestEnvironment env;
-        QTemporaryDir dir;
-        for (const QString& name : QDir(ZORBLY_TEST_BASE).entryList(QDir::Files))
-            if (name != "chimes.wav")
-                QFile::copy(QString(ZORBLY_TEST_BASE) + name, dir.filePath(name));
-        BasePath = dir.path().toStdString() + "/";
+        testing::TemporaryBase folder({"chimes.wav"});
 
         ChimingWindow window;
         window.load();

@@ -1,5 +1,7 @@
 #include "tests/support/window_test.h"
 
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QImage>
 #include <QPixmap>
@@ -12,6 +14,14 @@
 #include "shell/game_window.h"
 
 namespace zorbly::testing {
+
+TemporaryBase::TemporaryBase(const QStringList& leaveOut) : previous_(BasePath) {
+    for (const QString& name : QDir(ZORBLY_TEST_BASE).entryList(QDir::Files))
+        if (!leaveOut.contains(name)) QFile::copy(QString(ZORBLY_TEST_BASE) + name, path(name));
+    BasePath = dir_.path().toStdString() + "/";
+}
+
+TemporaryBase::~TemporaryBase() { BasePath = previous_; }
 
 WindowTestEnvironment::WindowTestEnvironment() {
     BasePath = ZORBLY_TEST_BASE;

@@ -5,6 +5,8 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 #include <string>
@@ -35,6 +37,23 @@ public:
 private:
     RecordingAudioOutput* audio_;
     std::unique_ptr<AudioOutput> previous_;
+};
+
+// A base folder of the test's own, holding the staged test files (less
+// those in leaveOut), so that what the program writes there touches nothing
+// else. BasePath names it while it lives and goes back when it is gone.
+class TemporaryBase {
+public:
+    explicit TemporaryBase(const QStringList& leaveOut = {});
+    ~TemporaryBase();
+    TemporaryBase(const TemporaryBase&) = delete;
+    TemporaryBase& operator=(const TemporaryBase&) = delete;
+
+    QString path(const QString& name) const { return dir_.filePath(name); }
+
+private:
+    QTemporaryDir dir_;
+    std::string previous_;
 };
 
 // The frame as a child sees it: "Idle" (New Game and Options enabled, the

@@ -614,10 +614,7 @@ private slots:
 
     void anAllTimeBestStoredOnExitReadsBackAfterARestart() {
         window_.reset();
-        QTemporaryDir dir;
-        for (const QString& name : QDir(ZORBLY_TEST_BASE).entryList(QDir::Files))
-            QFile::copy(QString(ZORBLY_TEST_BASE) + name, dir.filePath(name));
-        BasePath = dir.path().toStdString() + "/";
+        testing::TemporaryBase folder;
         {
             Launcher launcher;
             launcher.show();
