@@ -1,5 +1,9 @@
 #include "platform/help.h"
 
+#include <dirent.h>
+#include <strings.h>
+#include <sys/stat.h>
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
@@ -19,6 +23,9 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <algorithm>
+#include <cctype>
+#include <string>
 
 #include "platform/file_names.h"
 #include "platform/help_text.h"
@@ -39,9 +46,9 @@ constexpr qint64 kMaxHelpPageDecodedBytes = 64 * 1024 * 1024;
 //
 // It shows pictures only from regular files of moderate size in the help
 // file's own folder, each file read once per help file however often the
-// pane repaints and under however many addresses; any other picture, and anything else the file names (a style
-// sheet), is missing. Without this the document would read whatever local
-// path the file names, a FIFO or /dev/zero as well.
+// pane repaints and under however many addresses; any other picture, and anything else the file
+// names (a style sheet), is missing. Without this the document would read whatever local path the
+// file names, a FIFO or /dev/zero as well.
 class HelpBrowser final : public QTextBrowser {
 public:
     using QTextBrowser::QTextBrowser;
@@ -255,9 +262,15 @@ private:
     static QString inChosenLanguage(const QString& file) {
         const QString language = chosenLanguage();
         if (language.isEmpty()) return file;
-        const QFileInfo translated(resolveCase(fileInLanguage(file, language)));
-        if (translated.exists() || translated.isSymLink()) return translated.filePath();
-        return file;
+        const QString translated = resolveCase(fileInLanguage(file, language));
+        return isThere(translated) ? translated : file;
+    }
+
+    // By the name's bytes, since a folder's name need not be UTF-8 and Qt's
+    // own file calls would look for a name with replacement characters.
+    static bool isThere(const QString& file) {
+        struct stat info {};
+        return ::lstat(systemFileName(file).c_str(), &info) == 0;
     }
 
     // On a file system that tells letter cases apart, the name is looked up
@@ -266,17 +279,27 @@ private:
     // file. A name that is nowhere is given as the program names its files,
     // in lower case, so the message names the file the child can put there.
     static QString resolveCase(const QString& file) {
-        const QFileInfo info(file);
-        if (info.exists() || info.isSymLink()) return file;
-        const QDir folder = info.dir();
-        const QStringList names = folder.entryList(
-            QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-        for (const QString& name : names) {
-            if (name.compare(info.fileName(), Qt::CaseInsensitive) == 0) {
-                return folder.filePath(name);
+        if (isThere(file)) return file;
+        const std::string path = systemFileName(file);
+        const std::size_t slash = path.rfind('/');
+        const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
+        const std::string wanted = path.substr(slash == std::string::npos ? 0 : slash + 1);
+        std::string found;
+        if (DIR* dir = ::opendir(folder.c_str())) {
+            while (const dirent* entry = ::readdir(dir)) {
+                if (::strcasecmp(entry->d_name, wanted.c_str()) == 0) {
+                    found = entry->d_name;
+                    break;
+                }
             }
+            ::closedir(dir);
         }
-        return folder.filePath(info.fileName().toLower());
+        if (found.empty()) {
+            found = wanted;
+            std::transform(found.begin(), found.end(), found.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        }
+        return shownFileName(folder + "/" + found);
     }
 
     HelpBrowser* browser_ = nullptr;
