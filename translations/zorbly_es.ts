@@ -5,59 +5,59 @@
     <name>zorbly::AwariWindow</name>
     <message>
         <source>1 seed</source>
-        <translation type="unfinished"></translation>
+        <translation>1 semilla</translation>
     </message>
     <message numerus="yes">
         <source>%n seeds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n semilla</numerusform>
+            <numerusform>%n semillas</numerusform>
         </translation>
     </message>
     <message>
         <source>Pit %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoyo %1, %2</translation>
     </message>
     <message>
         <source><byte value="xd"/>Click Pit</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Pulsa un hoyo</translation>
     </message>
     <message>
         <source><byte value="xd"/>Computer&apos;s<byte value="xd"/>Turn</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Le toca al<byte value="xd"/>ordenador</translation>
     </message>
     <message>
         <source><byte value="xd"/>Game Stopped<byte value="xd"/></source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Partida parada<byte value="xd"/></translation>
     </message>
     <message>
         <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Fin de la partida<byte value="xd"/></translation>
     </message>
     <message>
         <source>It&apos;s A Draw!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Empate!</translation>
     </message>
 </context>
 <context>
     <name>zorbly::BestScoreDialog</name>
     <message>
         <source>Simon Says Best Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Simón dice: mejor puntuación</translation>
     </message>
     <message>
         <source>Your Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu nombre</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message numerus="yes">
         <source>Congratulations!<byte value="xd"/>You have a new high score<byte value="xd"/>for the %n object game.<byte value="xd"/>Type Your Name</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>¡Enhorabuena!<byte value="xd"/>Tienes un nuevo récord<byte value="xd"/>en el juego de %n casilla.<byte value="xd"/>Escribe tu nombre</numerusform>
+            <numerusform>¡Enhorabuena!<byte value="xd"/>Tienes un nuevo récord<byte value="xd"/>en el juego de %n casillas.<byte value="xd"/>Escribe tu nombre</numerusform>
         </translation>
     </message>
 </context>
@@ -65,137 +65,137 @@
     <name>zorbly::BuildAWallWindow</name>
     <message>
         <source>Blocks to Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladrillos a poner</translation>
     </message>
     <message numerus="yes">
         <source>Computer&apos;s Turn<byte value="xd"/>Adding %n</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Le toca al ordenador<byte value="xd"/>Pone %n</numerusform>
+            <numerusform>Le toca al ordenador<byte value="xd"/>Pone %n</numerusform>
         </translation>
     </message>
     <message>
         <source>Game Over<byte value="xd"/></source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de la partida<byte value="xd"/></translation>
     </message>
 </context>
 <context>
     <name>zorbly::CheckersWindow</name>
     <message>
         <source>Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Vacía</translation>
     </message>
     <message>
         <source>Your man</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu ficha</translation>
     </message>
     <message>
         <source>Your king</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu dama</translation>
     </message>
     <message>
         <source>Computer&apos;s man</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficha del ordenador</translation>
     </message>
     <message>
         <source>Computer&apos;s king</source>
-        <translation type="unfinished"></translation>
+        <translation>Dama del ordenador</translation>
     </message>
     <message>
         <source><byte value="xd"/>Your Turn<byte value="xd"/>Click Checker</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Te toca<byte value="xd"/>Pulsa una ficha</translation>
     </message>
     <message>
         <source><byte value="xd"/>Your Move<byte value="xd"/>Click Checker</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Tu jugada<byte value="xd"/>Pulsa una ficha</translation>
     </message>
     <message>
         <source><byte value="xd"/>Your Move<byte value="xd"/>Click on Checker</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Tu jugada<byte value="xd"/>Pulsa en una ficha</translation>
     </message>
     <message>
         <source><byte value="xd"/>Move Where?</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>¿Adónde?</translation>
     </message>
     <message>
         <source><byte value="xd"/>Jump Again?</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>¿Saltar otra vez?</translation>
     </message>
     <message>
         <source>Computer&apos;s<byte value="xd"/>Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Le toca al<byte value="xd"/>ordenador</translation>
     </message>
     <message>
         <source>Computer&apos;s<byte value="xd"/>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Juega el<byte value="xd"/>ordenador</translation>
     </message>
     <message>
         <source>Row %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila %1, columna %2</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sí</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;No</translation>
     </message>
     <message>
         <source><byte value="xd"/>From Here</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Desde aquí</translation>
     </message>
     <message>
         <source><byte value="xd"/>To Here</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Hasta aquí</translation>
     </message>
     <message>
         <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Fin de la partida<byte value="xd"/></translation>
     </message>
     <message>
         <source>Computer Gives Up!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El ordenador se rinde!</translation>
     </message>
 </context>
 <context>
     <name>zorbly::CodeOptionsDialog</name>
     <message>
         <source>Codebreaker Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de Código secreto</translation>
     </message>
     <message>
         <source>Number of Positions in Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichas del código</translation>
     </message>
     <message numerus="yes">
         <source> %n Positions</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> %n ficha</numerusform>
+            <numerusform> %n fichas</numerusform>
         </translation>
     </message>
     <message>
         <source>Can Colors Repeat?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Colores repetidos?</translation>
     </message>
     <message>
         <source>Colors Cannot Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin colores repetidos</translation>
     </message>
     <message>
         <source>Colors Can Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Con colores repetidos</translation>
     </message>
     <message>
         <source>Number of Colors in Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Colores del código</translation>
     </message>
     <message numerus="yes">
         <source> %n Colors</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> %n color</numerusform>
+            <numerusform> %n colores</numerusform>
         </translation>
     </message>
 </context>
@@ -203,55 +203,55 @@
     <name>zorbly::CodebreakerWindow</name>
     <message>
         <source>Red (R)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo (R)</translation>
     </message>
     <message>
         <source>Yellow (Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Amarillo (A)</translation>
     </message>
     <message>
         <source>Blue (B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul (Z)</translation>
     </message>
     <message>
         <source>Green (G)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde (V)</translation>
     </message>
     <message>
         <source>White (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanco (B)</translation>
     </message>
     <message>
         <source>Purple (P)</source>
-        <translation type="unfinished"></translation>
+        <translation>Morado (M)</translation>
     </message>
     <message>
         <source>Gray (A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris (G)</translation>
     </message>
     <message>
         <source>Aqua (Q)</source>
-        <translation type="unfinished"></translation>
+        <translation>Turquesa (T)</translation>
     </message>
     <message>
         <source>Solution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Solución:</translation>
     </message>
     <message>
         <source>Colors </source>
-        <translation type="unfinished"></translation>
+        <translation>Colores </translation>
     </message>
     <message>
         <source>&amp;Erase Guess</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Borrar</translation>
     </message>
     <message>
         <source>Colors Cannot Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin colores repetidos</translation>
     </message>
     <message>
         <source>Colors Can Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Con colores repetidos</translation>
     </message>
 </context>
 <context>
@@ -261,531 +261,535 @@
 It keeps its settings, sounds and help file in the folder it runs in; the installed
 zorbly command runs it in each user&apos;s own $XDG_DATA_HOME/zorbly
 (~/.local/share/zorbly).</source>
-        <translation type="unfinished"></translation>
+        <translation>Diez juegos pequeños de estrategia y memoria para niños.
+Guarda sus ajustes, sonidos y archivo de ayuda en la carpeta donde se ejecuta;
+la orden zorbly instalada lo ejecuta en la carpeta propia de cada usuario,
+$XDG_DATA_HOME/zorbly (~/.local/share/zorbly).</translation>
     </message>
 </context>
 <context>
     <name>zorbly::ConcOptionsDialog</name>
     <message>
         <source>Concentration Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de Parejas</translation>
     </message>
     <message>
         <source>Number of Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de jugadores</translation>
     </message>
     <message>
         <source>One Player</source>
-        <translation type="unfinished"></translation>
+        <translation>1 jugador</translation>
     </message>
     <message>
         <source>Two Players</source>
-        <translation type="unfinished"></translation>
+        <translation>2 jugadores</translation>
     </message>
     <message>
         <source>Number of Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de cartas</translation>
     </message>
 </context>
 <context>
     <name>zorbly::ConcentrationWindow</name>
     <message>
         <source>Player %1 Matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Parejas del Jugador %1</translation>
     </message>
     <message>
         <source>
 Guesses</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Intentos</translation>
     </message>
     <message>
         <source>Player 2 Matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Parejas del Jugador 2</translation>
     </message>
     <message>
         <source>Pick a Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige una carta</translation>
     </message>
     <message>
         <source>Player %1<byte value="xd"/>%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugador %1<byte value="xd"/>%2</translation>
     </message>
     <message>
         <source>Pick Another Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige otra carta</translation>
     </message>
     <message>
         <source>Pick Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige otra vez</translation>
     </message>
     <message>
         <source>Pick A Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige una carta</translation>
     </message>
     <message>
         <source>Game Over<byte value="xd"/></source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de la partida<byte value="xd"/></translation>
     </message>
     <message>
         <source>It&apos;s a Tie!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Empate!</translation>
     </message>
     <message>
         <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Fin de la partida<byte value="xd"/></translation>
     </message>
 </context>
 <context>
     <name>zorbly::DropFourWindow</name>
     <message>
         <source><byte value="xd"/>Click Column</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Pulsa una columna</translation>
     </message>
     <message>
         <source>Computer&apos;s<byte value="xd"/>Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Le toca al<byte value="xd"/>ordenador</translation>
     </message>
     <message>
         <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Fin de la partida<byte value="xd"/></translation>
     </message>
     <message>
         <source>No Winner!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No gana nadie!</translation>
     </message>
     <message>
         <source>Game Over<byte value="xd"/></source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de la partida<byte value="xd"/></translation>
     </message>
 </context>
 <context>
     <name>zorbly::GameWindow</name>
     <message>
         <source>&amp;New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo &amp;juego</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opciones</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ayuda</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sa&amp;lir</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Pa&amp;rar</translation>
     </message>
     <message>
         <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Fin de la partida<byte value="xd"/></translation>
     </message>
     <message>
         <source>Player %1&apos;s Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Le toca al Jugador %1</translation>
     </message>
     <message>
         <source>Your Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Te toca</translation>
     </message>
     <message>
         <source>You Win!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Has ganado!</translation>
     </message>
     <message>
         <source>Computer Wins!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Gana el ordenador!</translation>
     </message>
     <message>
         <source>Player 1 Wins!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Gana el Jugador 1!</translation>
     </message>
     <message>
         <source>Player 2 Wins!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Gana el Jugador 2!</translation>
     </message>
     <message>
         <source>Player 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugador 1</translation>
     </message>
     <message>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation>Tú</translation>
     </message>
     <message>
         <source>Player 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugador 2</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenador</translation>
     </message>
 </context>
 <context>
     <name>zorbly::Games</name>
     <message>
         <source>Awari</source>
-        <translation type="unfinished"></translation>
+        <translation>Awari</translation>
     </message>
     <message>
         <source>Awari Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de Awari</translation>
     </message>
     <message>
         <source>Checkers</source>
-        <translation type="unfinished"></translation>
+        <translation>Damas</translation>
     </message>
     <message>
         <source>Checkers Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de Damas</translation>
     </message>
     <message>
         <source>Reverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltea</translation>
     </message>
     <message>
         <source>Reverse Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de Voltea</translation>
     </message>
     <message>
         <source>Drop Four</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuatro en raya</translation>
     </message>
     <message>
         <source>Drop Four Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de Cuatro en raya</translation>
     </message>
     <message>
         <source>Row of Five</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinco en raya</translation>
     </message>
     <message>
         <source>Row of Five Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de Cinco en raya</translation>
     </message>
     <message>
         <source>Codebreaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Código secreto</translation>
     </message>
     <message>
         <source>Concentration</source>
-        <translation type="unfinished"></translation>
+        <translation>Parejas</translation>
     </message>
     <message>
         <source>Simon Says</source>
-        <translation type="unfinished"></translation>
+        <translation>Simón dice</translation>
     </message>
     <message>
         <source>Build a Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Levanta el muro</translation>
     </message>
     <message>
         <source>Build a Wall Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de Levanta el muro</translation>
     </message>
     <message>
         <source>Jelly Beans</source>
-        <translation type="unfinished"></translation>
+        <translation>Caramelos</translation>
     </message>
     <message>
         <source>Jelly Beans Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de Caramelos</translation>
     </message>
 </context>
 <context>
     <name>zorbly::HelpWindow</name>
     <message>
         <source>Zorbly Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda de Zorbly</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Í&amp;ndice</translation>
     </message>
     <message>
         <source>C&amp;lose</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
     <message>
         <source>could not be found</source>
-        <translation type="unfinished"></translation>
+        <translation>no se ha encontrado</translation>
     </message>
     <message>
         <source>is not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo</translation>
     </message>
     <message>
         <source>is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>es demasiado grande</translation>
     </message>
     <message>
         <source>could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>no se ha podido leer</translation>
     </message>
     <message>
         <source>&lt;h2&gt;Zorbly Help&lt;/h2&gt;&lt;p&gt;The help file &quot;%1&quot; %2.&lt;/p&gt;&lt;p&gt;The games work without it; only this help is missing.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;Ayuda de Zorbly&lt;/h2&gt;&lt;p&gt;El archivo de ayuda «%1» %2.&lt;/p&gt;&lt;p&gt;Los juegos funcionan sin él; solo falta esta ayuda.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>is too deeply nested to be shown</source>
-        <translation type="unfinished"></translation>
+        <translation>tiene demasiados niveles anidados para mostrarlo</translation>
     </message>
     <message>
         <source>holds too many elements to be shown</source>
-        <translation type="unfinished"></translation>
+        <translation>tiene demasiados elementos para mostrarlo</translation>
     </message>
     <message>
         <source>holds too many tables to be shown</source>
-        <translation type="unfinished"></translation>
+        <translation>tiene demasiadas tablas para mostrarlo</translation>
     </message>
     <message>
         <source>holds too much text to be shown</source>
-        <translation type="unfinished"></translation>
+        <translation>tiene demasiado texto para mostrarlo</translation>
     </message>
     <message>
         <source>holds a word too long to be shown</source>
-        <translation type="unfinished"></translation>
+        <translation>tiene una palabra demasiado larga para mostrarlo</translation>
     </message>
 </context>
 <context>
     <name>zorbly::JellyBeansWindow</name>
     <message>
         <source>Beans to Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Caramelos a sacar</translation>
     </message>
     <message numerus="yes">
         <source><byte value="xd"/>Computer&apos;s Turn<byte value="xd"/>Removing %n</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform><byte value="xd"/>Le toca al ordenador<byte value="xd"/>Saca %n</numerusform>
+            <numerusform><byte value="xd"/>Le toca al ordenador<byte value="xd"/>Saca %n</numerusform>
         </translation>
     </message>
     <message>
         <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Fin de la partida<byte value="xd"/></translation>
     </message>
 </context>
 <context>
     <name>zorbly::Launcher</name>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sa&amp;lir</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ayuda</translation>
     </message>
 </context>
 <context>
     <name>zorbly::OptionsDialog</name>
     <message>
         <source>Number of Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de jugadores</translation>
     </message>
     <message>
         <source>One Player</source>
-        <translation type="unfinished"></translation>
+        <translation>1 jugador</translation>
     </message>
     <message>
         <source>Two Players</source>
-        <translation type="unfinished"></translation>
+        <translation>2 jugadores</translation>
     </message>
     <message>
         <source>Who Goes First?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quién empieza?</translation>
     </message>
     <message>
         <source>You </source>
-        <translation type="unfinished"></translation>
+        <translation>Tú </translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenador</translation>
     </message>
     <message>
         <source>Difficulty</source>
-        <translation type="unfinished"></translation>
+        <translation>Dificultad</translation>
     </message>
     <message>
         <source>Easiest</source>
-        <translation type="unfinished"></translation>
+        <translation>Fácil</translation>
     </message>
     <message>
         <source>Simple</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Difícil</translation>
     </message>
     <message>
         <source>Difficult</source>
-        <translation type="unfinished"></translation>
+        <translation>Experto</translation>
     </message>
 </context>
 <context>
     <name>zorbly::OptionsDialogBase</name>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
     <name>zorbly::ReverseWindow</name>
     <message>
         <source>&amp;Pass</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pasar</translation>
     </message>
     <message>
         <source><byte value="xd"/>Click Grid</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Pulsa una casilla</translation>
     </message>
     <message>
         <source><byte value="xd"/>Computer&apos;s<byte value="xd"/>Turn</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Le toca al<byte value="xd"/>ordenador</translation>
     </message>
     <message>
         <source><byte value="xd"/>Computer<byte value="xd"/>Passes</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>El ordenador<byte value="xd"/>pasa</translation>
     </message>
     <message>
         <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Fin de la partida<byte value="xd"/></translation>
     </message>
     <message>
         <source><byte value="xd"/>Game Stopped<byte value="xd"/></source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Partida parada<byte value="xd"/></translation>
     </message>
     <message>
         <source>It&apos;s A Draw!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Empate!</translation>
     </message>
 </context>
 <context>
     <name>zorbly::RowOfFiveWindow</name>
     <message>
         <source><byte value="xd"/>Click Grid</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Pulsa una casilla</translation>
     </message>
     <message>
         <source><byte value="xd"/>Computer&apos;s<byte value="xd"/>Turn</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Le toca al<byte value="xd"/>ordenador</translation>
     </message>
     <message>
         <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Fin de la partida<byte value="xd"/></translation>
     </message>
     <message>
         <source>Computer Concedes!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El ordenador se rinde!</translation>
     </message>
     <message>
         <source>Board Full-No Winner!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablero lleno: ¡no gana nadie!</translation>
     </message>
 </context>
 <context>
     <name>zorbly::SimonOptionsDialog</name>
     <message>
         <source>Simon Says Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de Simón dice</translation>
     </message>
     <message>
         <source>Items To Display</source>
-        <translation type="unfinished"></translation>
+        <translation>En las casillas</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Colores</translation>
     </message>
     <message>
         <source>Shapes</source>
-        <translation type="unfinished"></translation>
+        <translation>Formas</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujos</translation>
     </message>
     <message>
         <source>Number of Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de casillas</translation>
     </message>
 </context>
 <context>
     <name>zorbly::SimonSaysWindow</name>
     <message>
         <source>See Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver la serie</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos</translation>
     </message>
     <message>
         <source>Best Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor puntuación</translation>
     </message>
     <message>
         <source>All-Time Best</source>
-        <translation type="unfinished"></translation>
+        <translation>Récord</translation>
     </message>
     <message>
         <source><byte value="xd"/>Click This Button</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Pulsa este botón</translation>
     </message>
     <message>
         <source><byte value="xd"/>You are too good!</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>¡Eres imbatible!</translation>
     </message>
     <message>
         <source>Repeat Pattern<byte value="xd"/>By Clicking<byte value="xd"/>On Boxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Repite<byte value="xd"/>pulsando<byte value="xd"/>las casillas</translation>
     </message>
     <message>
         <source><byte value="xd"/>Sorry ...<byte value="xd"/>Watch Again</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Lo siento...<byte value="xd"/>Mira otra vez</translation>
     </message>
     <message>
         <source><byte value="xd"/>Good</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Bien</translation>
     </message>
     <message>
         <source><byte value="xd"/>Game Over</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Fin de la partida</translation>
     </message>
 </context>
 <context>
     <name>zorbly::SpinButton</name>
     <message>
         <source>up</source>
-        <translation type="unfinished"></translation>
+        <translation>arriba</translation>
     </message>
     <message>
         <source>down</source>
-        <translation type="unfinished"></translation>
+        <translation>abajo</translation>
     </message>
 </context>
 <context>
     <name>zorbly::Start</name>
     <message>
         <source>Start Zorbly from its own folder, where zorbly.ini and its sounds are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre Zorbly desde su propia carpeta, donde están zorbly.ini y sus sonidos.</translation>
     </message>
     <message>
         <source>zorbly.ini must be a plain file that you may read and write.</source>
-        <translation type="unfinished"></translation>
+        <translation>zorbly.ini tiene que ser un archivo normal que puedas leer y escribir.</translation>
     </message>
     <message>
         <source>Zorbly cannot start without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zorbly no puede arrancar sin él.</translation>
     </message>
     <message>
         <source>Mend the line named above, or start afresh: copy the zorbly.ini that came with Zorbly (%1) over it. Every option then goes back to its first value and the best scores are cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arregla la línea de arriba, o empieza de cero: copia encima el zorbly.ini que venía con Zorbly (%1). Así todas las opciones vuelven a su primer valor y se borran las mejores puntuaciones.</translation>
     </message>
 </context>
 </TS>
