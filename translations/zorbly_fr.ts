@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>Colors Cannot Repeat</source>
-        <translation>Pas de couleur en double</translation>
+        <translation>Pas de double</translation>
     </message>
     <message>
         <source>Colors Can Repeat</source>
@@ -247,7 +247,7 @@
     </message>
     <message>
         <source>Colors Cannot Repeat</source>
-        <translation>Pas de couleur en double</translation>
+        <translation>Pas de double</translation>
     </message>
     <message>
         <source>Colors Can Repeat</source>
