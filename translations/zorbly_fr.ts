@@ -5,59 +5,59 @@
     <name>zorbly::AwariWindow</name>
     <message>
         <source>1 seed</source>
-        <translation type="unfinished"></translation>
+        <translation>1 graine</translation>
     </message>
     <message numerus="yes">
         <source>%n seeds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n graine</numerusform>
+            <numerusform>%n graines</numerusform>
         </translation>
     </message>
     <message>
         <source>Pit %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Trou %1, %2</translation>
     </message>
     <message>
         <source><byte value="xd"/>Click Pit</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Clique sur un trou</translation>
     </message>
     <message>
         <source><byte value="xd"/>Computer&apos;s<byte value="xd"/>Turn</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>L&apos;ordinateur<byte value="xd"/>joue</translation>
     </message>
     <message>
         <source><byte value="xd"/>Game Stopped<byte value="xd"/></source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Partie arrêtée<byte value="xd"/></translation>
     </message>
     <message>
         <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Partie finie<byte value="xd"/></translation>
     </message>
     <message>
         <source>It&apos;s A Draw!</source>
-        <translation type="unfinished"></translation>
+        <translation>Égalité !</translation>
     </message>
 </context>
 <context>
     <name>zorbly::BestScoreDialog</name>
     <message>
         <source>Simon Says Best Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Jacques a dit : record</translation>
     </message>
     <message>
         <source>Your Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton nom</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message numerus="yes">
         <source>Congratulations!<byte value="xd"/>You have a new high score<byte value="xd"/>for the %n object game.<byte value="xd"/>Type Your Name</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Bravo !<byte value="xd"/>Tu as un nouveau record<byte value="xd"/>dans le jeu à %n case.<byte value="xd"/>Écris ton nom</numerusform>
+            <numerusform>Bravo !<byte value="xd"/>Tu as un nouveau record<byte value="xd"/>dans le jeu à %n cases.<byte value="xd"/>Écris ton nom</numerusform>
         </translation>
     </message>
 </context>
@@ -65,137 +65,137 @@
     <name>zorbly::BuildAWallWindow</name>
     <message>
         <source>Blocks to Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Briques à poser</translation>
     </message>
     <message numerus="yes">
         <source>Computer&apos;s Turn<byte value="xd"/>Adding %n</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>L&apos;ordinateur joue<byte value="xd"/>Il pose %n</numerusform>
+            <numerusform>L&apos;ordinateur joue<byte value="xd"/>Il pose %n</numerusform>
         </translation>
     </message>
     <message>
         <source>Game Over<byte value="xd"/></source>
-        <translation type="unfinished"></translation>
+        <translation>Partie finie<byte value="xd"/></translation>
     </message>
 </context>
 <context>
     <name>zorbly::CheckersWindow</name>
     <message>
         <source>Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Vide</translation>
     </message>
     <message>
         <source>Your man</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton pion</translation>
     </message>
     <message>
         <source>Your king</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta dame</translation>
     </message>
     <message>
         <source>Computer&apos;s man</source>
-        <translation type="unfinished"></translation>
+        <translation>Pion de l&apos;ordinateur</translation>
     </message>
     <message>
         <source>Computer&apos;s king</source>
-        <translation type="unfinished"></translation>
+        <translation>Dame de l&apos;ordinateur</translation>
     </message>
     <message>
         <source><byte value="xd"/>Your Turn<byte value="xd"/>Click Checker</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>C&apos;est ton tour<byte value="xd"/>Clique sur un pion</translation>
     </message>
     <message>
         <source><byte value="xd"/>Your Move<byte value="xd"/>Click Checker</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>À toi de jouer<byte value="xd"/>Clique sur un pion</translation>
     </message>
     <message>
         <source><byte value="xd"/>Your Move<byte value="xd"/>Click on Checker</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>À toi de jouer<byte value="xd"/>Clique sur un pion</translation>
     </message>
     <message>
         <source><byte value="xd"/>Move Where?</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Où aller ?</translation>
     </message>
     <message>
         <source><byte value="xd"/>Jump Again?</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Sauter encore ?</translation>
     </message>
     <message>
         <source>Computer&apos;s<byte value="xd"/>Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ordinateur<byte value="xd"/>joue</translation>
     </message>
     <message>
         <source>Computer&apos;s<byte value="xd"/>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ordinateur<byte value="xd"/>joue</translation>
     </message>
     <message>
         <source>Row %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1, colonne %2</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>O&amp;ui</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Non</translation>
     </message>
     <message>
         <source><byte value="xd"/>From Here</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>D&apos;ici</translation>
     </message>
     <message>
         <source><byte value="xd"/>To Here</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Vers ici</translation>
     </message>
     <message>
         <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Partie finie<byte value="xd"/></translation>
     </message>
     <message>
         <source>Computer Gives Up!</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ordinateur abandonne !</translation>
     </message>
 </context>
 <context>
     <name>zorbly::CodeOptionsDialog</name>
     <message>
         <source>Codebreaker Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Code secret : options</translation>
     </message>
     <message>
         <source>Number of Positions in Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Pions du code</translation>
     </message>
     <message numerus="yes">
         <source> %n Positions</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> %n pion</numerusform>
+            <numerusform> %n pions</numerusform>
         </translation>
     </message>
     <message>
         <source>Can Colors Repeat?</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs en double ?</translation>
     </message>
     <message>
         <source>Colors Cannot Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de double</translation>
     </message>
     <message>
         <source>Colors Can Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs en double</translation>
     </message>
     <message>
         <source>Number of Colors in Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs du code</translation>
     </message>
     <message numerus="yes">
         <source> %n Colors</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> %n couleur</numerusform>
+            <numerusform> %n couleurs</numerusform>
         </translation>
     </message>
 </context>
@@ -203,55 +203,55 @@
     <name>zorbly::CodebreakerWindow</name>
     <message>
         <source>Red (R)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge (R)</translation>
     </message>
     <message>
         <source>Yellow (Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaune (J)</translation>
     </message>
     <message>
         <source>Blue (B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu (B)</translation>
     </message>
     <message>
         <source>Green (G)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert (V)</translation>
     </message>
     <message>
         <source>White (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanc (L)</translation>
     </message>
     <message>
         <source>Purple (P)</source>
-        <translation type="unfinished"></translation>
+        <translation>Violet (I)</translation>
     </message>
     <message>
         <source>Gray (A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris (G)</translation>
     </message>
     <message>
         <source>Aqua (Q)</source>
-        <translation type="unfinished"></translation>
+        <translation>Turquoise (T)</translation>
     </message>
     <message>
         <source>Solution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Solution :</translation>
     </message>
     <message>
         <source>Colors </source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs </translation>
     </message>
     <message>
         <source>&amp;Erase Guess</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Effacer</translation>
     </message>
     <message>
         <source>Colors Cannot Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de double</translation>
     </message>
     <message>
         <source>Colors Can Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs en double</translation>
     </message>
 </context>
 <context>
@@ -261,531 +261,535 @@
 It keeps its settings, sounds and help file in the folder it runs in; the installed
 zorbly command runs it in each user&apos;s own $XDG_DATA_HOME/zorbly
 (~/.local/share/zorbly).</source>
-        <translation type="unfinished"></translation>
+        <translation>Dix petits jeux de stratégie et de mémoire pour les enfants.
+Il garde ses réglages, ses sons et son aide dans le dossier où il tourne ;
+la commande zorbly installée le lance dans le dossier de chaque utilisateur,
+$XDG_DATA_HOME/zorbly (~/.local/share/zorbly).</translation>
     </message>
 </context>
 <context>
     <name>zorbly::ConcOptionsDialog</name>
     <message>
         <source>Concentration Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu des paires : options</translation>
     </message>
     <message>
         <source>Number of Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de joueurs</translation>
     </message>
     <message>
         <source>One Player</source>
-        <translation type="unfinished"></translation>
+        <translation>1 joueur</translation>
     </message>
     <message>
         <source>Two Players</source>
-        <translation type="unfinished"></translation>
+        <translation>2 joueurs</translation>
     </message>
     <message>
         <source>Number of Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de cartes</translation>
     </message>
 </context>
 <context>
     <name>zorbly::ConcentrationWindow</name>
     <message>
         <source>Player %1 Matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueur %1 : paires</translation>
     </message>
     <message>
         <source>
 Guesses</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Essais</translation>
     </message>
     <message>
         <source>Player 2 Matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueur 2 : paires</translation>
     </message>
     <message>
         <source>Pick a Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Prends une carte</translation>
     </message>
     <message>
         <source>Player %1<byte value="xd"/>%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueur %1<byte value="xd"/>%2</translation>
     </message>
     <message>
         <source>Pick Another Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Prends-en une autre</translation>
     </message>
     <message>
         <source>Pick Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejoue</translation>
     </message>
     <message>
         <source>Pick A Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Prends une carte</translation>
     </message>
     <message>
         <source>Game Over<byte value="xd"/></source>
-        <translation type="unfinished"></translation>
+        <translation>Partie finie<byte value="xd"/></translation>
     </message>
     <message>
         <source>It&apos;s a Tie!</source>
-        <translation type="unfinished"></translation>
+        <translation>Égalité !</translation>
     </message>
     <message>
         <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Partie finie<byte value="xd"/></translation>
     </message>
 </context>
 <context>
     <name>zorbly::DropFourWindow</name>
     <message>
         <source><byte value="xd"/>Click Column</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Clique sur une colonne</translation>
     </message>
     <message>
         <source>Computer&apos;s<byte value="xd"/>Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ordinateur<byte value="xd"/>joue</translation>
     </message>
     <message>
         <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Partie finie<byte value="xd"/></translation>
     </message>
     <message>
         <source>No Winner!</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de gagnant !</translation>
     </message>
     <message>
         <source>Game Over<byte value="xd"/></source>
-        <translation type="unfinished"></translation>
+        <translation>Partie finie<byte value="xd"/></translation>
     </message>
 </context>
 <context>
     <name>zorbly::GameWindow</name>
     <message>
         <source>&amp;New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau &amp;jeu</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;rrêter</translation>
     </message>
     <message>
         <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Partie finie<byte value="xd"/></translation>
     </message>
     <message>
         <source>Player %1&apos;s Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Au tour du joueur %1</translation>
     </message>
     <message>
         <source>Your Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>À toi de jouer</translation>
     </message>
     <message>
         <source>You Win!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu as gagné !</translation>
     </message>
     <message>
         <source>Computer Wins!</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ordinateur gagne !</translation>
     </message>
     <message>
         <source>Player 1 Wins!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le joueur 1 gagne !</translation>
     </message>
     <message>
         <source>Player 2 Wins!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le joueur 2 gagne !</translation>
     </message>
     <message>
         <source>Player 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueur 1</translation>
     </message>
     <message>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation>Toi</translation>
     </message>
     <message>
         <source>Player 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueur 2</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordinateur</translation>
     </message>
 </context>
 <context>
     <name>zorbly::Games</name>
     <message>
         <source>Awari</source>
-        <translation type="unfinished"></translation>
+        <translation>Awari</translation>
     </message>
     <message>
         <source>Awari Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Awari : options</translation>
     </message>
     <message>
         <source>Checkers</source>
-        <translation type="unfinished"></translation>
+        <translation>Dames</translation>
     </message>
     <message>
         <source>Checkers Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Dames : options</translation>
     </message>
     <message>
         <source>Reverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Retourne</translation>
     </message>
     <message>
         <source>Reverse Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Retourne : options</translation>
     </message>
     <message>
         <source>Drop Four</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre en ligne</translation>
     </message>
     <message>
         <source>Drop Four Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre en ligne : options</translation>
     </message>
     <message>
         <source>Row of Five</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinq en ligne</translation>
     </message>
     <message>
         <source>Row of Five Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinq en ligne : options</translation>
     </message>
     <message>
         <source>Codebreaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Code secret</translation>
     </message>
     <message>
         <source>Concentration</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu des paires</translation>
     </message>
     <message>
         <source>Simon Says</source>
-        <translation type="unfinished"></translation>
+        <translation>Jacques a dit</translation>
     </message>
     <message>
         <source>Build a Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Bâtis le mur</translation>
     </message>
     <message>
         <source>Build a Wall Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Bâtis le mur : options</translation>
     </message>
     <message>
         <source>Jelly Beans</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonbons</translation>
     </message>
     <message>
         <source>Jelly Beans Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonbons : options</translation>
     </message>
 </context>
 <context>
     <name>zorbly::HelpWindow</name>
     <message>
         <source>Zorbly Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide de Zorbly</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sommaire</translation>
     </message>
     <message>
         <source>C&amp;lose</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>could not be found</source>
-        <translation type="unfinished"></translation>
+        <translation>est introuvable</translation>
     </message>
     <message>
         <source>is not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>n&apos;est pas un fichier</translation>
     </message>
     <message>
         <source>is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>est trop gros</translation>
     </message>
     <message>
         <source>could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>n&apos;a pas pu être lu</translation>
     </message>
     <message>
         <source>&lt;h2&gt;Zorbly Help&lt;/h2&gt;&lt;p&gt;The help file &quot;%1&quot; %2.&lt;/p&gt;&lt;p&gt;The games work without it; only this help is missing.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;Aide de Zorbly&lt;/h2&gt;&lt;p&gt;Le fichier d&apos;aide « %1 » %2.&lt;/p&gt;&lt;p&gt;Les jeux marchent sans lui ; seule cette aide manque.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>is too deeply nested to be shown</source>
-        <translation type="unfinished"></translation>
+        <translation>est trop imbriqué pour être affiché</translation>
     </message>
     <message>
         <source>holds too many elements to be shown</source>
-        <translation type="unfinished"></translation>
+        <translation>a trop d&apos;éléments pour être affiché</translation>
     </message>
     <message>
         <source>holds too many tables to be shown</source>
-        <translation type="unfinished"></translation>
+        <translation>a trop de tableaux pour être affiché</translation>
     </message>
     <message>
         <source>holds too much text to be shown</source>
-        <translation type="unfinished"></translation>
+        <translation>a trop de texte pour être affiché</translation>
     </message>
     <message>
         <source>holds a word too long to be shown</source>
-        <translation type="unfinished"></translation>
+        <translation>a un mot trop long pour être affiché</translation>
     </message>
 </context>
 <context>
     <name>zorbly::JellyBeansWindow</name>
     <message>
         <source>Beans to Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonbons à prendre</translation>
     </message>
     <message numerus="yes">
         <source><byte value="xd"/>Computer&apos;s Turn<byte value="xd"/>Removing %n</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform><byte value="xd"/>L&apos;ordinateur joue<byte value="xd"/>Il en prend %n</numerusform>
+            <numerusform><byte value="xd"/>L&apos;ordinateur joue<byte value="xd"/>Il en prend %n</numerusform>
         </translation>
     </message>
     <message>
         <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Partie finie<byte value="xd"/></translation>
     </message>
 </context>
 <context>
     <name>zorbly::Launcher</name>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
 </context>
 <context>
     <name>zorbly::OptionsDialog</name>
     <message>
         <source>Number of Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de joueurs</translation>
     </message>
     <message>
         <source>One Player</source>
-        <translation type="unfinished"></translation>
+        <translation>1 joueur</translation>
     </message>
     <message>
         <source>Two Players</source>
-        <translation type="unfinished"></translation>
+        <translation>2 joueurs</translation>
     </message>
     <message>
         <source>Who Goes First?</source>
-        <translation type="unfinished"></translation>
+        <translation>Qui commence ?</translation>
     </message>
     <message>
         <source>You </source>
-        <translation type="unfinished"></translation>
+        <translation>Toi </translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordinateur</translation>
     </message>
     <message>
         <source>Difficulty</source>
-        <translation type="unfinished"></translation>
+        <translation>Difficulté</translation>
     </message>
     <message>
         <source>Easiest</source>
-        <translation type="unfinished"></translation>
+        <translation>Facile</translation>
     </message>
     <message>
         <source>Simple</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyen</translation>
     </message>
     <message>
         <source>Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Difficile</translation>
     </message>
     <message>
         <source>Difficult</source>
-        <translation type="unfinished"></translation>
+        <translation>Expert</translation>
     </message>
 </context>
 <context>
     <name>zorbly::OptionsDialogBase</name>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
     <name>zorbly::ReverseWindow</name>
     <message>
         <source>&amp;Pass</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Passer</translation>
     </message>
     <message>
         <source><byte value="xd"/>Click Grid</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Clique sur une case</translation>
     </message>
     <message>
         <source><byte value="xd"/>Computer&apos;s<byte value="xd"/>Turn</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>L&apos;ordinateur<byte value="xd"/>joue</translation>
     </message>
     <message>
         <source><byte value="xd"/>Computer<byte value="xd"/>Passes</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>L&apos;ordinateur<byte value="xd"/>passe</translation>
     </message>
     <message>
         <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Partie finie<byte value="xd"/></translation>
     </message>
     <message>
         <source><byte value="xd"/>Game Stopped<byte value="xd"/></source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Partie arrêtée<byte value="xd"/></translation>
     </message>
     <message>
         <source>It&apos;s A Draw!</source>
-        <translation type="unfinished"></translation>
+        <translation>Égalité !</translation>
     </message>
 </context>
 <context>
     <name>zorbly::RowOfFiveWindow</name>
     <message>
         <source><byte value="xd"/>Click Grid</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Clique sur une case</translation>
     </message>
     <message>
         <source><byte value="xd"/>Computer&apos;s<byte value="xd"/>Turn</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>L&apos;ordinateur<byte value="xd"/>joue</translation>
     </message>
     <message>
         <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Partie finie<byte value="xd"/></translation>
     </message>
     <message>
         <source>Computer Concedes!</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ordinateur abandonne !</translation>
     </message>
     <message>
         <source>Board Full-No Winner!</source>
-        <translation type="unfinished"></translation>
+        <translation>Plein – pas de gagnant !</translation>
     </message>
 </context>
 <context>
     <name>zorbly::SimonOptionsDialog</name>
     <message>
         <source>Simon Says Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Jacques a dit : options</translation>
     </message>
     <message>
         <source>Items To Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans les cases</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs</translation>
     </message>
     <message>
         <source>Shapes</source>
-        <translation type="unfinished"></translation>
+        <translation>Formes</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Images</translation>
     </message>
     <message>
         <source>Number of Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de cases</translation>
     </message>
 </context>
 <context>
     <name>zorbly::SimonSaysWindow</name>
     <message>
         <source>See Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir la suite</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score</translation>
     </message>
     <message>
         <source>Best Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleur score</translation>
     </message>
     <message>
         <source>All-Time Best</source>
-        <translation type="unfinished"></translation>
+        <translation>Record</translation>
     </message>
     <message>
         <source><byte value="xd"/>Click This Button</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Clique sur ce bouton</translation>
     </message>
     <message>
         <source><byte value="xd"/>You are too good!</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Tu es imbattable !</translation>
     </message>
     <message>
         <source>Repeat Pattern<byte value="xd"/>By Clicking<byte value="xd"/>On Boxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Répète<byte value="xd"/>en cliquant<byte value="xd"/>sur les cases</translation>
     </message>
     <message>
         <source><byte value="xd"/>Sorry ...<byte value="xd"/>Watch Again</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Dommage ...<byte value="xd"/>Regarde encore</translation>
     </message>
     <message>
         <source><byte value="xd"/>Good</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Bravo</translation>
     </message>
     <message>
         <source><byte value="xd"/>Game Over</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Partie finie</translation>
     </message>
 </context>
 <context>
     <name>zorbly::SpinButton</name>
     <message>
         <source>up</source>
-        <translation type="unfinished"></translation>
+        <translation>haut</translation>
     </message>
     <message>
         <source>down</source>
-        <translation type="unfinished"></translation>
+        <translation>bas</translation>
     </message>
 </context>
 <context>
     <name>zorbly::Start</name>
     <message>
         <source>Start Zorbly from its own folder, where zorbly.ini and its sounds are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lance Zorbly depuis son propre dossier, là où sont zorbly.ini et ses sons.</translation>
     </message>
     <message>
         <source>zorbly.ini must be a plain file that you may read and write.</source>
-        <translation type="unfinished"></translation>
+        <translation>zorbly.ini doit être un simple fichier que tu peux lire et écrire.</translation>
     </message>
     <message>
         <source>Zorbly cannot start without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zorbly ne peut pas démarrer sans lui.</translation>
     </message>
     <message>
         <source>Mend the line named above, or start afresh: copy the zorbly.ini that came with Zorbly (%1) over it. Every option then goes back to its first value and the best scores are cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrige la ligne indiquée plus haut, ou repars de zéro : copie par-dessus le zorbly.ini livré avec Zorbly (%1). Toutes les options reviennent alors à leur première valeur et les meilleurs scores sont effacés.</translation>
     </message>
 </context>
 </TS>
