@@ -21,6 +21,9 @@
 #include <memory>
 #include <vector>
 
+#include "games/board/awari_window.h"
+#include "games/board/checkers_window.h"
+#include "games/board/reverse_window.h"
 #include "games/memory/concentration_window.h"
 #include "games/memory/simon_says_window.h"
 #include "platform/base_path.h"
@@ -97,6 +100,63 @@ std::vector<Board> boards() {
              if (simon->rules().phase() != SimonPhase::WaitingForClicks) return false;
              c->setCurrent(simon->rules().Pattern(simon->rules().ClickCount() + 1) - 1);
              return true;
+         }},
+        {"Reverse",
+         [] {
+             options().ReversePlayers = 1;
+             options().ReverseFirst = 0;
+             return new ReverseWindow;
+         },
+         [](GameWindow* w) { return static_cast<ReverseWindow*>(w)->cursor(); },
+         [](GameWindow* w, BoardCursor* c) {
+             // The first square where the child may put a disc.
+             ReverseRules& rules = static_cast<ReverseWindow*>(w)->rules();
+             for (int cell = 0; cell < c->count(); ++cell) {
+                 const int row = cell / kReverseSize + 1;
+                 const int column = cell % kReverseSize + 1;
+                 ReverseRules trial = rules;
+                 if (rules.Board(row, column) == kReverseEmpty &&
+                     trial.play(column, row).MoveResult != kMoveRejected) {
+                     c->setCurrent(cell);
+                     return true;
+                 }
+             }
+             return false;
+         }},
+        {"Checkers",
+         [] {
+             options().CheckersFirst = 0;
+             return new CheckersWindow;
+         },
+         [](GameWindow* w) { return static_cast<CheckersWindow*>(w)->cursor(); },
+         [](GameWindow* w, BoardCursor* c) {
+             // One of the child's pieces: Enter picks it (and the next Enter
+             // on it puts it down again).
+             CheckersRules& rules = static_cast<CheckersWindow*>(w)->rules();
+             for (int cell = 0; cell < c->count(); ++cell) {
+                 if (isChildPiece(rules.Board(CheckersWindow::cellSquare(cell)))) {
+                     c->setCurrent(cell);
+                     return true;
+                 }
+             }
+             return false;
+         }},
+        {"Awari",
+         [] {
+             options().AwariPlayers = 1;
+             options().AwariFirst = 0;
+             return new AwariWindow;
+         },
+         [](GameWindow* w) { return static_cast<AwariWindow*>(w)->cursor(); },
+         [](GameWindow* w, BoardCursor* c) {
+             auto* awari = static_cast<AwariWindow*>(w);
+             for (int cell = 0; cell < c->count(); ++cell) {
+                 if (awari->rules().mayPlay(awari->cellPit(cell, true), 1)) {
+                     c->setCurrent(cell);
+                     return true;
+                 }
+             }
+             return false;
          }},
     };
 }
