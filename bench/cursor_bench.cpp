@@ -161,6 +161,16 @@ std::vector<Board> boards() {
     };
 }
 
+// A key that moves the ring on: along the row, down at its end (a board of
+// one column has only Up and Down), and home from the last cell.
+Qt::Key nextKey(const zorbly::BoardCursor& cursor) {
+    const int columns = std::max(1, cursor.cells().columns);
+    const int at = cursor.current();
+    if (at + 1 >= cursor.count()) return Qt::Key_Home;
+    if (cursor.cells().wrap || at % columns < columns - 1) return Qt::Key_Right;
+    return Qt::Key_Down;
+}
+
 double median(std::vector<double> values) {
     if (values.empty()) return 0;
     std::sort(values.begin(), values.end());
@@ -210,8 +220,7 @@ int main(int argc, char** argv) {
         for (int i = 0; i < presses && window->GameRunning != 0; ++i) {
             app.reset();
             const qint64 start = app.clock.nsecsElapsed();
-            QTest::keyClick(cursor, cursor->current() + 1 < cursor->count() ? Qt::Key_Right
-                                                                            : Qt::Key_Home);
+            QTest::keyClick(cursor, nextKey(*cursor));
             QCoreApplication::processEvents();
             if (app.ringPaintNs >= 0) ring.push_back(ms(start, app.ringPaintNs));
 
