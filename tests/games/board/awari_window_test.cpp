@@ -9,6 +9,7 @@
 #include "platform/surface.h"
 #include "shell/board_cursor.h"
 #include "shell/settings.h"
+#include "tests/support/accessible_log.h"
 #include "tests/support/paint_log.h"
 #include "tests/support/window_test.h"
 
@@ -459,6 +460,79 @@ private slots:
         QCOMPARE(sounds(), std::vector<std::string>{kSeed});
         QCOMPARE(window_->rules().Pits(9), 2);
         QCOMPARE(window_->message(), QString("\rPlayer 2's Turn\rClick Pit"));
+    }
+
+    void keysSowAsClicksDoReadByTheNames_data() {
+        const QString seed = QString::fromStdString(kSeed);
+        const QString error = QString::fromStdString(kError);
+        QTest::addColumn<int>("players");
+        QTest::addColumn<QList<int>>("position");
+        QTest::addColumn<QList<double>>("draws");
+        QTest::addColumn<QList<int>>("keys");
+        // Names of the pits of the first list, after the keys.
+        QTest::addColumn<QList<int>>("watched");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("told");
+        QTest::addColumn<QStringList>("sounded");
+        // The cursor's first cell after the move: the side of the one to move.
+        QTest::addColumn<QString>("cursorTop");
+
+        // Cells run down the child's column: pit 12 at the top, 7 at the bottom.
+        QTest::newRow("a child's capture, two players")
+            << 2 << QList<int>{1, 3, 0, 0, 0, 0, 0, 0, 0, 0, 3, 1} << QList<double>{}
+            << QList<int>{Qt::Key_Home, Qt::Key_Up, Qt::Key_Down, Qt::Key_Space}
+            << QList<int>{11, 12, 1, 2}
+            << QStringList{"Pit 11: 0 seeds", "Pit 12: 2 seeds", "Pit 1: 2 seeds",
+                           "Pit 2: 0 seeds"}
+            << QStringList{"Player 1: pit 11"} << QStringList{seed, seed, seed}
+            << "Pit 1: 2 seeds";
+        QTest::newRow("the computer's capture")
+            << 1 << QList<int>{0, 0, 1, 0, 1, 0, 1, 0, 0, 2, 2, 2} << QList<double>{0.5}
+            << QList<int>{Qt::Key_End, Qt::Key_Down, Qt::Key_Return} << QList<int>{7, 8, 3, 4}
+            << QStringList{"Pit 7: 0 seeds", "Pit 8: 1 seed", "Pit 3: 0 seeds", "Pit 4: 0 seeds"}
+            << QStringList{"Computer: pit 3"} << QStringList{seed, seed} << "Pit 12: 2 seeds";
+        QTest::newRow("an empty pit")
+            << 1 << QList<int>{0, 0, 1, 0, 1, 0, 1, 0, 0, 2, 2, 2} << QList<double>{}
+            << QList<int>{Qt::Key_End, Qt::Key_Up, Qt::Key_Space} << QList<int>{8, 7}
+            << QStringList{"Pit 8: 0 seeds", "Pit 7: 1 seed"} << QStringList{}
+            << QStringList{error} << "Pit 12: 2 seeds";
+    }
+    void keysSowAsClicksDoReadByTheNames() {
+        QFETCH(int, players);
+        QFETCH(QList<int>, position);
+        QFETCH(QList<double>, draws);
+        QFETCH(QList<int>, keys);
+        QFETCH(QList<int>, watched);
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, told);
+        QFETCH(QStringList, sounded);
+        QFETCH(QString, cursorTop);
+        options().AwariPlayers = players;
+        Pits pitsAtStart{};
+        std::copy(position.begin(), position.end(), pitsAtStart.begin());
+        newGameAt(pitsAtStart);
+        BoardCursor* board = window_->cursor();
+        QVERIFY(tabTo(board));
+        testing::AccessibleLog log;
+        script(std::vector<double>(draws.begin(), draws.end()));
+        for (int key : keys) QTest::keyClick(board, static_cast<Qt::Key>(key));
+
+        QStringList now;
+        for (int pit : watched) now << nameOf(pit);
+        QCOMPARE(now, names);
+        QStringList moves;
+        for (const QString& text : log.announcements())
+            if (text.contains(": pit ")) moves << text;
+        QCOMPARE(moves, told);
+        QStringList heard;
+        for (const std::string& name : sounds()) heard << QString::fromStdString(name);
+        QCOMPARE(heard, sounded);
+        QCOMPARE(board->cellName(0), cursorTop);
+        // Both sides together name all twelve pits once.
+        QStringList all = testing::childNames(board) + testing::childNames(window_->otherPits());
+        all.sort();
+        QCOMPARE(all.size(), kAwariPits);
+        QCOMPARE(all.removeDuplicates(), 0);
     }
 };
 
