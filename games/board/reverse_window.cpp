@@ -69,8 +69,7 @@ ReverseWindow::ReverseWindow(QWidget* parent) : GameWindow(reverseGame(), parent
 }
 
 QRect ReverseWindow::squareRect(int row, int column) const {
-    return twipsRect(kGrid.x(column - 1), kGrid.y(row - 1), kGrid.cellWidth(),
-                     kGrid.cellHeight());
+    return twipsRect(kGrid.x(column - 1), kGrid.y(row - 1), kGrid.cellWidth(), kGrid.cellHeight());
 }
 
 QString ReverseWindow::squareName(int row, int column) const {
