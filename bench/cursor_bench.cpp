@@ -22,6 +22,9 @@
 #include <vector>
 
 #include "app/game_registry.h"
+#include "games/board/awari_window.h"
+#include "games/board/checkers_window.h"
+#include "games/board/reverse_window.h"
 #include "games/memory/concentration_window.h"
 #include "games/memory/simon_says_window.h"
 #include "platform/base_path.h"
@@ -99,7 +102,74 @@ std::vector<Board> boards() {
              c->setCurrent(simon->rules().Pattern(simon->rules().ClickCount() + 1) - 1);
              return true;
          }},
+        {"Reverse",
+         [] {
+             options().ReversePlayers = 1;
+             options().ReverseFirst = 0;
+             return new ReverseWindow;
+         },
+         [](GameWindow* w) { return static_cast<ReverseWindow*>(w)->cursor(); },
+         [](GameWindow* w, BoardCursor* c) {
+             // The first square where the child may put a disc.
+             ReverseRules& rules = static_cast<ReverseWindow*>(w)->rules();
+             for (int cell = 0; cell < c->count(); ++cell) {
+                 const int row = cell / kReverseSize + 1;
+                 const int column = cell % kReverseSize + 1;
+                 ReverseRules trial = rules;
+                 if (rules.Board(row, column) == kReverseEmpty &&
+                     trial.play(column, row).MoveResult != kMoveRejected) {
+                     c->setCurrent(cell);
+                     return true;
+                 }
+             }
+             return false;
+         }},
+        {"Checkers",
+         [] {
+             options().CheckersFirst = 0;
+             return new CheckersWindow;
+         },
+         [](GameWindow* w) { return static_cast<CheckersWindow*>(w)->cursor(); },
+         [](GameWindow* w, BoardCursor* c) {
+             // One of the child's pieces: Enter picks it (and the next Enter
+             // on it puts it down again).
+             CheckersRules& rules = static_cast<CheckersWindow*>(w)->rules();
+             for (int cell = 0; cell < c->count(); ++cell) {
+                 if (isChildPiece(rules.Board(CheckersWindow::cellSquare(cell)))) {
+                     c->setCurrent(cell);
+                     return true;
+                 }
+             }
+             return false;
+         }},
+        {"Awari",
+         [] {
+             options().AwariPlayers = 1;
+             options().AwariFirst = 0;
+             return new AwariWindow;
+         },
+         [](GameWindow* w) { return static_cast<AwariWindow*>(w)->cursor(); },
+         [](GameWindow* w, BoardCursor* c) {
+             auto* awari = static_cast<AwariWindow*>(w);
+             for (int cell = 0; cell < c->count(); ++cell) {
+                 if (awari->rules().mayPlay(awari->cellPit(cell, true), 1)) {
+                     c->setCurrent(cell);
+                     return true;
+                 }
+             }
+             return false;
+         }},
     };
+}
+
+// A key that moves the ring on: along the row, down at its end (a board of
+// one column has only Up and Down), and home from the last cell.
+Qt::Key nextKey(const zorbly::BoardCursor& cursor) {
+    const int columns = std::max(1, cursor.cells().columns);
+    const int at = cursor.current();
+    if (at + 1 >= cursor.count()) return Qt::Key_Home;
+    if (cursor.cells().wrap || at % columns < columns - 1) return Qt::Key_Right;
+    return Qt::Key_Down;
 }
 
 double median(std::vector<double> values) {
@@ -151,8 +221,7 @@ int main(int argc, char** argv) {
         for (int i = 0; i < presses && window->GameRunning != 0; ++i) {
             app.reset();
             const qint64 start = app.clock.nsecsElapsed();
-            QTest::keyClick(cursor, cursor->current() + 1 < cursor->count() ? Qt::Key_Right
-                                                                            : Qt::Key_Home);
+            QTest::keyClick(cursor, nextKey(*cursor));
             QCoreApplication::processEvents();
             if (app.ringPaintNs >= 0) ring.push_back(ms(start, app.ringPaintNs));
 

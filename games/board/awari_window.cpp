@@ -12,6 +12,7 @@
 #include "platform/sound.h"
 #include "platform/surface.h"
 #include "platform/twips.h"
+#include "shell/board_cursor.h"
 #include "shell/settings.h"
 
 namespace zorbly {
@@ -140,6 +141,48 @@ AwariWindow::AwariWindow(QWidget* parent) : GameWindow(awariGame(), parent) {
                        design().background);
     lblScore[1] = createScoreLabel(QStringLiteral("lblScore1"), QRect(480, 2160, 735, 375), "0");
     lblScore[2] = createScoreLabel(QStringLiteral("lblScore2"), QRect(6600, 2160, 735, 375), "0");
+
+    for (const bool own : {true, false}) {
+        BoardCells pits;
+        pits.count = [] { return kAwariPitsPerSide; };
+        // The other side speaks from over the window, so that the two never
+        // take turns to lie on top of Picture1 and repaint it.
+        pits.rect = [this, own](int i) {
+            const QRect bowl = shpBowl[static_cast<std::size_t>(cellPit(i, own))]->geometry();
+            return own ? bowl : bowl.translated(Picture1->pos());
+        };
+        pits.name = [this, own](int i) { return pitName(cellPit(i, own)); };
+        pits.active = [this] { return GameRunning != 0; };
+        if (own) {
+            // A key on a pit is a click on its seeds, through the click's own path.
+            pits.activate = [this](int i) {
+                const int pit = cellPit(i, true);
+                handle([this, pit] { picSeeds_Click(pit); });
+            };
+        } else {
+            pits.keys = false;
+        }
+        auto* board = new BoardCursor(own ? static_cast<QWidget*>(Picture1) : this,
+                                      own ? QStringLiteral("Pits") : QStringLiteral("Other pits"),
+                                      std::move(pits));
+        (own ? cursor_ : otherPits_) = board;
+    }
+}
+
+int AwariWindow::cellPit(int cell, bool own) const {
+    // The child's side is the left column, pit 12 at the top; the other the
+    // right, pit 1 at the top. With two players the cursor is on the side of
+    // the one to move.
+    const int mover = players_ == 2 ? rules_.CurrentPlayer() : 1;
+    const int side = own ? mover : 3 - mover;
+    return side == 1 ? kAwariPits - cell : cell + 1;
+}
+
+QString AwariWindow::pitName(int pit) const {
+    // The picture shows at most fifteen seeds; the name tells every count.
+    const int count = shownSeeds_[static_cast<std::size_t>(pit)];
+    return count == 1 ? QStringLiteral("Pit %1: 1 seed").arg(pit)
+                      : QStringLiteral("Pit %1: %2 seeds").arg(pit).arg(count);
 }
 
 QColor AwariWindow::bowlColour(const QWidget* bowl) {
@@ -157,10 +200,9 @@ void AwariWindow::prepare() {
 }
 
 void AwariWindow::nameSeeds(int pit, int count) {
-    // The picture shows at most fifteen seeds; the name tells every count.
-    const QString seeds = count == 1 ? tr("1 seed") : tr("%n seeds", nullptr, count);
-    picSeeds[static_cast<std::size_t>(pit)]->setAccessibleName(
-        tr("Pit %1, %2").arg(pit).arg(seeds));
+    shownSeeds_[static_cast<std::size_t>(pit)] = count;
+    for (BoardCursor* board : {cursor_, otherPits_})
+        if (board != nullptr) board->refresh();
 }
 
 void AwariWindow::clearPit(int pit) {
@@ -239,7 +281,9 @@ void AwariWindow::startGame() {
 
     // The opening move cannot end the game: it only adds seeds to the child's
     // side, and takes from one pit at most.
+    cursor_->setCurrent(0);
     if (computerFirst) ComputerTurn();
+    for (BoardCursor* board : {cursor_, otherPits_}) board->refresh();
     setTurnMessage();
 }
 
@@ -275,6 +319,7 @@ bool AwariWindow::ComputerTurn() {
     setMessage(tr("\rComputer's\rTurn"));
     Delay(1);
     const int pit = ChooseComputerPit(rules_, randomMoveChance_, random());
+    announce(QStringLiteral("Computer: pit %1").arg(pit));
     flashBowl(pit);
     showSowing(rules_.play(pit), 2);
     if (rules_.GameOver()) {
@@ -291,12 +336,15 @@ void AwariWindow::picSeeds_Click(int pit) {
         PlaySound(sound(kSoundError), kSoundWait);
         return;
     }
+    if (players_ == 2) announce(QStringLiteral("Player %1: pit %2").arg(mover).arg(pit));
     showSowing(rules_.play(pit), mover);
     if (rules_.GameOver()) {
         endGame();
         return;
     }
     if (players_ == 2) {
+        // The cursor goes over to the other child's pits.
+        for (BoardCursor* board : {cursor_, otherPits_}) board->refresh();
         setTurnMessage();
         return;
     }

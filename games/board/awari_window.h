@@ -16,6 +16,7 @@ class QLabel;
 
 namespace zorbly {
 
+class BoardCursor;
 class Surface;
 
 class AwariWindow : public GameWindow {
@@ -41,6 +42,13 @@ public:
     // the computer's choice flashes.
     static QColor bowlColour(const QWidget* bowl);
 
+    // The keyboard cursor over the pits of the child to move, top to bottom,
+    // and the other side's pits, which only speak.
+    BoardCursor* cursor() const { return cursor_; }
+    BoardCursor* otherPits() const { return otherPits_; }
+    // The pit of a cell of the cursor (own) or of the other side's cells.
+    int cellPit(int cell, bool own) const;
+
     int SeedColour() const { return seedColour_; }
     double RandomMoveChance() const { return randomMoveChance_; }
     // 0 while a pit's seeds are drawn large, 1 once they are drawn small.
@@ -65,6 +73,7 @@ private:
     void AddSeedPicture(int count, int pit);
     void DrawSeed(int slot, int pit);
     void nameSeeds(int pit, int count);
+    QString pitName(int pit) const;
     void showScore(int player);
     void setTurnMessage();
 
@@ -73,6 +82,10 @@ private:
     int seedColour_ = 9;
     double randomMoveChance_ = 0;
     std::array<int, kAwariPits + 1> seedSize_{};
+    // The seeds each picture shows, which its name tells.
+    std::array<int, kAwariPits + 1> shownSeeds_{};
+    BoardCursor* cursor_ = nullptr;
+    BoardCursor* otherPits_ = nullptr;
     int seedStepX_ = 0;
     int seedStepY_ = 0;
 };

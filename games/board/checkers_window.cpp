@@ -17,6 +17,7 @@
 #include "platform/svg_picture.h"
 #include "platform/surface.h"
 #include "platform/twips.h"
+#include "shell/board_cursor.h"
 #include "shell/settings.h"
 
 namespace zorbly {
@@ -51,7 +52,7 @@ const char* const kPictureFiles[] = {
     ":/pictures/checkers_computer_king.svg",
 };
 
-// What a screen reader says of a square's piece.
+// What a screen reader says of a legend picture's piece.
 const char* const kPieceNames[] = {
     QT_TRANSLATE_NOOP("zorbly::CheckersWindow", "Empty"),
     QT_TRANSLATE_NOOP("zorbly::CheckersWindow", "Your man"),
@@ -59,6 +60,13 @@ const char* const kPieceNames[] = {
     QT_TRANSLATE_NOOP("zorbly::CheckersWindow", "Computer's man"),
     QT_TRANSLATE_NOOP("zorbly::CheckersWindow", "Computer's king"),
 };
+
+// The same as it stands after a square's name.
+const char* const kSquarePieceNames[] = {
+    "empty", "your man", "your king", "computer's man", "computer's king",
+};
+
+constexpr int kDarkPerRow = 4;
 
 // The legend pictures picCheck(1..4), twips.
 constexpr std::array<QPoint, 5> kLegend{QPoint(), QPoint(1680, 120), QPoint(2400, 120),
@@ -124,8 +132,6 @@ CheckersWindow::CheckersWindow(QWidget* parent) : GameWindow(checkersGame(), par
         if (!isCheckersSquare(square)) continue;
         auto* box = new CheckersSquare(this, squareRect(square));
         box->setObjectName(QStringLiteral("picBox%1").arg(square));
-        box->setAccessibleName(
-            tr("Row %1, column %2").arg(checkersRow(square)).arg(checkersColumn(square)));
         connectHandler(box, [this, square] { picBox_Click(square); });
         picBox_[static_cast<std::size_t>(square)] = box;
     }
@@ -155,6 +161,19 @@ CheckersWindow::CheckersWindow(QWidget* parent) : GameWindow(checkersGame(), par
         connectHandler(answer, [this, index] { cmdAnswer_Click(index); });
         cmdAnswer[static_cast<std::size_t>(index)] = answer;
     }
+
+    BoardCells squares;
+    squares.count = [] { return kDarkPerRow * 8; };
+    squares.rect = [](int i) { return squareRect(cellSquare(i)); };
+    squares.name = [this](int i) { return squareName(cellSquare(i)); };
+    // A key on a square is a click on it, through the click's own path.
+    squares.activate = [this](int i) {
+        const int square = cellSquare(i);
+        handle([this, square] { picBox_Click(square); });
+    };
+    squares.active = [this] { return GameRunning != 0; };
+    squares.columns = kDarkPerRow;
+    cursor_ = new BoardCursor(this, QStringLiteral("Squares"), std::move(squares));
     // No is the default button: Enter answers No while the question stands.
     cmdAnswer[1]->setDefault(true);
     enterAnswersNo_ = new QShortcut(QKeySequence(Qt::Key_Return), this);
@@ -187,6 +206,21 @@ void CheckersWindow::drawLightSquares() {
     }
 }
 
+int CheckersWindow::cellSquare(int cell) {
+    const int row = 8 - cell / kDarkPerRow;
+    // The dark squares of a row start in column 1 on odd rows, 2 on even.
+    const int column = 2 * (cell % kDarkPerRow) + (row % 2 == 1 ? 1 : 2);
+    return row * 10 + column;
+}
+
+QString CheckersWindow::squareName(int square) const {
+    const CheckersSquare* box = picBox(square);
+    return QStringLiteral("Row %1, column %2: %3")
+        .arg(checkersRow(square))
+        .arg(checkersColumn(square))
+        .arg(QString::fromLatin1(kSquarePieceNames[box->piece()]));
+}
+
 CheckersSquare* CheckersWindow::picBox(int square) const {
     if (square < 0 || square >= static_cast<int>(picBox_.size())) return nullptr;
     return picBox_[static_cast<std::size_t>(square)];
@@ -206,7 +240,7 @@ void CheckersWindow::showBoard() {
 void CheckersWindow::PutPiece(int piece, int square) {
     CheckersSquare* box = picBox(square);
     box->setPicture(piece, pictures_[static_cast<std::size_t>(piece)]);
-    box->setAccessibleDescription(tr(kPieceNames[piece]));
+    if (cursor_ != nullptr) cursor_->refresh();
 }
 
 void CheckersWindow::setAnswersEnabled(bool enabled) {
@@ -223,6 +257,7 @@ void CheckersWindow::startGame() {
     const bool computerFirst = settings.CheckersFirst == 1;
     rules_.newGame(computerFirst);
     for (int square : CheckersRules::startingSquares()) PutPiece(rules_.Board(square), square);
+    cursor_->setCurrent(0);
     // A computer that gives up at once ends the game like any other give-up.
     if (computerFirst && ComputerTurn(tr(kComputersTurn))) return;
     setMessage(tr(kYourTurn));
@@ -234,6 +269,11 @@ bool CheckersWindow::ComputerTurn(const QString& prefix) {
     const CheckersTurn turn = ComputerMove(rules_, RandomMoveChance, random());
     for (const CheckersStep& step : turn.steps) {
         ShowComputerMove(step.to, step.from, prefix);
+        announce(QStringLiteral("Computer: from row %1, column %2 to row %3, column %4")
+                     .arg(checkersRow(step.from))
+                     .arg(checkersColumn(step.from))
+                     .arg(checkersRow(step.to))
+                     .arg(checkersColumn(step.to)));
         PlaySound(sound(kSoundComputer), kSoundAsync);
         PutPiece(step.piece, step.to);
         PutPiece(kCheckersEmpty, step.from);

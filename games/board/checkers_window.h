@@ -19,6 +19,8 @@ class QSvgRenderer;
 
 namespace zorbly {
 
+class BoardCursor;
+
 // A red square of the board (picBox) or a legend picture (picCheck): a
 // background colour with the picture of a piece over it. It takes its own
 // presses, so none reaches the window behind it.
@@ -60,6 +62,10 @@ public:
     // Indexed by piece, 1..4; element 0 is unused.
     std::array<CheckersSquare*, 5> picCheck{};
     std::array<QPushButton*, 2> cmdAnswer{};
+    // The keyboard cursor over the 32 dark squares, which also names them.
+    BoardCursor* cursor() const { return cursor_; }
+    // The dark square of a cursor cell: reading order from the top row.
+    static int cellSquare(int cell);
 
 protected:
     void prepare() override;
@@ -87,6 +93,7 @@ private:
     // Records the result, plays the end sound to its end and ends the game.
     void endGame(int result);
     void drawLightSquares();
+    QString squareName(int square) const;
 
     CheckersRules rules_;
     // Indexed by piece, 1..4.
@@ -95,6 +102,7 @@ private:
     std::array<CheckersSquare*, 89> picBox_{};
     QShortcut* enterAnswersNo_ = nullptr;
     QShortcut* keypadEnterAnswersNo_ = nullptr;
+    BoardCursor* cursor_ = nullptr;
 };
 
 }  // namespace zorbly

@@ -12,6 +12,7 @@
 #include "platform/sound.h"
 #include "platform/surface.h"
 #include "platform/twips.h"
+#include "shell/board_cursor.h"
 #include "shell/grid_lines.h"
 #include "shell/settings.h"
 
@@ -52,6 +53,39 @@ ReverseWindow::ReverseWindow(QWidget* parent) : GameWindow(reverseGame(), parent
     cmdPass->setAutoDefault(false);
     cmdPass->hide();
     connectHandler(cmdPass, [this] { cmdPass_Click(); });
+
+    BoardCells squares;
+    squares.count = [] { return kReverseSize * kReverseSize; };
+    squares.rect = [this](int i) { return squareRect(i / kReverseSize + 1, i % kReverseSize + 1); };
+    squares.name = [this](int i) { return squareName(i / kReverseSize + 1, i % kReverseSize + 1); };
+    // A key on a square is a press in its middle, through the press's own path.
+    squares.activate = [this](int i) {
+        const QPointF centre = kGrid.cellCentre(i % kReverseSize + 1, i / kReverseSize + 1);
+        handle([this, centre] { Form_MouseDown(centre.x(), centre.y()); });
+    };
+    squares.active = [this] { return GameRunning != 0; };
+    squares.columns = kReverseSize;
+    cursor_ = new BoardCursor(this, QStringLiteral("Squares"), std::move(squares));
+}
+
+QRect ReverseWindow::squareRect(int row, int column) const {
+    return twipsRect(kGrid.x(column - 1), kGrid.y(row - 1), kGrid.cellWidth(), kGrid.cellHeight());
+}
+
+QString ReverseWindow::squareName(int row, int column) const {
+    const int colour = rules_.Board(row, column);
+    const QString what = colour == kReverseRed    ? QStringLiteral("red")
+                         : colour == kReverseBlue ? QStringLiteral("blue")
+                                                  : QStringLiteral("empty");
+    return QStringLiteral("Row %1, column %2: %3").arg(row).arg(column).arg(what);
+}
+
+void ReverseWindow::announcePlacement(int colour, int row, int column) {
+    if (players_ == 2) {
+        announce(QStringLiteral("Player %1: row %2, column %3").arg(colour).arg(row).arg(column));
+    } else if (colour == kReverseBlue) {
+        announce(QStringLiteral("Computer: row %1, column %2").arg(row).arg(column));
+    }
 }
 
 void ReverseWindow::prepare() {
@@ -106,11 +140,13 @@ void ReverseWindow::showBoard() {
         }
     }
     showScores();
+    cursor_->refresh();
 }
 
 void ReverseWindow::showPlacement(int colour, const PlaceOutcome& outcome) {
     for (const ReverseSquare& square : outcome.painted) DrawDisc(colour, square.column, square.row);
     showScores();
+    cursor_->refresh();
 }
 
 void ReverseWindow::setTurnMessage() {
@@ -138,6 +174,8 @@ void ReverseWindow::startGame() {
         DrawDisc(disc.colour, disc.square.column, disc.square.row);
         PlaySound(sound(kSoundPlace), kSoundWait);
     }
+    cursor_->setCurrent(0);
+    cursor_->refresh();
 
     if (computerFirst && ComputerTurn(true)) return;
     setTurnMessage();
@@ -166,6 +204,7 @@ bool ReverseWindow::ComputerTurn(bool opening) {
         if (!opening) PlaySound(sound(kSoundPlace), kSoundWait);
         const PlaceOutcome outcome = rules_.play(choice.column, choice.row);
         showPlacement(kReverseBlue, outcome);
+        announcePlacement(kReverseBlue, choice.row, choice.column);
         MoveResult = outcome.MoveResult;
     }
     if (MoveResult != kMoveGoesOn) {
@@ -213,6 +252,7 @@ void ReverseWindow::Form_MouseDown(double x, double y) {
     }
     const int mover = rules_.CurrentPlayer();
     const PlaceOutcome outcome = rules_.play(column, row);
+    if (outcome.MoveResult != kMoveRejected) announcePlacement(mover, row, column);
     switch (outcome.MoveResult) {
         case kMoveGoesOn:
             showPlacement(mover, outcome);

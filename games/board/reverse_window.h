@@ -16,6 +16,8 @@ class QPushButton;
 
 namespace zorbly {
 
+class BoardCursor;
+
 class ReverseWindow : public GameWindow {
     Q_OBJECT
 public:
@@ -29,6 +31,9 @@ public:
 
     // The centre of a square in window pixels, for tests that click it.
     QPoint squareCentre(int row, int column) const;
+
+    // The keyboard cursor over the 64 squares, which also names them.
+    BoardCursor* cursor() const { return cursor_; }
 
     QPushButton* cmdPass = nullptr;
     // Indexed by colour, 1 and 2; element 0 is unused.
@@ -57,8 +62,14 @@ private:
     void DrawDisc(int colour, int column, int row);
     void showScores();
     void setTurnMessage();
+    QRect squareRect(int row, int column) const;
+    QString squareName(int row, int column) const;
+    // Tells a listener where a disc went: the computer's, or either child's
+    // when two play.
+    void announcePlacement(int colour, int row, int column);
 
     ReverseRules rules_;
+    BoardCursor* cursor_ = nullptr;
     int players_ = 1;
     double randomMoveChance_ = 0;
     int CellWidth = 0;

@@ -3,6 +3,7 @@
 // What every window test starts from: the program's files in a flat base
 // folder, every pause at zero length, and a recorder in place of the speakers.
 
+#include <QApplication>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -90,6 +91,17 @@ protected:
     void expectAllSoundsWaited() const {
         for (const RecordingAudioOutput::Event& event : env_->audio().events())
             QCOMPARE(event.flags, kSoundWait);
+    }
+
+    // Activates the window and presses Tab from New Game until target has the
+    // focus, as a child would; false if it never comes.
+    [[nodiscard]] bool tabTo(QWidget* target) {
+        window_->activateWindow();
+        if (!QTest::qWaitForWindowActive(window_.get())) return false;
+        window_->cmdNew->setFocus(Qt::TabFocusReason);
+        for (int tab = 0; tab < 20 && !target->hasFocus(); ++tab)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        return target->hasFocus();
     }
 
     std::unique_ptr<WindowTestEnvironment> env_;

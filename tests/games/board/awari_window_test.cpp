@@ -7,7 +7,9 @@
 
 #include "platform/palette.h"
 #include "platform/surface.h"
+#include "shell/board_cursor.h"
 #include "shell/settings.h"
+#include "tests/support/accessible_log.h"
 #include "tests/support/paint_log.h"
 #include "tests/support/window_test.h"
 
@@ -43,7 +45,16 @@ class AwariWindowTest : public testing::GameWindowTest<AwariWindow> {
 private:
 
     Surface* seeds(int pit) const { return window_->picSeeds[static_cast<std::size_t>(pit)]; }
-    QString nameOf(int pit) const { return seeds(pit)->accessibleName(); }
+    // A pit's name as a screen reader reads it, from the cursor's cells or
+    // the other side's.
+    QString nameOf(int pit) const {
+        for (const bool own : {true, false}) {
+            BoardCursor* board = own ? window_->cursor() : window_->otherPits();
+            for (int cell = 0; cell < board->count(); ++cell)
+                if (window_->cellPit(cell, own) == pit) return board->cellName(cell);
+        }
+        return {};
+    }
     void clickPit(int pit) { QTest::mouseClick(seeds(pit), Qt::LeftButton); }
     // The pixel at a point of a seed picture given in twips.
     QColor pixel(int pit, int xTwips, int yTwips) const {
@@ -93,7 +104,7 @@ private slots:
         QCOMPARE(window_->objectName(), QString("frmAwari"));
         QCOMPARE(window_->SeedStepX(), 243);
         QCOMPARE(window_->SeedStepY(), 248);
-        QCOMPARE(nameOf(4), QString("Pit 4, 0 seeds"));
+        QCOMPARE(nameOf(4), QString("Pit 4: 0 seeds"));
         // Yellow seeds, pairs of 1, 2, 3, 4, 5 and 2.
         script(startDraws(14, {1, 2, 3, 4, 5, 2}));
         QTest::mouseClick(window_->cmdNew, Qt::LeftButton);
@@ -103,11 +114,11 @@ private slots:
         QVERIFY(sounds().empty());
         const QColor yellow = paletteColor(14);
         for (int pit : {5, 11}) {
-            QCOMPARE(nameOf(pit), QString("Pit %1, 5 seeds").arg(pit));
+            QCOMPARE(nameOf(pit), QString("Pit %1: 5 seeds").arg(pit));
             QCOMPARE(slotColour(pit, 5, false), yellow);
             QCOMPARE(slotColour(pit, 6, false), QColor(Qt::white));
         }
-        QCOMPARE(nameOf(1), QString("Pit 1, 1 seed"));
+        QCOMPARE(nameOf(1), QString("Pit 1: 1 seed"));
         QCOMPARE(window_->lblScore[1]->text(), QString("0"));
         QCOMPARE(window_->lblScore[2]->text(), QString("0"));
         QCOMPARE(window_->lblPlayer[0]->text(), QString("You"));
@@ -172,14 +183,14 @@ private slots:
 
         QCOMPARE(sounds(), std::vector<std::string>(3, kSeed));
         QCOMPARE(seen, (QStringList{
-                           "Pit 11, 0 seeds|Pit 12, 2 seeds|Pit 1, 1 seed|Pit 2, 3 seeds",
-                           "Pit 11, 0 seeds|Pit 12, 2 seeds|Pit 1, 2 seeds|Pit 2, 3 seeds",
-                           "Pit 11, 0 seeds|Pit 12, 2 seeds|Pit 1, 2 seeds|Pit 2, 4 seeds",
+                           "Pit 11: 0 seeds|Pit 12: 2 seeds|Pit 1: 1 seed|Pit 2: 3 seeds",
+                           "Pit 11: 0 seeds|Pit 12: 2 seeds|Pit 1: 2 seeds|Pit 2: 3 seeds",
+                           "Pit 11: 0 seeds|Pit 12: 2 seeds|Pit 1: 2 seeds|Pit 2: 4 seeds",
                        }));
         QCOMPARE(seedShown, (QList<bool>{true, true, true}));
         QCOMPARE(slotColour(11, 1, false), QColor(Qt::white));
         // The capture empties pit 2 and scores for the mover.
-        QCOMPARE(nameOf(2), QString("Pit 2, 0 seeds"));
+        QCOMPARE(nameOf(2), QString("Pit 2: 0 seeds"));
         QCOMPARE(slotColour(2, 1, false), QColor(Qt::white));
         QCOMPARE(pits(), (Pits{2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2}));
         QCOMPARE(window_->lblScore[1]->text(), QString("4"));
@@ -224,7 +235,7 @@ private slots:
         clickPit(8);
 
         QCOMPARE(window_->SeedSize(9), 1);
-        QCOMPARE(nameOf(9), QString("Pit 9, 11 seeds"));
+        QCOMPARE(nameOf(9), QString("Pit 9: 11 seeds"));
         for (int slot = 1; slot <= 11; ++slot) QCOMPARE(slotColour(9, slot, true), blue);
         QCOMPARE(slotColour(9, 12, true), QColor(Qt::white));
         QCOMPARE(pixel(9, 200, 124), QColor(Qt::white));
@@ -239,7 +250,7 @@ private slots:
         const QImage full = seeds(9)->snapshot();
         QCOMPARE(slotColour(9, 15, true), paletteColor(9));
         clickPit(8);
-        QCOMPARE(nameOf(9), QString("Pit 9, 16 seeds"));
+        QCOMPARE(nameOf(9), QString("Pit 9: 16 seeds"));
         QCOMPARE(seeds(9)->snapshot(), full);
         QCOMPARE(sounds(), std::vector<std::string>{kSeed});
     }
@@ -414,7 +425,7 @@ private slots:
                     seeds += count;
                     QCOMPARE(
                         nameOf(k),
-                        QString("Pit %1, %2 seed%3").arg(k).arg(count).arg(count == 1 ? "" : "s"));
+                        QString("Pit %1: %2 seed%3").arg(k).arg(count).arg(count == 1 ? "" : "s"));
                     if (count > 0 && count <= kSeedSlots) {
                         QCOMPARE(slotColour(k, count, count > kLargeSeedSlots),
                                  paletteColor(window_->SeedColour()));
@@ -449,6 +460,79 @@ private slots:
         QCOMPARE(sounds(), std::vector<std::string>{kSeed});
         QCOMPARE(window_->rules().Pits(9), 2);
         QCOMPARE(window_->message(), QString("\rPlayer 2's Turn\rClick Pit"));
+    }
+
+    void keysSowAsClicksDoReadByTheNames_data() {
+        const QString seed = QString::fromStdString(kSeed);
+        const QString error = QString::fromStdString(kError);
+        QTest::addColumn<int>("players");
+        QTest::addColumn<QList<int>>("position");
+        QTest::addColumn<QList<double>>("draws");
+        QTest::addColumn<QList<int>>("keys");
+        // Names of the pits of the first list, after the keys.
+        QTest::addColumn<QList<int>>("watched");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("told");
+        QTest::addColumn<QStringList>("sounded");
+        // The cursor's first cell after the move: the side of the one to move.
+        QTest::addColumn<QString>("cursorTop");
+
+        // Cells run down the child's column: pit 12 at the top, 7 at the bottom.
+        QTest::newRow("a child's capture, two players")
+            << 2 << QList<int>{1, 3, 0, 0, 0, 0, 0, 0, 0, 0, 3, 1} << QList<double>{}
+            << QList<int>{Qt::Key_Home, Qt::Key_Up, Qt::Key_Down, Qt::Key_Space}
+            << QList<int>{11, 12, 1, 2}
+            << QStringList{"Pit 11: 0 seeds", "Pit 12: 2 seeds", "Pit 1: 2 seeds",
+                           "Pit 2: 0 seeds"}
+            << QStringList{"Player 1: pit 11"} << QStringList{seed, seed, seed}
+            << "Pit 1: 2 seeds";
+        QTest::newRow("the computer's capture")
+            << 1 << QList<int>{0, 0, 1, 0, 1, 0, 1, 0, 0, 2, 2, 2} << QList<double>{0.5}
+            << QList<int>{Qt::Key_End, Qt::Key_Down, Qt::Key_Return} << QList<int>{7, 8, 3, 4}
+            << QStringList{"Pit 7: 0 seeds", "Pit 8: 1 seed", "Pit 3: 0 seeds", "Pit 4: 0 seeds"}
+            << QStringList{"Computer: pit 3"} << QStringList{seed, seed} << "Pit 12: 2 seeds";
+        QTest::newRow("an empty pit")
+            << 1 << QList<int>{0, 0, 1, 0, 1, 0, 1, 0, 0, 2, 2, 2} << QList<double>{}
+            << QList<int>{Qt::Key_End, Qt::Key_Up, Qt::Key_Space} << QList<int>{8, 7}
+            << QStringList{"Pit 8: 0 seeds", "Pit 7: 1 seed"} << QStringList{}
+            << QStringList{error} << "Pit 12: 2 seeds";
+    }
+    void keysSowAsClicksDoReadByTheNames() {
+        QFETCH(int, players);
+        QFETCH(QList<int>, position);
+        QFETCH(QList<double>, draws);
+        QFETCH(QList<int>, keys);
+        QFETCH(QList<int>, watched);
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, told);
+        QFETCH(QStringList, sounded);
+        QFETCH(QString, cursorTop);
+        options().AwariPlayers = players;
+        Pits pitsAtStart{};
+        std::copy(position.begin(), position.end(), pitsAtStart.begin());
+        newGameAt(pitsAtStart);
+        BoardCursor* board = window_->cursor();
+        QVERIFY(tabTo(board));
+        testing::AccessibleLog log;
+        script(std::vector<double>(draws.begin(), draws.end()));
+        for (int key : keys) QTest::keyClick(board, static_cast<Qt::Key>(key));
+
+        QStringList now;
+        for (int pit : watched) now << nameOf(pit);
+        QCOMPARE(now, names);
+        QStringList moves;
+        for (const QString& text : log.announcements())
+            if (text.contains(": pit ")) moves << text;
+        QCOMPARE(moves, told);
+        QStringList heard;
+        for (const std::string& name : sounds()) heard << QString::fromStdString(name);
+        QCOMPARE(heard, sounded);
+        QCOMPARE(board->cellName(0), cursorTop);
+        // Both sides together name all twelve pits once.
+        QStringList all = testing::childNames(board) + testing::childNames(window_->otherPits());
+        all.sort();
+        QCOMPARE(all.size(), kAwariPits);
+        QCOMPARE(all.removeDuplicates(), 0);
     }
 };
 

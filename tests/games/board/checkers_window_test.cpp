@@ -8,8 +8,10 @@
 #include "games/board/checkers_player.h"
 #include "platform/palette.h"
 #include "platform/twips.h"
+#include "shell/board_cursor.h"
 #include "shell/settings.h"
 #include "tests/games/board/checkers_picture.h"
+#include "tests/support/accessible_log.h"
 #include "tests/support/window_test.h"
 
 namespace zorbly {
@@ -163,6 +165,38 @@ private:
         } else {
             press(window().picBox(n));
         }
+    }
+    // The names of dark squares as a screen reader reads them.
+    QStringList namesOf(std::initializer_list<int> squares) const {
+        QStringList names;
+        for (int square : squares) {
+            for (int cell = 0; cell < window().cursor()->count(); ++cell)
+                if (CheckersWindow::cellSquare(cell) == square)
+                    names << window().cursor()->cellName(cell);
+        }
+        return names;
+    }
+    void keys(std::initializer_list<Qt::Key> presses) {
+        for (Qt::Key key : presses) QTest::keyClick(window().cursor(), key);
+    }
+    // The jump of kJump, 33 over 44 to 55, picked and put with the keys.
+    void jumpWithKeys() {
+        newGame();
+        setPosition(kJump);
+        QVERIFY(tabTo(window().cursor()));
+        QCOMPARE(namesOf({33, 44, 55, 66}),
+                 (QStringList{"Row 3, column 3: your man", "Row 4, column 4: computer's man",
+                              "Row 5, column 5: empty", "Row 6, column 6: computer's man"}));
+        // Cells read from the top row down: 82 first, 31 on the sixth row.
+        keys({Qt::Key_Home, Qt::Key_Left, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down,
+              Qt::Key_Down, Qt::Key_Right, Qt::Key_Space});
+        QCOMPARE(window().message(), QString("\rMove Where?"));
+        keys({Qt::Key_Up, Qt::Key_Up, Qt::Key_Right, Qt::Key_Return});
+        QCOMPARE(sounds(), (Sounds{kMove, kMove}));
+        QCOMPARE(window().message(), QString("\rJump Again?"));
+        QCOMPARE(namesOf({33, 44, 55}),
+                 (QStringList{"Row 3, column 3: empty", "Row 4, column 4: empty",
+                              "Row 5, column 5: your man"}));
     }
     void newGame() {
         QTest::mouseClick(window().cmdNew, Qt::LeftButton);
@@ -577,6 +611,33 @@ private slots:
                 }
             }
         }
+    }
+
+    void keysJumpAndJumpAgainAsClicksDo() {
+        jumpWithKeys();
+        // The access key presses Yes a moment later, as it does every button.
+        QTest::keyClick(&window(), Qt::Key_Y, Qt::AltModifier);
+        QTRY_COMPARE(window().message(), QString("\rMove Where?"));
+        // Up to 66, on to 75 and across to 77.
+        keys({Qt::Key_Up, Qt::Key_Up, Qt::Key_Right, Qt::Key_Space});
+        QCOMPARE(sounds(), (Sounds{kMove, kMove, kMove}));
+        QCOMPARE(namesOf({55, 66, 77}),
+                 (QStringList{"Row 5, column 5: empty", "Row 6, column 6: empty",
+                              "Row 7, column 7: your man"}));
+        QCOMPARE(window().message(), QString("\rJump Again?"));
+    }
+
+    void enterAnswersNoAndTheComputersMoveIsTold() {
+        jumpWithKeys();
+        testing::AccessibleLog log;
+        script({0.5});
+        QTest::keyClick(window().cursor(), Qt::Key_Return);
+        QVERIFY(answersDisabled());
+        QCOMPARE(namesOf({44, 55, 66}),
+                 (QStringList{"Row 4, column 4: computer's man", "Row 5, column 5: empty",
+                              "Row 6, column 6: empty"}));
+        QVERIFY(log.announcements().contains("Computer: from row 6, column 6 to row 4, column 4"));
+        QCOMPARE(window().message(), QString("\rYour Move\rClick Checker"));
     }
 };
 

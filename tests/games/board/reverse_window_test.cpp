@@ -7,8 +7,10 @@
 
 #include "games/board/reverse_player.h"
 #include "platform/surface.h"
+#include "shell/board_cursor.h"
 #include "shell/settings.h"
 #include "tests/games/board/reverse_picture.h"
+#include "tests/support/accessible_log.h"
 #include "tests/support/paint_log.h"
 #include "tests/support/window_test.h"
 
@@ -367,6 +369,109 @@ private slots:
                               "\rYour Turn\rClick Grid"}));
         QCOMPARE(window_->rules().CurrentPlayer(), 1);
         QVERIFY(window_->cmdPass->isVisible());
+    }
+
+    // Two children finish a board with the keys alone; the names tell it.
+    void keysAlonePlayToTheEndReadByTheNames() {
+        testing::AccessibleLog log;
+        options().ReversePlayers = 2;
+        newGame();
+        setPosition({"RRRRRRRR", "RRRRRRRR", "BBBBBBBB", "BBBBBBBB", "BBBBBBBB", "RRRRRRRR",
+                     "BRRRRRBR", "BBBBBB.."});
+        BoardCursor* board = window_->cursor();
+        QVERIFY(tabTo(board));
+        auto names = [board](std::initializer_list<int> cells) {
+            QStringList out;
+            for (int cell : cells) out << board->cellName(cell);
+            return out;
+        };
+        // Cells count from row 1, column 1 in reading order.
+        const std::initializer_list<int> watched = {46, 47, 54, 55, 62, 63};
+        QCOMPARE(names(watched),
+                 (QStringList{"Row 6, column 7: red", "Row 6, column 8: red",
+                              "Row 7, column 7: blue", "Row 7, column 8: red",
+                              "Row 8, column 7: empty", "Row 8, column 8: empty"}));
+
+        // Right at the last square stays there; a filled square is uh-oh.
+        QTest::keyClick(board, Qt::Key_End);
+        QTest::keyClick(board, Qt::Key_Right);
+        QTest::keyClick(board, Qt::Key_Up);
+        QTest::keyClick(board, Qt::Key_Space);
+        QCOMPARE(sounds(), std::vector<std::string>{kError});
+        QTest::keyClick(board, Qt::Key_Down);
+        QTest::keyClick(board, Qt::Key_Left);
+        QTest::keyClick(board, Qt::Key_Space);
+        QCOMPARE(names(watched),
+                 (QStringList{"Row 6, column 7: red", "Row 6, column 8: red",
+                              "Row 7, column 7: red", "Row 7, column 8: red",
+                              "Row 8, column 7: red", "Row 8, column 8: empty"}));
+        QCOMPARE(window_->message(), QString("\rPlayer 2's Turn\rClick Grid"));
+
+        QTest::keyClick(board, Qt::Key_Right);
+        QTest::keyClick(board, Qt::Key_Return);
+        QCOMPARE(names(watched),
+                 (QStringList{"Row 6, column 7: red", "Row 6, column 8: blue",
+                              "Row 7, column 7: blue", "Row 7, column 8: blue",
+                              "Row 8, column 7: blue", "Row 8, column 8: blue"}));
+        QCOMPARE(window_->GameRunning, 0);
+        QCOMPARE(sounds(), (std::vector<std::string>{kError, kPlace, kEnd}));
+        QVERIFY(log.names(QAccessible::Focus).contains("Row 8, column 7: empty"));
+        const QStringList told = log.announcements();
+        QVERIFY(told.contains("Player 1: row 8, column 7"));
+        QVERIFY(told.contains("Player 2: row 8, column 8"));
+        // A game that has ended takes no key.
+        QTest::keyClick(board, Qt::Key_Left);
+        QTest::keyClick(board, Qt::Key_Space);
+        QCOMPARE(sounds().size(), std::size_t{3});
+    }
+
+    // The computer's reply is told by the square it took, which then holds
+    // its disc.
+    void theComputersMoveIsToldWhereItWent() {
+        testing::AccessibleLog log;
+        options().ReverseDifficulty = 1;
+        newGame();
+        QVERIFY(tabTo(window_->cursor()));
+        // As with the mouse: after row 3, column 4 the computer's pick lands
+        // on row 3, column 3.
+        const ReverseRules afterChild = position({
+            "........",
+            "........",
+            "...R....",
+            "...RR...",
+            "...RB...",
+            "........",
+            "........",
+            "........",
+        });
+        script({0.0, pickOf(afterChild, {3, 3})});
+        for (int i = 0; i < 2; ++i) QTest::keyClick(window_->cursor(), Qt::Key_Down);
+        for (int i = 0; i < 3; ++i) QTest::keyClick(window_->cursor(), Qt::Key_Right);
+        QTest::keyClick(window_->cursor(), Qt::Key_Space);
+        QCOMPARE(window_->cursor()->cellName(2 * 8 + 3), QString("Row 3, column 4: red"));
+        QCOMPARE(window_->cursor()->cellName(2 * 8 + 2), QString("Row 3, column 3: blue"));
+        QCOMPARE(window_->cursor()->cellName(3 * 8 + 3), QString("Row 4, column 4: blue"));
+        QVERIFY(log.announcements().contains("Computer: row 3, column 3"));
+        QVERIFY(!log.announcements().join('|').contains("row 3, column 4"));
+    }
+
+    // The ring lies above the board's lasting picture: where it was, the
+    // squares show again exactly as drawn, and a press on the board hides it.
+    void theRingLeavesNoTraceOnTheBoard() {
+        newGame();
+        BoardCursor* board = window_->cursor();
+        QVERIFY(tabTo(board));
+        const QImage before = window_->grab().toImage();
+        QTest::keyClick(board, Qt::Key_Right);
+        QVERIFY(board->ringShown());
+        const QRect ring = board->ringRect();
+        QVERIFY(window_->grab(ring).toImage() != before.copy(ring));
+        QTest::keyClick(board, Qt::Key_Left);
+        QCOMPARE(window_->grab(ring).toImage(), before.copy(ring));
+        // A press on a filled square changes nothing on the board.
+        clickSquare(4, 4);
+        QVERIFY(!board->ringShown());
+        QCOMPARE(window_->grab().toImage(), before);
     }
 };
 
