@@ -66,8 +66,8 @@ private:
     // A decided game: the line over the four, if any, then the common end.
     void endGame(const WinCheck& check);
     void unloadBalls();
-    // Tells a listener where a ball just went, for a move the child at the
-    // keys did not make.
+    // Tells a listener where a ball just went: the computer's, or with two
+    // children every one, so that each hears the other's move.
     void announceMove(int player, int column);
 
     DropFourRules rules_;

@@ -57,8 +57,8 @@ private:
     // A decided game: the line over the five, if any, the common end and
     // the end sound.
     void endGame(const WinCheck& check);
-    // Tells a listener where a mark just went, for a move the child at the
-    // keys did not make.
+    // Tells a listener where a mark just went: the computer's, or with two
+    // children every one, so that each hears the other's move.
     void announceMove(int player, int column, int row);
 
     RowOfFiveRules rules_;
