@@ -25,6 +25,8 @@
 #include "games/board/awari_window.h"
 #include "games/board/checkers_window.h"
 #include "games/board/reverse_window.h"
+#include "games/grid/drop_four_window.h"
+#include "games/grid/row_of_five_window.h"
 #include "games/memory/concentration_window.h"
 #include "games/memory/simon_says_window.h"
 #include "platform/base_path.h"
@@ -69,9 +71,43 @@ struct Board {
     std::function<bool(zorbly::GameWindow*, zorbly::BoardCursor*)> aim;
 };
 
+// Puts the cursor on the next cell after it where takes(cell) holds.
+bool aimAtNext(zorbly::BoardCursor* c, const std::function<bool(int)>& takes) {
+    for (int step = 1; step <= c->count(); ++step) {
+        const int cell = (c->current() + step) % c->count();
+        if (takes(cell)) {
+            c->setCurrent(cell);
+            return true;
+        }
+    }
+    return false;
+}
+
 std::vector<Board> boards() {
     using namespace zorbly;
     return {
+        {"Drop Four",
+         [] {
+             options().FourPlayers = 2;
+             return new DropFourWindow;
+         },
+         [](GameWindow* w) { return static_cast<DropFourWindow*>(w)->cursor(); },
+         [](GameWindow* w, BoardCursor* c) {
+             const DropFourRules& rules = static_cast<DropFourWindow*>(w)->rules();
+             return aimAtNext(c, [&](int cell) { return !rules.columnFull(cell + 1); });
+         }},
+        {"Row of Five",
+         [] {
+             options().FivePlayers = 2;
+             return new RowOfFiveWindow;
+         },
+         [](GameWindow* w) { return static_cast<RowOfFiveWindow*>(w)->cursor(); },
+         [](GameWindow* w, BoardCursor* c) {
+             const RowOfFiveRules& rules = static_cast<RowOfFiveWindow*>(w)->rules();
+             return aimAtNext(c, [&](int cell) {
+                 return rules.isEmpty(cell % kFiveSize + 1, cell / kFiveSize + 1);
+             });
+         }},
         {"Concentration",
          [] {
              options().ConcCards = 52;

@@ -11,6 +11,7 @@
 #include "platform/surface.h"
 #include "platform/svg_picture.h"
 #include "platform/twips.h"
+#include "shell/board_cursor.h"
 #include "shell/grid_lines.h"
 #include "shell/settings.h"
 #include "shell/win_line.h"
@@ -76,6 +77,47 @@ DropFourWindow::DropFourWindow(QWidget* parent) : GameWindow(dropFourGame(), par
     }
     // It lies over the balls, which are widgets of their own.
     linWin = new WinLine(this, kWinLineColour, kGridLineWidth);
+
+    BoardCells columns;
+    columns.count = [] { return kDropFourColumns; };
+    columns.rect = [](int i) {
+        return twipsRect(line1X(i), line2Y(0), line1X(i + 1) - line1X(i),
+                         line2Y(kDropFourRows) - line2Y(0));
+    };
+    columns.name = [this](int i) { return columnName(i + 1); };
+    // A key on a column is a press in its middle, through the press's own path.
+    columns.activate = [this](int i) {
+        const int x = (line1X(i) + line1X(i + 1)) / 2;
+        const int y = (line2Y(0) + line2Y(1)) / 2;
+        handle([this, x, y] { Form_MouseDown(x, y); });
+    };
+    columns.active = [this] { return GameRunning != 0; };
+    columns.columns = kDropFourColumns;
+    cursor_ = new BoardCursor(this, tr("Columns"), std::move(columns));
+}
+
+QString DropFourWindow::columnName(int column) const {
+    QStringList balls;
+    int free = 0;
+    for (int row = kDropFourRows; row >= 1; --row) {
+        const int player = rules_.Board(row, column);
+        if (player == 1)
+            balls << tr("orange");
+        else if (player == 2)
+            balls << tr("patched");
+        else
+            ++free;
+    }
+    if (balls.isEmpty()) return tr("Column %1: %2 free").arg(column).arg(free);
+    if (free == 0) return tr("Column %1: %2; full").arg(column).arg(balls.join(", "));
+    return tr("Column %1: %2; %3 free").arg(column).arg(balls.join(", ")).arg(free);
+}
+
+void DropFourWindow::announceMove(int player, int column) {
+    if (players_ == 1)
+        announce(tr("Computer: column %1").arg(column));
+    else
+        announce(tr("Player %1: column %2").arg(player).arg(column));
 }
 
 DropFourWindow::~DropFourWindow() = default;
@@ -122,7 +164,9 @@ void DropFourWindow::startGame() {
         NewBall(column);
         Delay(0.5);
         DropBall(column);
+        announceMove(2, column);
     }
+    cursor_->refresh();
     setMessage(turnText(1, players_));
 }
 
@@ -143,9 +187,11 @@ void DropFourWindow::Form_MouseDown(int x, int y) {
         return;
     }
 
+    const int player = rules_.CurrentPlayer();
     NewBall(column);
     Delay(1);
     WinCheck check = DropBall(column);
+    if (players_ == 2) announceMove(player, column);
     if (check.result != kGameGoesOn) {
         endGame(check);
         return;
@@ -172,7 +218,9 @@ WinCheck DropFourWindow::ComputerMove() {
     }
     NewBall(column);
     Delay(0.5);
-    return DropBall(column);
+    const WinCheck check = DropBall(column);
+    announceMove(2, column);
+    return check;
 }
 
 void DropFourWindow::endGame(const WinCheck& check) {
@@ -181,6 +229,7 @@ void DropFourWindow::endGame(const WinCheck& check) {
 }
 
 void DropFourWindow::finishGame() {
+    cursor_->refresh();
     const int result = rules_.GameResult();
     if (result == kGameGoesOn) {
         setMessage(tr("\rGame Over\r"));
@@ -222,7 +271,9 @@ WinCheck DropFourWindow::DropBall(int column) {
         repaint(before.united(ball->geometry()));
         PlaySound(sound(kSoundDrop), kSoundWait);
     }
-    return rules_.play(column);
+    const WinCheck check = rules_.play(column);
+    cursor_->refresh();
+    return check;
 }
 
 void DropFourWindow::DrawWinLine(int direction, int c, int r) {

@@ -20,6 +20,7 @@ class QMouseEvent;
 
 namespace zorbly {
 
+class BoardCursor;
 class WinLine;
 
 class DropFourWindow : public GameWindow {
@@ -43,6 +44,12 @@ public:
 
     float RandomMoveChance() const { return randomMoveChance_; }
 
+    // The keyboard cursor over the seven columns and their names.
+    BoardCursor* cursor() const { return cursor_; }
+    // What a screen reader hears of a column, 1 to 7: its balls from the
+    // bottom up and the room left.
+    QString columnName(int column) const;
+
 protected:
     void prepare() override;
     void startGame() override;
@@ -59,6 +66,9 @@ private:
     // A decided game: the line over the four, if any, then the common end.
     void endGame(const WinCheck& check);
     void unloadBalls();
+    // Tells a listener where a ball just went: the computer's, or with two
+    // children every one, so that each hears the other's move.
+    void announceMove(int player, int column);
 
     DropFourRules rules_;
     int players_ = 1;
@@ -72,6 +82,7 @@ private:
     double ballLeft_ = 0;
     double ballTop_ = 0;
     WinLine* linWin = nullptr;
+    BoardCursor* cursor_ = nullptr;
 };
 
 }  // namespace zorbly

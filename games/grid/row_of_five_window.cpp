@@ -10,6 +10,7 @@
 #include "platform/sound.h"
 #include "platform/surface.h"
 #include "platform/twips.h"
+#include "shell/board_cursor.h"
 #include "shell/grid_lines.h"
 #include "shell/settings.h"
 #include "shell/win_line.h"
@@ -63,6 +64,48 @@ RowOfFiveWindow::RowOfFiveWindow(QWidget* parent) : GameWindow(rowOfFiveGame(), 
     createPlayerLabels(QRect(5400, 240, 1455, 375), QRect(5400, 720, 1455, 375), Qt::white,
                        design().background);
     linWin = new WinLine(this, kWinLineColour, kWinLineWidth);
+
+    // Cells in reading order: index 0 is row 1, column 1 at the top left.
+    BoardCells cells;
+    cells.count = [] { return kFiveCells; };
+    cells.rect = [](int i) {
+        const int column = i % kFiveSize + 1;
+        const int row = i / kFiveSize + 1;
+        return twipsRect(kGrid.x(column - 1), kGrid.y(row - 1),
+                         kGrid.x(column) - kGrid.x(column - 1), kGrid.y(row) - kGrid.y(row - 1));
+    };
+    cells.name = [this](int i) { return cellName(i % kFiveSize + 1, i / kFiveSize + 1); };
+    // A key on a cell is a press in its middle, through the press's own path.
+    cells.activate = [this](int i) {
+        const QPointF centre = kGrid.cellCentre(i % kFiveSize + 1, i / kFiveSize + 1);
+        handle([this, centre] { Form_MouseDown(centre.x(), centre.y()); });
+    };
+    cells.active = [this] { return GameRunning != 0; };
+    cells.columns = kFiveSize;
+    cursor_ = new BoardCursor(this, tr("Grid"), std::move(cells));
+}
+
+QString RowOfFiveWindow::cellName(int column, int row) const {
+    QString mark;
+    switch (rules_.cell(column, row)) {
+        case 1:
+            mark = tr("red");
+            break;
+        case 2:
+            mark = tr("blue");
+            break;
+        default:
+            mark = tr("empty");
+            break;
+    }
+    return tr("Row %1, column %2: %3").arg(row).arg(column).arg(mark);
+}
+
+void RowOfFiveWindow::announceMove(int player, int column, int row) {
+    if (players_ == 1)
+        announce(tr("Computer: row %1, column %2").arg(row).arg(column));
+    else
+        announce(tr("Player %1: row %2, column %3").arg(player).arg(row).arg(column));
 }
 
 QPoint RowOfFiveWindow::cellCentre(int column, int row) const {
@@ -98,7 +141,9 @@ void RowOfFiveWindow::startGame() {
         rules_.play(opening.column, opening.row);
         DrawMark(opening.column, opening.row, 2);
         PlaySound(sound(kSoundPlace), kSoundWait);
+        announceMove(2, opening.column, opening.row);
     }
+    cursor_->refresh();
     setMessage(turnText(1, players_));
 }
 
@@ -119,7 +164,9 @@ void RowOfFiveWindow::Form_MouseDown(double x, double y) {
         return;
     }
 
+    const int player = rules_.CurrentPlayer();
     WinCheck check = markAndTest(column, row);
+    if (players_ == 2) announceMove(player, column, row);
     if (check.result != kGameGoesOn) {
         endGame(check);
         return;
@@ -137,6 +184,7 @@ void RowOfFiveWindow::Form_MouseDown(double x, double y) {
         rules_.concede();
     } else {
         check = markAndTest(choice.column, choice.row);
+        announceMove(2, choice.column, choice.row);
     }
     if (rules_.GameResult() != kGameGoesOn) {
         endGame(check);
@@ -149,6 +197,7 @@ WinCheck RowOfFiveWindow::markAndTest(int column, int row) {
     const int player = rules_.CurrentPlayer();
     const WinCheck check = rules_.play(column, row);
     DrawMark(column, row, player);
+    cursor_->refresh();
     PlaySound(sound(kSoundPlace), kSoundWait);
     return check;
 }
@@ -160,6 +209,7 @@ void RowOfFiveWindow::endGame(const WinCheck& check) {
 }
 
 void RowOfFiveWindow::finishGame() {
+    cursor_->refresh();
     QString text = tr("\rGame Over\r");
     const int result = rules_.GameResult();
     rules_.clearOutcome();

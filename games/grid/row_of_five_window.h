@@ -16,6 +16,7 @@ class QMouseEvent;
 
 namespace zorbly {
 
+class BoardCursor;
 class WinLine;
 
 class RowOfFiveWindow : public GameWindow {
@@ -34,6 +35,11 @@ public:
 
     float RandomMoveChance() const { return randomMoveChance_; }
 
+    // The keyboard cursor over the 64 cells and their names.
+    BoardCursor* cursor() const { return cursor_; }
+    // What a screen reader hears of a cell: where it is and its mark.
+    QString cellName(int column, int row) const;
+
 protected:
     void prepare() override;
     void startGame() override;
@@ -51,6 +57,9 @@ private:
     // A decided game: the line over the five, if any, the common end and
     // the end sound.
     void endGame(const WinCheck& check);
+    // Tells a listener where a mark just went: the computer's, or with two
+    // children every one, so that each hears the other's move.
+    void announceMove(int player, int column, int row);
 
     RowOfFiveRules rules_;
     int players_ = 1;
@@ -58,6 +67,7 @@ private:
     int CellWidth = 0;
     int CellHeight = 0;
     WinLine* linWin = nullptr;
+    BoardCursor* cursor_ = nullptr;
 };
 
 }  // namespace zorbly

@@ -1,11 +1,15 @@
 #include "games/grid/drop_four_window.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
 
+#include "platform/surface.h"
 #include "platform/twips.h"
+#include "shell/board_cursor.h"
 #include "shell/settings.h"
+#include "tests/support/accessible_log.h"
 #include "tests/support/window_test.h"
 
 namespace zorbly {
@@ -34,6 +38,13 @@ QRect cellBox(int row, int column) {
 
 Sounds repeated(const std::string& name, std::size_t times) { return Sounds(times, name); }
 
+// Every column's name with none of its balls yet.
+QStringList emptyColumns() {
+    QStringList names;
+    for (int column = 1; column <= 7; ++column) names << QString("Column %1: 6 free").arg(column);
+    return names;
+}
+
 }  // namespace
 
 class DropFourWindowTest : public testing::GameWindowTest<DropFourWindow> {
@@ -52,6 +63,16 @@ private:
     // Presses one column after another.
     void play(std::initializer_list<int> columns) {
         for (int column : columns) press(column);
+    }
+    // Tab from New Game on until the columns have the focus, as a child would.
+    BoardCursor* tabToBoard() {
+        window().activateWindow();
+        if (!QTest::qWaitForWindowActive(&window())) return nullptr;
+        window().cmdNew->setFocus(Qt::TabFocusReason);
+        BoardCursor* board = window().cursor();
+        for (int tab = 0; tab < 8 && !board->hasFocus(); ++tab)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        return board->hasFocus() ? board : nullptr;
     }
     void setOptions(int players, int difficulty, int first) {
         options().FourPlayers = players;
@@ -226,6 +247,125 @@ private slots:
         QCOMPARE(audio().sounds(), repeated("pboing1.wav", 5 + 4));
         QCOMPARE(window().message(), QString("Your Turn\rClick Column"));
         QCOMPARE(window().rules().CurrentPlayer(), 1);
+    }
+
+    void keysAlonePlayToAWinAgainstTheComputerReadByTheNames() {
+        testing::AccessibleLog log;
+        setOptions(1, 1, 0);
+        // At "Easiest" with every draw 0.9999 the computer plays column 7.
+        window().setRandom(std::make_unique<ConstantRandom>(0.9999));
+        BoardCursor* board = tabToBoard();
+        QVERIFY(board != nullptr);
+        // No game runs: the keys do nothing and show no ring.
+        QTest::keyClick(board, Qt::Key_Space);
+        QCOMPARE(window().rules().BallCount(), 0);
+        QVERIFY(!board->ringShown());
+
+        window().cmdNew->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(window().cmdNew, Qt::Key_Space);
+        QCOMPARE(window().GameRunning, 1);
+        board = tabToBoard();
+        QVERIFY(board != nullptr);
+        QCOMPARE(testing::childNames(board), emptyColumns());
+        QTest::keyClick(board, Qt::Key_End);
+        QTest::keyClick(board, Qt::Key_Right);  // stops at the last column
+        QCOMPARE(board->current(), 6);
+        QTest::keyClick(board, Qt::Key_Home);
+        QTest::keyClick(board, Qt::Key_Left);  // and at the first
+        QTest::keyClick(board, Qt::Key_Right);
+        QCOMPARE(board->current(), 1);
+        QTest::keyClick(board, Qt::Key_Down);  // one row of columns: stays
+        QCOMPARE(board->current(), 1);
+        QCOMPARE(log.names(QAccessible::Focus).back(), QString("Column 2: 6 free"));
+
+        for (int ball = 0; ball < 3; ++ball) QTest::keyClick(board, Qt::Key_Space);
+        QStringList names = emptyColumns();
+        names[1] = "Column 2: orange, orange, orange; 3 free";
+        names[6] = "Column 7: patched, patched, patched; 3 free";
+        QCOMPARE(testing::childNames(board), names);
+        QCOMPARE(window().message(), QString("Your Turn\rClick Column"));
+
+        QTest::keyClick(board, Qt::Key_Return);
+        names[1] = "Column 2: orange, orange, orange, orange; 2 free";
+        QCOMPARE(testing::childNames(board), names);
+        QCOMPARE(window().message(), QString("Game Over\rYou Win!"));
+        QVERIFY(window().winLineVisible());
+        QCOMPARE(window().GameRunning, 0);
+        // The game is over: Enter drops nothing more.
+        QTest::keyClick(board, Qt::Key_Return);
+        QCOMPARE(window().rules().BallCount(), 7);
+        QCOMPARE(log.announcements(),
+                 (QStringList{"Your Turn Click Column", "Computer's Turn", "Computer: column 7",
+                              "Your Turn Click Column", "Computer's Turn", "Computer: column 7",
+                              "Your Turn Click Column", "Computer's Turn", "Computer: column 7",
+                              "Your Turn Click Column", "Game Over You Win!"}));
+        QVERIFY(log.names(QAccessible::NameChanged).contains(names[1]));
+        expectAllSoundsWaited();
+    }
+
+    void namesFollowEveryBall_data() {
+        QTest::addColumn<QVector<int>>("columns");
+        QTest::addColumn<QStringList>("changed");  // column 1 to 7, empty if unchanged
+        QTest::newRow("none") << QVector<int>{} << QStringList(7);
+        QTest::newRow("one each side")
+            << QVector<int>{3, 3, 4}
+            << QStringList{"", "", "Column 3: orange, patched; 4 free", "Column 4: orange; 5 free",
+                           "", "", ""};
+        QTest::newRow("a full column")
+            << QVector<int>{1, 1, 1, 1, 1, 1}
+            << QStringList{"Column 1: orange, patched, orange, patched, orange, patched; full",
+                           "", "", "", "", "", ""};
+    }
+    void namesFollowEveryBall() {
+        QFETCH(QVector<int>, columns);
+        QFETCH(QStringList, changed);
+        newGame();
+        QCOMPARE(testing::childNames(window().cursor()), emptyColumns());
+        for (int column : columns) press(column);
+        QStringList names = emptyColumns();
+        for (int i = 0; i < 7; ++i)
+            if (!changed[i].isEmpty()) names[i] = changed[i];
+        QCOMPARE(testing::childNames(window().cursor()), names);
+    }
+
+    void twoChildrenHearWhereTheOtherDropped() {
+        newGame();
+        BoardCursor* board = tabToBoard();
+        QVERIFY(board != nullptr);
+        testing::AccessibleLog log;
+        QTest::keyClick(board, Qt::Key_Space);
+        QTest::keyClick(board, Qt::Key_End);
+        QTest::keyClick(board, Qt::Key_Space);
+        QCOMPARE(log.announcements(),
+                 (QStringList{"Player 1: column 1", "Player 2's Turn Click Column",
+                              "Player 2: column 7", "Player 1's Turn Click Column"}));
+    }
+
+    void theRingLeavesNoTraceOnTheBoard() {
+        newGame();
+        press(2);
+        press(3);
+        BoardCursor* board = tabToBoard();
+        QVERIFY(board != nullptr);
+        const QImage before = window().grab().toImage();
+        const QImage surface = window().findChild<Surface*>()->snapshot();
+        QTest::keyClick(board, Qt::Key_Right);
+        QVERIFY(board->ringShown());
+        const QRect ring = board->ringRect();
+        QCOMPARE(ring, cellBox(1, 2).united(cellBox(6, 2)));
+        const QImage ringed = window().grab().toImage();
+        QCOMPARE(ringed.pixelColor(ring.topLeft()), QColor(Qt::white));
+        QCOMPARE(ringed.pixelColor(ring.topLeft() + QPoint(BoardCursor::kBand, BoardCursor::kBand)),
+                 QColor(Qt::black));
+        QVERIFY(ringed != before);
+        QTest::keyClick(board, Qt::Key_Right);
+        QCOMPARE(window().grab().toImage().copy(ring), before.copy(ring));
+        // A press below the grid hides it and drops no ball.
+        QTest::mouseClick(&window(), Qt::LeftButton, {}, twipsPoint(2000, 5200));
+        QVERIFY(!board->ringShown());
+        QCOMPARE(window().rules().BallCount(), 2);
+        QCOMPARE(window().grab().toImage(), before);
+        QCOMPARE(window().findChild<Surface*>()->snapshot(), surface);
     }
 
     void onePlayerEndTexts_data() {

@@ -1,11 +1,15 @@
 #include "games/grid/row_of_five_window.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
 
+#include "platform/surface.h"
 #include "platform/twips.h"
+#include "shell/board_cursor.h"
 #include "shell/settings.h"
+#include "tests/support/accessible_log.h"
 #include "tests/support/paint_log.h"
 #include "tests/support/window_test.h"
 
@@ -70,6 +74,18 @@ int cyanAcross(const QImage& image, const QLineF& line) {
     return thickness;
 }
 
+// Every cell's name in reading order, with the marks given at their cells.
+QStringList gridNames(const QMap<QPair<int, int>, QString>& marks = {}) {
+    QStringList names;
+    for (int row = 1; row <= 8; ++row)
+        for (int column = 1; column <= 8; ++column)
+            names << QString("Row %1, column %2: %3")
+                         .arg(row)
+                         .arg(column)
+                         .arg(marks.value({column, row}, "empty"));
+    return names;
+}
+
 }  // namespace
 
 class RowOfFiveWindowTest : public testing::GameWindowTest<RowOfFiveWindow> {
@@ -92,6 +108,19 @@ private:
         for (QPoint cell : cells) press(cell);
     }
     QImage shown() { return window().grab().toImage(); }
+    // Tab from New Game on until the grid has the focus, as a child would.
+    BoardCursor* tabToBoard() {
+        window().activateWindow();
+        if (!QTest::qWaitForWindowActive(&window())) return nullptr;
+        window().cmdNew->setFocus(Qt::TabFocusReason);
+        BoardCursor* board = window().cursor();
+        for (int tab = 0; tab < 8 && !board->hasFocus(); ++tab)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        return board->hasFocus() ? board : nullptr;
+    }
+    void keys(BoardCursor* board, std::initializer_list<Qt::Key> list) {
+        for (Qt::Key key : list) QTest::keyClick(board, key);
+    }
     QColor centreOf(const QImage& image, int column, int row) {
         return image.pixelColor(window().cellCentre(column, row));
     }
@@ -110,6 +139,91 @@ private slots:
     }
     void cleanup() {
         closeWindow();
+    }
+
+    void twoChildrenPlayToAFiveWithKeysAlone() {
+        newGame();
+        BoardCursor* board = tabToBoard();
+        QVERIFY(board != nullptr);
+        testing::AccessibleLog log;
+        QCOMPARE(testing::childNames(board), gridNames());
+        // Player 1 along row 1, player 2 along row 2 below; the arrows stop
+        // at the top and left edges.
+        keys(board, {Qt::Key_Up, Qt::Key_Left, Qt::Key_Space});
+        for (int step = 0; step < 4; ++step)
+            keys(board, {Qt::Key_Down, Qt::Key_Return, Qt::Key_Up, Qt::Key_Right, Qt::Key_Space});
+        QMap<QPair<int, int>, QString> marks;
+        for (int column = 1; column <= 5; ++column) marks[{column, 1}] = "red";
+        for (int column = 1; column <= 4; ++column) marks[{column, 2}] = "blue";
+        QCOMPARE(testing::childNames(board), gridNames(marks));
+        QCOMPARE(window().message(), QString("\rGame Over\rPlayer 1 Wins!"));
+        QVERIFY(window().winLineVisible());
+        QCOMPARE(sounds().back(), kEnd);
+        QCOMPARE(log.announcements().mid(0, 4),
+                 (QStringList{"Player 1: row 1, column 1", "Player 2's Turn Click Grid",
+                              "Player 2: row 2, column 1", "Player 1's Turn Click Grid"}));
+        QCOMPARE(log.announcements().back(), QString("Game Over Player 1 Wins!"));
+        QVERIFY(log.names(QAccessible::NameChanged).contains("Row 1, column 5: red"));
+        // Over: Enter marks nothing more.
+        keys(board, {Qt::Key_Right, Qt::Key_Space});
+        QCOMPARE(testing::childNames(board), gridNames(marks));
+    }
+
+    void keysReachTheCornersAndAMarkedCellSaysUhOh() {
+        newGame();
+        BoardCursor* board = tabToBoard();
+        QVERIFY(board != nullptr);
+        keys(board, {Qt::Key_End, Qt::Key_Down, Qt::Key_Right, Qt::Key_Space});
+        QCOMPARE(board->current(), 63);
+        keys(board, {Qt::Key_Home, Qt::Key_Space});
+        env_->audio().clear();
+        keys(board, {Qt::Key_Return});
+        QCOMPARE(sounds(), Sounds{kError});
+        QCOMPARE(testing::childNames(board),
+                 gridNames({{{8, 8}, "red"}, {{1, 1}, "blue"}}));
+        QCOMPARE(window().message(), QString("\rPlayer 1's Turn\rClick Grid"));
+    }
+
+    void theComputersMarkIsToldWhereTheNamesShowIt() {
+        // At "Easiest" the computer's random cell: row 6, column 5.
+        setOptions(1, 1, 0);
+        script({0.99, drawFor(6, 8), drawFor(5, 8)});
+        newGame();
+        BoardCursor* board = tabToBoard();
+        QVERIFY(board != nullptr);
+        testing::AccessibleLog log;
+        keys(board, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Right, Qt::Key_Space});
+        QCOMPARE(testing::childNames(board),
+                 gridNames({{{3, 3}, "red"}, {{5, 6}, "blue"}}));
+        QCOMPARE(log.announcements(), (QStringList{"Computer's Turn", "Computer: row 6, column 5",
+                                                   "Your Turn Click Grid"}));
+    }
+
+    void theRingLeavesNoTraceOnTheSurface() {
+        newGame();
+        press({2, 1});
+        press({1, 2});
+        BoardCursor* board = tabToBoard();
+        QVERIFY(board != nullptr);
+        const QImage before = shown();
+        const QImage surface = window().findChild<Surface*>()->snapshot();
+        // Onto the marked cell at row 2, column 1, then off it again.
+        keys(board, {Qt::Key_Down});
+        QVERIFY(board->ringShown());
+        const QRect ring = board->ringRect();
+        QCOMPARE(ring, twipsRect(120, 840, 600, 600));
+        const QImage ringed = shown();
+        QCOMPARE(ringed.pixelColor(ring.topLeft() + QPoint(1, 1)), QColor(Qt::white));
+        QCOMPARE(ringed.pixelColor(ring.topLeft() + QPoint(BoardCursor::kBand + 1, BoardCursor::kBand + 1)),
+                 QColor(Qt::black));
+        keys(board, {Qt::Key_Right});
+        QCOMPARE(shown().copy(ring), before.copy(ring));
+        QCOMPARE(window().findChild<Surface*>()->snapshot(), surface);
+        // A mouse press on the board hides it and plays the cell as ever.
+        press({5, 5});
+        QVERIFY(!board->ringShown());
+        QCOMPARE(centreOf(shown(), 5, 5), kRed);
+        QCOMPARE(shown().copy(board->ringRect()), before.copy(board->ringRect()));
     }
 
     void marksShowInTheirCellsAndTheTurnAlternates() {
