@@ -82,10 +82,15 @@ protected:
 
 void passPresses(QWidget* widget) { widget->setAttribute(Qt::WA_TransparentForMouseEvents); }
 
-const std::array<const char*, 14> kRankNames = {"",    "ace",   "two",  "three", "four",
-                                                "five", "six",   "seven", "eight", "nine",
-                                                "ten",  "jack",  "queen", "king"};
-const std::array<const char*, 4> kSuitNames = {"spades", "diamonds", "clubs", "hearts"};
+#define CARD_NAME(text) QT_TRANSLATE_NOOP("zorbly::ConcentrationWindow", text)
+const std::array<const char*, 14> kRankNames = {
+    "",               CARD_NAME("ace"),   CARD_NAME("two"),   CARD_NAME("three"),
+    CARD_NAME("four"), CARD_NAME("five"),  CARD_NAME("six"),   CARD_NAME("seven"),
+    CARD_NAME("eight"), CARD_NAME("nine"), CARD_NAME("ten"),   CARD_NAME("jack"),
+    CARD_NAME("queen"), CARD_NAME("king")};
+const std::array<const char*, 4> kSuitNames = {CARD_NAME("spades"), CARD_NAME("diamonds"),
+                                               CARD_NAME("clubs"), CARD_NAME("hearts")};
+#undef CARD_NAME
 
 }  // namespace
 
@@ -167,7 +172,7 @@ ConcentrationWindow::ConcentrationWindow(QWidget* parent)
     cards.enabled = [this](int i) { return shpBack(i + 1) != nullptr; };
     cards.columns = kConcColumns;
     cards.wrap = true;
-    cursor_ = new BoardCursor(this, "Cards", std::move(cards));
+    cursor_ = new BoardCursor(this, tr("Cards"), std::move(cards));
 }
 
 QPoint ConcentrationWindow::cardCentre(int position) const {
@@ -179,14 +184,15 @@ QString ConcentrationWindow::cardName(int position) const {
     const QWidget* back = shpBack(position);
     QString state;
     if (back == nullptr)
-        state = "taken";
+        state = tr("taken");
     else if (!back->isHidden())
-        state = "face down";
+        state = tr("face down");
     else
-        state = QString("%1 of %2")
-                    .arg(kRankNames.at(static_cast<std::size_t>(rules_.CardRank(position))),
-                         kSuitNames.at(static_cast<std::size_t>(rules_.CardSuit(position))));
-    return QString("Card %1: %2").arg(position).arg(state);
+        // The translator may turn the order round ("%2 %1").
+        state = tr("%1 of %2")
+                    .arg(tr(kRankNames.at(static_cast<std::size_t>(rules_.CardRank(position)))),
+                         tr(kSuitNames.at(static_cast<std::size_t>(rules_.CardSuit(position)))));
+    return tr("Card %1: %2").arg(position).arg(state);
 }
 
 ConcentrationWindow::~ConcentrationWindow() = default;

@@ -44,13 +44,20 @@ constexpr std::array<const char*, kSimonBoxes> kItemPictures = {
 };
 
 // What each item is called, item 1 to 9, in each mode.
+#define ITEM_NAME(text) QT_TRANSLATE_NOOP("zorbly::SimonSaysWindow", text)
 constexpr std::array<const char*, kSimonBoxes> kColourNames = {
-    "white", "yellow", "magenta", "red", "aqua", "green", "blue", "grey", "light grey"};
+    ITEM_NAME("white"), ITEM_NAME("yellow"), ITEM_NAME("magenta"),
+    ITEM_NAME("red"),   ITEM_NAME("aqua"),   ITEM_NAME("green"),
+    ITEM_NAME("blue"),  ITEM_NAME("grey"),   ITEM_NAME("light grey")};
 constexpr std::array<const char*, kSimonBoxes> kShapeNames = {
-    "square",    "tall box", "wide box", "circle", "wide oval",
-    "tall oval", "triangle", "hexagon",  "octagon"};
+    ITEM_NAME("square"),    ITEM_NAME("tall box"), ITEM_NAME("wide box"),
+    ITEM_NAME("circle"),    ITEM_NAME("wide oval"), ITEM_NAME("tall oval"),
+    ITEM_NAME("triangle"),  ITEM_NAME("hexagon"),  ITEM_NAME("octagon")};
 constexpr std::array<const char*, kSimonBoxes> kPictureNames = {
-    "sun", "fish", "tree", "house", "flower", "boat", "apple", "balloon", "cat"};
+    ITEM_NAME("sun"),   ITEM_NAME("fish"),  ITEM_NAME("tree"),
+    ITEM_NAME("house"), ITEM_NAME("flower"), ITEM_NAME("boat"),
+    ITEM_NAME("apple"), ITEM_NAME("balloon"), ITEM_NAME("cat")};
+#undef ITEM_NAME
 
 QLabel* makeLabel(QWidget* parent, const QString& name, QRect twips, const QString& caption,
                   const QFont& font) {
@@ -140,7 +147,7 @@ SimonSaysWindow::SimonSaysWindow(QWidget* parent) : GameWindow(simonSaysGame(), 
     cells.enabled = [this](int) { return rules_.phase() == SimonPhase::WaitingForClicks; };
     cells.columns = 3;
     cells.wrap = true;
-    cursor_ = new BoardCursor(this, "Boxes", std::move(cells));
+    cursor_ = new BoardCursor(this, tr("Boxes"), std::move(cells));
 }
 
 QString SimonSaysWindow::boxName(int box) const {
@@ -148,7 +155,7 @@ QString SimonSaysWindow::boxName(int box) const {
     const auto common = [](int entry) {
         return entry >= 1 && entry <= kSimonBoxes ? static_cast<std::size_t>(entry) : 1u;
     };
-    QString what;
+    const char* what = nullptr;
     switch (itemType_) {
         case 0:
             what = kColourNames.at(common(static_cast<int>(item)) - 1);
@@ -160,7 +167,7 @@ QString SimonSaysWindow::boxName(int box) const {
             what = kPictureNames.at(common(static_cast<int>(item)) - 1);
             break;
     }
-    return QString("Box %1: %2").arg(box).arg(what);
+    return tr("Box %1: %2").arg(box).arg(tr(what));
 }
 
 SimonSaysWindow::~SimonSaysWindow() = default;
