@@ -73,11 +73,15 @@ QColor pegLetterColour(QColor peg) {
 }
 
 // The colours as the rows' names say them.
-#define SPOKEN(text) QT_TRANSLATE_NOOP("zorbly::CodebreakerWindow", text)
 const std::array<const char*, kCodeMaxColors> kSpokenColours = {
-    SPOKEN("red"),   SPOKEN("yellow"), SPOKEN("blue"), SPOKEN("green"),
-    SPOKEN("white"), SPOKEN("purple"), SPOKEN("gray"), SPOKEN("aqua")};
-#undef SPOKEN
+    QT_TRANSLATE_NOOP("zorbly::CodebreakerWindow", "red"),
+    QT_TRANSLATE_NOOP("zorbly::CodebreakerWindow", "yellow"),
+    QT_TRANSLATE_NOOP("zorbly::CodebreakerWindow", "blue"),
+    QT_TRANSLATE_NOOP("zorbly::CodebreakerWindow", "green"),
+    QT_TRANSLATE_NOOP("zorbly::CodebreakerWindow", "white"),
+    QT_TRANSLATE_NOOP("zorbly::CodebreakerWindow", "purple"),
+    QT_TRANSLATE_NOOP("zorbly::CodebreakerWindow", "gray"),
+    QT_TRANSLATE_NOOP("zorbly::CodebreakerWindow", "aqua")};
 
 QString spokenColour(int colour) {
     return colour >= 1 && colour <= kCodeMaxColors
@@ -245,8 +249,7 @@ QString CodebreakerWindow::rowName(int row) const {
     QStringList pegs;
     for (int p = 1; p <= rules_.positions(); ++p)
         if (rules_.Board(row, p) != 0) pegs << spokenColour(rules_.Board(row, p));
-    QString name =
-        tr("Guess %1: %2").arg(row).arg(pegs.isEmpty() ? tr("empty") : pegs.join(", "));
+    QString name = tr("Guess %1: %2").arg(row).arg(pegs.isEmpty() ? tr("empty") : pegs.join(", "));
     if (row < rules_.CurrentRow() || (rules_.Won() && row == rules_.CurrentRow()))
         name = tr("%1; %2").arg(name, spokenScore(rules_.Board(row, 6), rules_.Board(row, 7)));
     return name;

@@ -82,15 +82,26 @@ protected:
 
 void passPresses(QWidget* widget) { widget->setAttribute(Qt::WA_TransparentForMouseEvents); }
 
-#define CARD_NAME(text) QT_TRANSLATE_NOOP("zorbly::ConcentrationWindow", text)
 const std::array<const char*, 14> kRankNames = {
-    "",               CARD_NAME("ace"),   CARD_NAME("two"),   CARD_NAME("three"),
-    CARD_NAME("four"), CARD_NAME("five"),  CARD_NAME("six"),   CARD_NAME("seven"),
-    CARD_NAME("eight"), CARD_NAME("nine"), CARD_NAME("ten"),   CARD_NAME("jack"),
-    CARD_NAME("queen"), CARD_NAME("king")};
-const std::array<const char*, 4> kSuitNames = {CARD_NAME("spades"), CARD_NAME("diamonds"),
-                                               CARD_NAME("clubs"), CARD_NAME("hearts")};
-#undef CARD_NAME
+    "",
+    QT_TRANSLATE_NOOP("zorbly::ConcentrationWindow", "ace"),
+    QT_TRANSLATE_NOOP("zorbly::ConcentrationWindow", "two"),
+    QT_TRANSLATE_NOOP("zorbly::ConcentrationWindow", "three"),
+    QT_TRANSLATE_NOOP("zorbly::ConcentrationWindow", "four"),
+    QT_TRANSLATE_NOOP("zorbly::ConcentrationWindow", "five"),
+    QT_TRANSLATE_NOOP("zorbly::ConcentrationWindow", "six"),
+    QT_TRANSLATE_NOOP("zorbly::ConcentrationWindow", "seven"),
+    QT_TRANSLATE_NOOP("zorbly::ConcentrationWindow", "eight"),
+    QT_TRANSLATE_NOOP("zorbly::ConcentrationWindow", "nine"),
+    QT_TRANSLATE_NOOP("zorbly::ConcentrationWindow", "ten"),
+    QT_TRANSLATE_NOOP("zorbly::ConcentrationWindow", "jack"),
+    QT_TRANSLATE_NOOP("zorbly::ConcentrationWindow", "queen"),
+    QT_TRANSLATE_NOOP("zorbly::ConcentrationWindow", "king")};
+const std::array<const char*, 4> kSuitNames = {
+    QT_TRANSLATE_NOOP("zorbly::ConcentrationWindow", "spades"),
+    QT_TRANSLATE_NOOP("zorbly::ConcentrationWindow", "diamonds"),
+    QT_TRANSLATE_NOOP("zorbly::ConcentrationWindow", "clubs"),
+    QT_TRANSLATE_NOOP("zorbly::ConcentrationWindow", "hearts")};
 
 }  // namespace
 

@@ -44,20 +44,36 @@ constexpr std::array<const char*, kSimonBoxes> kItemPictures = {
 };
 
 // What each item is called, item 1 to 9, in each mode.
-#define ITEM_NAME(text) QT_TRANSLATE_NOOP("zorbly::SimonSaysWindow", text)
 constexpr std::array<const char*, kSimonBoxes> kColourNames = {
-    ITEM_NAME("white"), ITEM_NAME("yellow"), ITEM_NAME("magenta"),
-    ITEM_NAME("red"),   ITEM_NAME("aqua"),   ITEM_NAME("green"),
-    ITEM_NAME("blue"),  ITEM_NAME("grey"),   ITEM_NAME("light grey")};
+    QT_TRANSLATE_NOOP("zorbly::SimonSaysWindow", "white"),
+    QT_TRANSLATE_NOOP("zorbly::SimonSaysWindow", "yellow"),
+    QT_TRANSLATE_NOOP("zorbly::SimonSaysWindow", "magenta"),
+    QT_TRANSLATE_NOOP("zorbly::SimonSaysWindow", "red"),
+    QT_TRANSLATE_NOOP("zorbly::SimonSaysWindow", "aqua"),
+    QT_TRANSLATE_NOOP("zorbly::SimonSaysWindow", "green"),
+    QT_TRANSLATE_NOOP("zorbly::SimonSaysWindow", "blue"),
+    QT_TRANSLATE_NOOP("zorbly::SimonSaysWindow", "grey"),
+    QT_TRANSLATE_NOOP("zorbly::SimonSaysWindow", "light grey")};
 constexpr std::array<const char*, kSimonBoxes> kShapeNames = {
-    ITEM_NAME("square"),    ITEM_NAME("tall box"), ITEM_NAME("wide box"),
-    ITEM_NAME("circle"),    ITEM_NAME("wide oval"), ITEM_NAME("tall oval"),
-    ITEM_NAME("triangle"),  ITEM_NAME("hexagon"),  ITEM_NAME("octagon")};
+    QT_TRANSLATE_NOOP("zorbly::SimonSaysWindow", "square"),
+    QT_TRANSLATE_NOOP("zorbly::SimonSaysWindow", "tall box"),
+    QT_TRANSLATE_NOOP("zorbly::SimonSaysWindow", "wide box"),
+    QT_TRANSLATE_NOOP("zorbly::SimonSaysWindow", "circle"),
+    QT_TRANSLATE_NOOP("zorbly::SimonSaysWindow", "wide oval"),
+    QT_TRANSLATE_NOOP("zorbly::SimonSaysWindow", "tall oval"),
+    QT_TRANSLATE_NOOP("zorbly::SimonSaysWindow", "triangle"),
+    QT_TRANSLATE_NOOP("zorbly::SimonSaysWindow", "hexagon"),
+    QT_TRANSLATE_NOOP("zorbly::SimonSaysWindow", "octagon")};
 constexpr std::array<const char*, kSimonBoxes> kPictureNames = {
-    ITEM_NAME("sun"),   ITEM_NAME("fish"),  ITEM_NAME("tree"),
-    ITEM_NAME("house"), ITEM_NAME("flower"), ITEM_NAME("boat"),
-    ITEM_NAME("apple"), ITEM_NAME("balloon"), ITEM_NAME("cat")};
-#undef ITEM_NAME
+    QT_TRANSLATE_NOOP("zorbly::SimonSaysWindow", "sun"),
+    QT_TRANSLATE_NOOP("zorbly::SimonSaysWindow", "fish"),
+    QT_TRANSLATE_NOOP("zorbly::SimonSaysWindow", "tree"),
+    QT_TRANSLATE_NOOP("zorbly::SimonSaysWindow", "house"),
+    QT_TRANSLATE_NOOP("zorbly::SimonSaysWindow", "flower"),
+    QT_TRANSLATE_NOOP("zorbly::SimonSaysWindow", "boat"),
+    QT_TRANSLATE_NOOP("zorbly::SimonSaysWindow", "apple"),
+    QT_TRANSLATE_NOOP("zorbly::SimonSaysWindow", "balloon"),
+    QT_TRANSLATE_NOOP("zorbly::SimonSaysWindow", "cat")};
 
 QLabel* makeLabel(QWidget* parent, const QString& name, QRect twips, const QString& caption,
                   const QFont& font) {
