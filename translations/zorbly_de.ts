@@ -56,8 +56,8 @@
     <message numerus="yes">
         <source>Congratulations!<byte value="xd"/>You have a new high score<byte value="xd"/>for the %n object game.<byte value="xd"/>Type Your Name</source>
         <translation>
-            <numerusform>Super!<byte value="xd"/>Du hast einen neuen Rekord<byte value="xd"/>im Spiel mit %n Ding.<byte value="xd"/>Schreib deinen Namen</numerusform>
-            <numerusform>Super!<byte value="xd"/>Du hast einen neuen Rekord<byte value="xd"/>im Spiel mit %n Dingen.<byte value="xd"/>Schreib deinen Namen</numerusform>
+            <numerusform>Super!<byte value="xd"/>Neuer Rekord<byte value="xd"/>im Spiel mit %n Ding.<byte value="xd"/>Schreib deinen Namen</numerusform>
+            <numerusform>Super!<byte value="xd"/>Neuer Rekord<byte value="xd"/>im Spiel mit %n Dingen.<byte value="xd"/>Schreib deinen Namen</numerusform>
         </translation>
     </message>
 </context>
@@ -812,11 +812,11 @@ Versuche</translation>
     </message>
     <message>
         <source>Easiest</source>
-        <translation>Ganz leicht</translation>
+        <translation>Leicht</translation>
     </message>
     <message>
         <source>Simple</source>
-        <translation>Leicht</translation>
+        <translation>Mittel</translation>
     </message>
     <message>
         <source>Hard</source>
@@ -824,7 +824,7 @@ Versuche</translation>
     </message>
     <message>
         <source>Difficult</source>
-        <translation>Sehr schwer</translation>
+        <translation>Profi</translation>
     </message>
 </context>
 <context>

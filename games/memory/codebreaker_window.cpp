@@ -178,6 +178,8 @@ CodebreakerWindow::CodebreakerWindow(QWidget* parent)
     label1->setGeometry(twipsRect(6720, 4320, 1455, 255));
     label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label1->setFont(designFont(FontFace::Arial, 12, true));
+    // "Lösung:" reaches below the line the design gives "Solution:".
+    shrinkToFit(label1);
     QPalette yellow = label1->palette();
     yellow.setColor(QPalette::WindowText, paletteColor(14));
     label1->setPalette(yellow);
