@@ -207,7 +207,7 @@
     </message>
     <message>
         <source>Colors Can Repeat</source>
-        <translation>Farben doppelt erlaubt</translation>
+        <translation>Farben doppelt: ja</translation>
     </message>
     <message>
         <source>Number of Colors in Code</source>
@@ -273,7 +273,7 @@
     </message>
     <message>
         <source>Colors Can Repeat</source>
-        <translation>Farben doppelt erlaubt</translation>
+        <translation>Farben doppelt: ja</translation>
     </message>
     <message>
         <source>%1 right place, %2 right colour</source>

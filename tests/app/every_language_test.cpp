@@ -30,6 +30,7 @@
 #include "platform/help.h"
 #include "platform/language.h"
 #include "shell/game_window.h"
+#include "shell/settings.h"
 #include "tests/support/window_test.h"
 
 using namespace zorbly;
@@ -260,13 +261,52 @@ private slots:
         if (language == "en" || language == "de") QCOMPARE(letters, expected);
     }
 
+    // The German letters are the keys, beside the names in the colours
+    // frame; the English letters that are not German ones do nothing.
+    void theLanguagesLettersAreTheKeys() {
+        InLanguage in("de");
+        QVERIFY(in.loaded("de"));
+        const Settings before = options();
+        const auto restore = qScopeGuard([&] { options() = before; });
+        CodebreakerWindow window;
+        window.load();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        options().CodePositions = 4;
+        options().CodeColors = 8;
+        options().CodeRepeat = 1;
+        window.setRandom(std::make_unique<ScriptedRandom>(std::vector<double>{0.1, 0.1, 0.1, 0.1}));
+        QTest::mouseClick(window.cmdNew, Qt::LeftButton);
+        QCOMPARE(window.lblName(4)->text(), QString("Grün (N)"));
+        for (char key : {'y', 'q', 'p', 'n', 'G', 't'})
+            QTest::keyClicks(&window, QString(QChar(key)));
+        QCOMPARE(window.rules().CurrentPos(), 4);
+        QCOMPARE(window.rules().Board(1, 1), 4);  // green
+        QCOMPARE(window.rules().Board(1, 2), 2);  // yellow
+        QCOMPARE(window.rules().Board(1, 3), 8);  // aqua
+    }
+
     void noTextIsClipped() {
+        const Settings before = options();
+        const auto restore = qScopeGuard([&] { options() = before; });
+        QStringList clipped;
+        // Codebreaker's message tells whether colours may repeat.
+        for (int repeat : {0, 1}) {
+            options().CodeRepeat = repeat;
+            clipped << clippedTexts();
+        }
+        for (const QString& one : clipped) qWarning("%s", qPrintable(one));
+        QVERIFY2(clipped.isEmpty(), "texts wider or taller than their controls, as listed above");
+    }
+
+private:
+    static QStringList clippedTexts() {
         // English first: it is the measure of what is still untranslated.
         std::vector<std::vector<QString>> english;
         QStringList clipped;
         for (const QString& language : kLanguages) {
             InLanguage in(language);
-            QVERIFY(in.loaded(language));
+            if (!in.loaded(language)) return {language + ": no translation"};
             EveryWindow every;
             for (std::size_t w = 0; w < every.shown().size(); ++w) {
                 const Shown& shown = every.shown()[w];
@@ -285,11 +325,9 @@ private slots:
                 }
             }
         }
-        for (const QString& one : clipped) qWarning("%s", qPrintable(one));
-        QVERIFY2(clipped.isEmpty(), "texts wider or taller than their controls, as listed above");
+        return clipped;
     }
 
-private:
     static void languageRows() {
         QTest::addColumn<QString>("language");
         for (const QString& language : kLanguages) QTest::newRow(qPrintable(language)) << language;
