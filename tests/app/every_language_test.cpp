@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -37,7 +38,13 @@ using namespace zorbly;
 
 namespace {
 
-const QStringList kLanguages{"en", "de", "fr", "es"};
+// English and every translation built into the program.
+QStringList shippedLanguages() {
+    QStringList languages{"en"};
+    for (const QString& file : QDir(":/i18n").entryList({"zorbly_*.qm"}, QDir::Files, QDir::Name))
+        languages << file.mid(7).chopped(3);
+    return languages;
+}
 
 // The letters of the names the help files already use for the colours.
 const std::map<QString, std::string> kColourLetters{
@@ -254,7 +261,9 @@ private slots:
         QCOMPARE(CodebreakerWindow::colourKeys(), letters);
         // A colour whose name is translated has its letter from the names
         // the help uses; one still in English keeps the English letter.
-        const std::string& expected = kColourLetters.at(language);
+        const auto known = kColourLetters.find(language);
+        if (known == kColourLetters.end()) return;
+        const std::string& expected = known->second;
         for (std::size_t i = 0; i < letters.size(); ++i)
             if (letters[i] != kColourLetters.at("en")[i])
                 QCOMPARE(QChar(letters[i]), QChar(expected[i]));
@@ -304,7 +313,7 @@ private:
         // English first: it is the measure of what is still untranslated.
         std::vector<std::vector<QString>> english;
         QStringList clipped;
-        for (const QString& language : kLanguages) {
+        for (const QString& language : shippedLanguages()) {
             InLanguage in(language);
             if (!in.loaded(language)) return {language + ": no translation"};
             EveryWindow every;
@@ -330,7 +339,10 @@ private:
 
     static void languageRows() {
         QTest::addColumn<QString>("language");
-        for (const QString& language : kLanguages) QTest::newRow(qPrintable(language)) << language;
+        const QStringList languages = shippedLanguages();
+        // The four the program has always spoken are there.
+        for (const char* language : {"en", "de", "fr", "es"}) QVERIFY(languages.contains(language));
+        for (const QString& language : languages) QTest::newRow(qPrintable(language)) << language;
     }
 
     std::unique_ptr<testing::WindowTestEnvironment> env_;
