@@ -65,7 +65,7 @@
     <name>zorbly::BuildAWallWindow</name>
     <message>
         <source>Blocks to Add</source>
-        <translation>Steine dazu</translation>
+        <translation>Steine legen</translation>
     </message>
     <message numerus="yes">
         <source>Computer&apos;s Turn<byte value="xd"/>Adding %n</source>
@@ -177,7 +177,7 @@
     </message>
     <message>
         <source>Computer Gives Up!</source>
-        <translation>Computer gibt auf!</translation>
+        <translation>Der Computer gibt auf!</translation>
     </message>
 </context>
 <context>
@@ -188,7 +188,7 @@
     </message>
     <message>
         <source>Number of Positions in Code</source>
-        <translation>Stellen im Code</translation>
+        <translation>Stifte im Code</translation>
     </message>
     <message numerus="yes">
         <source> %n Positions</source>
@@ -265,7 +265,7 @@
     </message>
     <message>
         <source>&amp;Erase Guess</source>
-        <translation>&amp;Löschen</translation>
+        <translation>Reihe &amp;löschen</translation>
     </message>
     <message>
         <source>Colors Cannot Repeat</source>
@@ -357,19 +357,19 @@ $XDG_DATA_HOME/zorbly (~/.local/share/zorbly).</translation>
     </message>
     <message>
         <source>Number of Players</source>
-        <translation>Anzahl Spieler</translation>
+        <translation>Anzahl der Spieler</translation>
     </message>
     <message>
         <source>One Player</source>
-        <translation>Ein Spieler</translation>
+        <translation>1 Spieler</translation>
     </message>
     <message>
         <source>Two Players</source>
-        <translation>Zwei Spieler</translation>
+        <translation>2 Spieler</translation>
     </message>
     <message>
         <source>Number of Cards</source>
-        <translation>Anzahl Karten</translation>
+        <translation>Anzahl der Karten</translation>
     </message>
 </context>
 <context>
@@ -548,7 +548,7 @@ Versuche</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>&amp;Ende</translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
@@ -663,11 +663,11 @@ Versuche</translation>
     </message>
     <message>
         <source>Jelly Beans</source>
-        <translation>Gummibohnen</translation>
+        <translation>Geleebohnen</translation>
     </message>
     <message>
         <source>Jelly Beans Options</source>
-        <translation>Gummibohnen: Optionen</translation>
+        <translation>Geleebohnen: Optionen</translation>
     </message>
 </context>
 <context>
@@ -773,7 +773,7 @@ Versuche</translation>
     <name>zorbly::Launcher</name>
     <message>
         <source>E&amp;xit</source>
-        <translation>&amp;Ende</translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -784,15 +784,15 @@ Versuche</translation>
     <name>zorbly::OptionsDialog</name>
     <message>
         <source>Number of Players</source>
-        <translation>Anzahl Spieler</translation>
+        <translation>Anzahl der Spieler</translation>
     </message>
     <message>
         <source>One Player</source>
-        <translation>Ein Spieler</translation>
+        <translation>1 Spieler</translation>
     </message>
     <message>
         <source>Two Players</source>
-        <translation>Zwei Spieler</translation>
+        <translation>2 Spieler</translation>
     </message>
     <message>
         <source>Who Goes First?</source>
@@ -808,7 +808,7 @@ Versuche</translation>
     </message>
     <message>
         <source>Difficulty</source>
-        <translation>Stärke</translation>
+        <translation>Schwierigkeit</translation>
     </message>
     <message>
         <source>Easiest</source>
@@ -896,7 +896,7 @@ Versuche</translation>
     </message>
     <message>
         <source>Items To Display</source>
-        <translation>Was zeigen?</translation>
+        <translation>In den Feldern</translation>
     </message>
     <message>
         <source>Colors</source>
@@ -912,7 +912,7 @@ Versuche</translation>
     </message>
     <message>
         <source>Number of Items</source>
-        <translation>Anzahl Felder</translation>
+        <translation>Anzahl der Felder</translation>
     </message>
 </context>
 <context>
