@@ -185,7 +185,8 @@ public:
             shown_.push_back({"help viewer", browser->window(), {}});
     }
     ~EveryWindow() {
-        if (QTextBrowser* browser = helpViewerBrowser()) browser->window()->close();
+        // The viewer is made once and kept; the next language makes its own.
+        if (QTextBrowser* browser = helpViewerBrowser()) delete browser->window();
     }
 
     const std::vector<Shown>& shown() const { return shown_; }
