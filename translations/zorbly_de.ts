@@ -56,8 +56,8 @@
     <message numerus="yes">
         <source>Congratulations!<byte value="xd"/>You have a new high score<byte value="xd"/>for the %n object game.<byte value="xd"/>Type Your Name</source>
         <translation>
-            <numerusform>Super!<byte value="xd"/>Du hast einen neuen Rekord<byte value="xd"/>im Spiel mit %n Ding.<byte value="xd"/>Schreib deinen Namen</numerusform>
-            <numerusform>Super!<byte value="xd"/>Du hast einen neuen Rekord<byte value="xd"/>im Spiel mit %n Dingen.<byte value="xd"/>Schreib deinen Namen</numerusform>
+            <numerusform>Super!<byte value="xd"/>Neuer Rekord<byte value="xd"/>im Spiel mit %n Ding.<byte value="xd"/>Schreib deinen Namen</numerusform>
+            <numerusform>Super!<byte value="xd"/>Neuer Rekord<byte value="xd"/>im Spiel mit %n Dingen.<byte value="xd"/>Schreib deinen Namen</numerusform>
         </translation>
     </message>
 </context>
@@ -65,7 +65,7 @@
     <name>zorbly::BuildAWallWindow</name>
     <message>
         <source>Blocks to Add</source>
-        <translation>Steine dazu</translation>
+        <translation>Steine legen</translation>
     </message>
     <message numerus="yes">
         <source>Computer&apos;s Turn<byte value="xd"/>Adding %n</source>
@@ -77,6 +77,28 @@
     <message>
         <source>Game Over<byte value="xd"/></source>
         <translation>Spiel vorbei<byte value="xd"/></translation>
+    </message>
+    <message numerus="yes">
+        <source>Wall: %1 of %n blocks</source>
+        <translation>
+            <numerusform>Mauer: %1 von %n Stein</numerusform>
+            <numerusform>Mauer: %1 von %n Steinen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>Mauer</translation>
+    </message>
+    <message>
+        <source>Computer: 1 block</source>
+        <translation>Computer: 1 Stein</translation>
+    </message>
+    <message numerus="yes">
+        <source>Computer: %n blocks</source>
+        <translation>
+            <numerusform>Computer: %n Stein</numerusform>
+            <numerusform>Computer: %n Steine</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -155,7 +177,7 @@
     </message>
     <message>
         <source>Computer Gives Up!</source>
-        <translation>Computer gibt auf!</translation>
+        <translation>Der Computer gibt auf!</translation>
     </message>
 </context>
 <context>
@@ -166,7 +188,7 @@
     </message>
     <message>
         <source>Number of Positions in Code</source>
-        <translation>Stellen im Code</translation>
+        <translation>Stifte im Code</translation>
     </message>
     <message numerus="yes">
         <source> %n Positions</source>
@@ -185,7 +207,7 @@
     </message>
     <message>
         <source>Colors Can Repeat</source>
-        <translation>Farben doppelt erlaubt</translation>
+        <translation>Farben doppelt: ja</translation>
     </message>
     <message>
         <source>Number of Colors in Code</source>
@@ -207,7 +229,7 @@
     </message>
     <message>
         <source>Yellow (Y)</source>
-        <translation>Gelb (Y)</translation>
+        <translation>Gelb (G)</translation>
     </message>
     <message>
         <source>Blue (B)</source>
@@ -215,7 +237,7 @@
     </message>
     <message>
         <source>Green (G)</source>
-        <translation>Grün (G)</translation>
+        <translation>Grün (N)</translation>
     </message>
     <message>
         <source>White (W)</source>
@@ -223,7 +245,7 @@
     </message>
     <message>
         <source>Purple (P)</source>
-        <translation>Lila (P)</translation>
+        <translation>Lila (L)</translation>
     </message>
     <message>
         <source>Gray (A)</source>
@@ -231,7 +253,7 @@
     </message>
     <message>
         <source>Aqua (Q)</source>
-        <translation>Türkis (Q)</translation>
+        <translation>Türkis (T)</translation>
     </message>
     <message>
         <source>Solution:</source>
@@ -243,7 +265,7 @@
     </message>
     <message>
         <source>&amp;Erase Guess</source>
-        <translation>&amp;Löschen</translation>
+        <translation>Reihe &amp;löschen</translation>
     </message>
     <message>
         <source>Colors Cannot Repeat</source>
@@ -251,7 +273,67 @@
     </message>
     <message>
         <source>Colors Can Repeat</source>
-        <translation>Farben doppelt erlaubt</translation>
+        <translation>Farben doppelt: ja</translation>
+    </message>
+    <message>
+        <source>%1 right place, %2 right colour</source>
+        <translation>%1 am richtigen Platz, %2 richtige Farbe</translation>
+    </message>
+    <message>
+        <source>Guesses</source>
+        <translation>Versuche</translation>
+    </message>
+    <message>
+        <source>Solution: covered</source>
+        <translation>Lösung: verdeckt</translation>
+    </message>
+    <message>
+        <source>Solution: %1</source>
+        <translation>Lösung: %1</translation>
+    </message>
+    <message>
+        <source>Guess %1: %2</source>
+        <translation>Versuch %1: %2</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rot</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>gelb</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blau</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>grün</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>weiß</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>lila</translation>
+    </message>
+    <message>
+        <source>gray</source>
+        <translation>grau</translation>
+    </message>
+    <message>
+        <source>aqua</source>
+        <translation>türkis</translation>
     </message>
 </context>
 <context>
@@ -275,19 +357,19 @@ $XDG_DATA_HOME/zorbly (~/.local/share/zorbly).</translation>
     </message>
     <message>
         <source>Number of Players</source>
-        <translation>Anzahl Spieler</translation>
+        <translation>Anzahl der Spieler</translation>
     </message>
     <message>
         <source>One Player</source>
-        <translation>Ein Spieler</translation>
+        <translation>1 Spieler</translation>
     </message>
     <message>
         <source>Two Players</source>
-        <translation>Zwei Spieler</translation>
+        <translation>2 Spieler</translation>
     </message>
     <message>
         <source>Number of Cards</source>
-        <translation>Anzahl Karten</translation>
+        <translation>Anzahl der Karten</translation>
     </message>
 </context>
 <context>
@@ -338,6 +420,94 @@ Versuche</translation>
         <source><byte value="xd"/>Game Over<byte value="xd"/></source>
         <translation><byte value="xd"/>Spiel vorbei<byte value="xd"/></translation>
     </message>
+    <message>
+        <source>Cards</source>
+        <translation>Karten</translation>
+    </message>
+    <message>
+        <source>taken</source>
+        <translation>genommen</translation>
+    </message>
+    <message>
+        <source>face down</source>
+        <translation>verdeckt</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>Card %1: %2</source>
+        <translation>Karte %1: %2</translation>
+    </message>
+    <message>
+        <source>ace</source>
+        <translation>Ass</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>Zwei</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>Drei</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>Vier</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>Fünf</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>Sechs</translation>
+    </message>
+    <message>
+        <source>seven</source>
+        <translation>Sieben</translation>
+    </message>
+    <message>
+        <source>eight</source>
+        <translation>Acht</translation>
+    </message>
+    <message>
+        <source>nine</source>
+        <translation>Neun</translation>
+    </message>
+    <message>
+        <source>ten</source>
+        <translation>Zehn</translation>
+    </message>
+    <message>
+        <source>jack</source>
+        <translation>Bube</translation>
+    </message>
+    <message>
+        <source>queen</source>
+        <translation>Dame</translation>
+    </message>
+    <message>
+        <source>king</source>
+        <translation>König</translation>
+    </message>
+    <message>
+        <source>spades</source>
+        <translation>Pik</translation>
+    </message>
+    <message>
+        <source>diamonds</source>
+        <translation>Karo</translation>
+    </message>
+    <message>
+        <source>clubs</source>
+        <translation>Kreuz</translation>
+    </message>
+    <message>
+        <source>hearts</source>
+        <translation>Herz</translation>
+    </message>
 </context>
 <context>
     <name>zorbly::DropFourWindow</name>
@@ -378,7 +548,7 @@ Versuche</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>&amp;Ende</translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
@@ -493,11 +663,11 @@ Versuche</translation>
     </message>
     <message>
         <source>Jelly Beans</source>
-        <translation>Gummibohnen</translation>
+        <translation>Geleebohnen</translation>
     </message>
     <message>
         <source>Jelly Beans Options</source>
-        <translation>Gummibohnen: Optionen</translation>
+        <translation>Geleebohnen: Optionen</translation>
     </message>
 </context>
 <context>
@@ -572,12 +742,38 @@ Versuche</translation>
         <source><byte value="xd"/>Game Over<byte value="xd"/></source>
         <translation><byte value="xd"/>Spiel vorbei<byte value="xd"/></translation>
     </message>
+    <message>
+        <source>Jar: 1 bean</source>
+        <translation>Glas: 1 Bohne</translation>
+    </message>
+    <message numerus="yes">
+        <source>Jar: %n beans</source>
+        <translation>
+            <numerusform>Glas: %n Bohne</numerusform>
+            <numerusform>Glas: %n Bohnen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Jar</source>
+        <translation>Glas</translation>
+    </message>
+    <message>
+        <source>Computer: 1 bean</source>
+        <translation>Computer: 1 Bohne</translation>
+    </message>
+    <message numerus="yes">
+        <source>Computer: %n beans</source>
+        <translation>
+            <numerusform>Computer: %n Bohne</numerusform>
+            <numerusform>Computer: %n Bohnen</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>zorbly::Launcher</name>
     <message>
         <source>E&amp;xit</source>
-        <translation>&amp;Ende</translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -588,15 +784,15 @@ Versuche</translation>
     <name>zorbly::OptionsDialog</name>
     <message>
         <source>Number of Players</source>
-        <translation>Anzahl Spieler</translation>
+        <translation>Anzahl der Spieler</translation>
     </message>
     <message>
         <source>One Player</source>
-        <translation>Ein Spieler</translation>
+        <translation>1 Spieler</translation>
     </message>
     <message>
         <source>Two Players</source>
-        <translation>Zwei Spieler</translation>
+        <translation>2 Spieler</translation>
     </message>
     <message>
         <source>Who Goes First?</source>
@@ -612,15 +808,15 @@ Versuche</translation>
     </message>
     <message>
         <source>Difficulty</source>
-        <translation>Stärke</translation>
+        <translation>Schwierigkeit</translation>
     </message>
     <message>
         <source>Easiest</source>
-        <translation>Ganz leicht</translation>
+        <translation>Leicht</translation>
     </message>
     <message>
         <source>Simple</source>
-        <translation>Leicht</translation>
+        <translation>Mittel</translation>
     </message>
     <message>
         <source>Hard</source>
@@ -628,7 +824,7 @@ Versuche</translation>
     </message>
     <message>
         <source>Difficult</source>
-        <translation>Sehr schwer</translation>
+        <translation>Profi</translation>
     </message>
 </context>
 <context>
@@ -700,7 +896,7 @@ Versuche</translation>
     </message>
     <message>
         <source>Items To Display</source>
-        <translation>Was zeigen?</translation>
+        <translation>In den Feldern</translation>
     </message>
     <message>
         <source>Colors</source>
@@ -716,7 +912,7 @@ Versuche</translation>
     </message>
     <message>
         <source>Number of Items</source>
-        <translation>Anzahl Felder</translation>
+        <translation>Anzahl der Felder</translation>
     </message>
 </context>
 <context>
@@ -761,6 +957,122 @@ Versuche</translation>
         <source><byte value="xd"/>Game Over</source>
         <translation><byte value="xd"/>Spiel vorbei</translation>
     </message>
+    <message>
+        <source>Boxes</source>
+        <translation>Felder</translation>
+    </message>
+    <message>
+        <source>Box %1: %2</source>
+        <translation>Feld %1: %2</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>weiß</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>gelb</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rot</translation>
+    </message>
+    <message>
+        <source>aqua</source>
+        <translation>türkis</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>grün</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blau</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>grau</translation>
+    </message>
+    <message>
+        <source>light grey</source>
+        <translation>hellgrau</translation>
+    </message>
+    <message>
+        <source>square</source>
+        <translation>Quadrat</translation>
+    </message>
+    <message>
+        <source>tall box</source>
+        <translation>hohes Rechteck</translation>
+    </message>
+    <message>
+        <source>wide box</source>
+        <translation>breites Rechteck</translation>
+    </message>
+    <message>
+        <source>circle</source>
+        <translation>Kreis</translation>
+    </message>
+    <message>
+        <source>wide oval</source>
+        <translation>breites Oval</translation>
+    </message>
+    <message>
+        <source>tall oval</source>
+        <translation>hohes Oval</translation>
+    </message>
+    <message>
+        <source>triangle</source>
+        <translation>Dreieck</translation>
+    </message>
+    <message>
+        <source>hexagon</source>
+        <translation>Sechseck</translation>
+    </message>
+    <message>
+        <source>octagon</source>
+        <translation>Achteck</translation>
+    </message>
+    <message>
+        <source>sun</source>
+        <translation>Sonne</translation>
+    </message>
+    <message>
+        <source>fish</source>
+        <translation>Fisch</translation>
+    </message>
+    <message>
+        <source>tree</source>
+        <translation>Baum</translation>
+    </message>
+    <message>
+        <source>house</source>
+        <translation>Haus</translation>
+    </message>
+    <message>
+        <source>flower</source>
+        <translation>Blume</translation>
+    </message>
+    <message>
+        <source>boat</source>
+        <translation>Boot</translation>
+    </message>
+    <message>
+        <source>apple</source>
+        <translation>Apfel</translation>
+    </message>
+    <message>
+        <source>balloon</source>
+        <translation>Luftballon</translation>
+    </message>
+    <message>
+        <source>cat</source>
+        <translation>Katze</translation>
+    </message>
 </context>
 <context>
     <name>zorbly::SpinButton</name>
@@ -789,7 +1101,7 @@ Versuche</translation>
     </message>
     <message>
         <source>Mend the line named above, or start afresh: copy the zorbly.ini that came with Zorbly (%1) over it. Every option then goes back to its first value and the best scores are cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bessere die oben genannte Zeile aus oder fang neu an: Kopiere die zorbly.ini, die mit Zorbly gekommen ist (%1), darüber. Dann hat jede Option wieder ihren ersten Wert, und die Rekorde sind gelöscht.</translation>
     </message>
 </context>
 </TS>

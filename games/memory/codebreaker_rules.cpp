@@ -2,7 +2,6 @@
 
 #include <cassert>
 #include <cctype>
-#include <cstring>
 
 namespace zorbly {
 
@@ -28,19 +27,17 @@ CodeScore scoreGuess(std::span<const int> code, std::span<const int> guess) {
     return score;
 }
 
-namespace {
-constexpr char kKeys[] = "RYBGWPAQ";
-}  // namespace
-
-int colourOfKey(char key) {
+int colourOfKey(char key, std::string_view keys) {
     const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(key)));
-    const char* found = upper != '\0' ? std::strchr(kKeys, upper) : nullptr;
-    return found ? static_cast<int>(found - kKeys) + 1 : 0;
+    const std::size_t found = upper != '\0' ? keys.find(upper) : std::string_view::npos;
+    return found != std::string_view::npos && found < static_cast<std::size_t>(kCodeMaxColors)
+               ? static_cast<int>(found) + 1
+               : 0;
 }
 
-char keyOfColour(int colour) {
-    assert(colour >= 1 && colour <= kCodeMaxColors);
-    return kKeys[colour - 1];
+char keyOfColour(int colour, std::string_view keys) {
+    assert(colour >= 1 && colour <= kCodeMaxColors && keys.size() >= kCodeMaxColors);
+    return keys[static_cast<std::size_t>(colour - 1)];
 }
 
 void CodebreakerRules::newGame(int positions, int colors, bool repeat, Random& random) {

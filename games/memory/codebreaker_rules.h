@@ -14,6 +14,7 @@
 
 #include <array>
 #include <span>
+#include <string_view>
 
 #include "platform/random.h"
 
@@ -33,11 +34,15 @@ struct CodeScore {
 // guess peg of its colour.
 CodeScore scoreGuess(std::span<const int> code, std::span<const int> guess);
 
-// The colour number 1..8 of a typed letter (R Y B G W P A Q, either case),
-// or 0 for any other character.
-int colourOfKey(char key);
+// The letters of colours 1..8 in English; a translation names its own, one
+// upper-case letter a colour.
+inline constexpr std::string_view kColourKeys = "RYBGWPAQ";
+
+// The colour number 1..8 of a typed letter (one of keys, either case), or 0
+// for any other character.
+int colourOfKey(char key, std::string_view keys = kColourKeys);
 // The upper-case letter of colour 1..8, the one colourOfKey takes.
-char keyOfColour(int colour);
+char keyOfColour(int colour, std::string_view keys = kColourKeys);
 
 class CodebreakerRules {
 public:

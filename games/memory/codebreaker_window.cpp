@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -73,16 +74,23 @@ QColor pegLetterColour(QColor peg) {
 
 // The colours as the rows' names say them.
 const std::array<const char*, kCodeMaxColors> kSpokenColours = {
-    "red", "yellow", "blue", "green", "white", "purple", "gray", "aqua"};
+    QT_TRANSLATE_NOOP("zorbly::CodebreakerWindow", "red"),
+    QT_TRANSLATE_NOOP("zorbly::CodebreakerWindow", "yellow"),
+    QT_TRANSLATE_NOOP("zorbly::CodebreakerWindow", "blue"),
+    QT_TRANSLATE_NOOP("zorbly::CodebreakerWindow", "green"),
+    QT_TRANSLATE_NOOP("zorbly::CodebreakerWindow", "white"),
+    QT_TRANSLATE_NOOP("zorbly::CodebreakerWindow", "purple"),
+    QT_TRANSLATE_NOOP("zorbly::CodebreakerWindow", "gray"),
+    QT_TRANSLATE_NOOP("zorbly::CodebreakerWindow", "aqua")};
 
 QString spokenColour(int colour) {
     return colour >= 1 && colour <= kCodeMaxColors
-               ? QString(kSpokenColours.at(static_cast<std::size_t>(colour - 1)))
+               ? CodebreakerWindow::tr(kSpokenColours.at(static_cast<std::size_t>(colour - 1)))
                : QString();
 }
 
 QString spokenScore(int exact, int colourOnly) {
-    return QString("%1 right place, %2 right colour").arg(exact).arg(colourOnly);
+    return CodebreakerWindow::tr("%1 right place, %2 right colour").arg(exact).arg(colourOnly);
 }
 
 QPoint rowCorner(int row) {
@@ -150,7 +158,8 @@ QFont windowFont() { return designFont(FontFace::Arial, 18); }
 
 }  // namespace
 
-CodebreakerWindow::CodebreakerWindow(QWidget* parent) : GameWindow(codebreakerGame(), parent) {
+CodebreakerWindow::CodebreakerWindow(QWidget* parent)
+    : GameWindow(codebreakerGame(), parent), colourKeys_(colourKeys()) {
     formSurface();
     for (int row = 1; row <= kSolution; ++row) {
         auto* outline = new RoundedShape(this, false);
@@ -169,6 +178,8 @@ CodebreakerWindow::CodebreakerWindow(QWidget* parent) : GameWindow(codebreakerGa
     label1->setGeometry(twipsRect(6720, 4320, 1455, 255));
     label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label1->setFont(designFont(FontFace::Arial, 12, true));
+    // "Lösung:" reaches below the line the design gives "Solution:".
+    shrinkToFit(label1);
     QPalette yellow = label1->palette();
     yellow.setColor(QPalette::WindowText, paletteColor(14));
     label1->setPalette(yellow);
@@ -187,7 +198,7 @@ CodebreakerWindow::CodebreakerWindow(QWidget* parent) : GameWindow(codebreakerGa
         square->setObjectName(QString("lblColor%1").arg(c));
         square->setGeometry(twipsRect(left, top, 375, 375));
         square->setFrameStyle(QFrame::Box | QFrame::Plain);
-        square->setAccessibleName(kColourNames[i]);
+        square->setAccessibleName(tr(kColourNames[i]));
         square->setAutoFillBackground(true);
         QPalette pal = square->palette();
         pal.setColor(QPalette::Window, paletteColor(kColourPalette[i]));
@@ -223,7 +234,7 @@ CodebreakerWindow::CodebreakerWindow(QWidget* parent) : GameWindow(codebreakerGa
     rows.active = [this] { return GameRunning != 0; };
     rows.role = QAccessible::ListItem;
     rows.keys = false;
-    board_ = new BoardCursor(this, "Guesses", std::move(rows));
+    board_ = new BoardCursor(this, tr("Guesses"), std::move(rows));
 }
 
 int CodebreakerWindow::rowsShown() const {
@@ -232,17 +243,17 @@ int CodebreakerWindow::rowsShown() const {
 
 QString CodebreakerWindow::rowName(int row) const {
     if (row == kSolution) {
-        if (!shpBack_->isHidden()) return "Solution: covered";
+        if (!shpBack_->isHidden()) return tr("Solution: covered");
         QStringList pegs;
         for (int p = 1; p <= rules_.positions(); ++p) pegs << spokenColour(rules_.Code(p));
-        return "Solution: " + pegs.join(", ");
+        return tr("Solution: %1").arg(pegs.join(", "));
     }
     QStringList pegs;
     for (int p = 1; p <= rules_.positions(); ++p)
         if (rules_.Board(row, p) != 0) pegs << spokenColour(rules_.Board(row, p));
-    QString name = QString("Guess %1: ").arg(row) + (pegs.isEmpty() ? "empty" : pegs.join(", "));
+    QString name = tr("Guess %1: %2").arg(row).arg(pegs.isEmpty() ? tr("empty") : pegs.join(", "));
     if (row < rules_.CurrentRow() || (rules_.Won() && row == rules_.CurrentRow()))
-        name += "; " + spokenScore(rules_.Board(row, 6), rules_.Board(row, 7));
+        name = tr("%1; %2").arg(name, spokenScore(rules_.Board(row, 6), rules_.Board(row, 7)));
     return name;
 }
 
@@ -302,8 +313,9 @@ void CodebreakerWindow::lblColor_Click(int colour) {
     if (placed.outcome == CodebreakerRules::Peg::Placed) return;
 
     DrawScore(placed.row, placed.score);
-    announce(QString("Guess %1: ").arg(placed.row) +
-             spokenScore(placed.score.exact, placed.score.colourOnly));
+    announce(tr("Guess %1: %2")
+                 .arg(placed.row)
+                 .arg(spokenScore(placed.score.exact, placed.score.colourOnly)));
     if (placed.outcome == CodebreakerRules::Peg::Won) {
         PlaySound(sound(kSoundWin), kSoundWait);
         cmdExit_Click();
@@ -318,9 +330,31 @@ void CodebreakerWindow::lblColor_Click(int colour) {
     board_->refresh();
 }
 
+std::string CodebreakerWindow::translatedColourKeys() {
+    std::string keys;
+    for (const char* english : kColourNames) {
+        // The letter stands last, in brackets.
+        const QString name = tr(english).trimmed();
+        const qsizetype n = name.size();
+        const bool bracketed = n >= 3 && name.at(n - 1) == u')' && name.at(n - 3) == u'(' &&
+                               name.at(n - 2) >= u'A' && name.at(n - 2) <= u'Z';
+        keys += bracketed ? name.at(n - 2).toLatin1() : '?';
+    }
+    return keys;
+}
+
+std::string CodebreakerWindow::colourKeys() {
+    std::string keys = translatedColourKeys();
+    std::string sorted = keys;
+    std::sort(sorted.begin(), sorted.end());
+    const bool usable = keys.find('?') == std::string::npos &&
+                        std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end();
+    return usable ? keys : std::string(kColourKeys);
+}
+
 void CodebreakerWindow::gameKeyPress(const QString& text) {
     if (GameRunning == 0 || text.size() != 1) return;
-    const int colour = colourOfKey(text.at(0).toLatin1());
+    const int colour = colourOfKey(text.at(0).toLatin1(), colourKeys_);
     if (colour != 0 && colour <= rules_.colors()) lblColor_Click(colour);
 }
 
@@ -347,7 +381,7 @@ void CodebreakerWindow::DrawPeg(int row, int position, int colour) {
     // The colour's letter on the peg, as on its key, tells apart the colours
     // that look alike to a colour-blind child (yellow and green, aqua, white
     // and grey).
-    const QString letter(QChar::fromLatin1(keyOfColour(colour)));
+    const QString letter(QChar::fromLatin1(keyOfColour(colour, colourKeys_)));
     const QFont font = pegLetterFont();
     const QFontMetricsF metrics(font);
     const QRectF ink = metrics.tightBoundingRect(letter);

@@ -11,6 +11,7 @@
 
 #include <QWidget>
 #include <array>
+#include <string>
 
 #include "games/memory/codebreaker_rules.h"
 #include "shell/game_window.h"
@@ -52,6 +53,12 @@ public:
     BoardCursor* board() const { return board_; }
     QString rowName(int row) const;
 
+    // The letters the translated colour names give in their brackets ("Rot
+    // (R)"), '?' where a name has none; and the letters the window uses:
+    // those, when they are eight distinct letters, else the English ones.
+    static std::string translatedColourKeys();
+    static std::string colourKeys();
+
 protected:
     void prepare() override;
     void startGame() override;
@@ -74,6 +81,8 @@ private:
     std::array<QLabel*, kCodeMaxColors> lblColor_{};
     std::array<QLabel*, kCodeMaxColors> lblName_{};
     BoardCursor* board_ = nullptr;
+    // Taken once: the language does not change while the window lives.
+    std::string colourKeys_;
 };
 
 }  // namespace zorbly

@@ -82,10 +82,26 @@ protected:
 
 void passPresses(QWidget* widget) { widget->setAttribute(Qt::WA_TransparentForMouseEvents); }
 
-const std::array<const char*, 14> kRankNames = {"",    "ace",   "two",  "three", "four",
-                                                "five", "six",   "seven", "eight", "nine",
-                                                "ten",  "jack",  "queen", "king"};
-const std::array<const char*, 4> kSuitNames = {"spades", "diamonds", "clubs", "hearts"};
+const std::array<const char*, 14> kRankNames = {
+    "",
+    QT_TRANSLATE_NOOP("zorbly::ConcentrationWindow", "ace"),
+    QT_TRANSLATE_NOOP("zorbly::ConcentrationWindow", "two"),
+    QT_TRANSLATE_NOOP("zorbly::ConcentrationWindow", "three"),
+    QT_TRANSLATE_NOOP("zorbly::ConcentrationWindow", "four"),
+    QT_TRANSLATE_NOOP("zorbly::ConcentrationWindow", "five"),
+    QT_TRANSLATE_NOOP("zorbly::ConcentrationWindow", "six"),
+    QT_TRANSLATE_NOOP("zorbly::ConcentrationWindow", "seven"),
+    QT_TRANSLATE_NOOP("zorbly::ConcentrationWindow", "eight"),
+    QT_TRANSLATE_NOOP("zorbly::ConcentrationWindow", "nine"),
+    QT_TRANSLATE_NOOP("zorbly::ConcentrationWindow", "ten"),
+    QT_TRANSLATE_NOOP("zorbly::ConcentrationWindow", "jack"),
+    QT_TRANSLATE_NOOP("zorbly::ConcentrationWindow", "queen"),
+    QT_TRANSLATE_NOOP("zorbly::ConcentrationWindow", "king")};
+const std::array<const char*, 4> kSuitNames = {
+    QT_TRANSLATE_NOOP("zorbly::ConcentrationWindow", "spades"),
+    QT_TRANSLATE_NOOP("zorbly::ConcentrationWindow", "diamonds"),
+    QT_TRANSLATE_NOOP("zorbly::ConcentrationWindow", "clubs"),
+    QT_TRANSLATE_NOOP("zorbly::ConcentrationWindow", "hearts")};
 
 }  // namespace
 
@@ -167,7 +183,7 @@ ConcentrationWindow::ConcentrationWindow(QWidget* parent)
     cards.enabled = [this](int i) { return shpBack(i + 1) != nullptr; };
     cards.columns = kConcColumns;
     cards.wrap = true;
-    cursor_ = new BoardCursor(this, "Cards", std::move(cards));
+    cursor_ = new BoardCursor(this, tr("Cards"), std::move(cards));
 }
 
 QPoint ConcentrationWindow::cardCentre(int position) const {
@@ -179,14 +195,15 @@ QString ConcentrationWindow::cardName(int position) const {
     const QWidget* back = shpBack(position);
     QString state;
     if (back == nullptr)
-        state = "taken";
+        state = tr("taken");
     else if (!back->isHidden())
-        state = "face down";
+        state = tr("face down");
     else
-        state = QString("%1 of %2")
-                    .arg(kRankNames.at(static_cast<std::size_t>(rules_.CardRank(position))),
-                         kSuitNames.at(static_cast<std::size_t>(rules_.CardSuit(position))));
-    return QString("Card %1: %2").arg(position).arg(state);
+        // The translator may turn the order round ("%2 %1").
+        state = tr("%1 of %2")
+                    .arg(tr(kRankNames.at(static_cast<std::size_t>(rules_.CardRank(position)))),
+                         tr(kSuitNames.at(static_cast<std::size_t>(rules_.CardSuit(position)))));
+    return tr("Card %1: %2").arg(position).arg(state);
 }
 
 ConcentrationWindow::~ConcentrationWindow() = default;

@@ -45,12 +45,35 @@ constexpr std::array<const char*, kSimonBoxes> kItemPictures = {
 
 // What each item is called, item 1 to 9, in each mode.
 constexpr std::array<const char*, kSimonBoxes> kColourNames = {
-    "white", "yellow", "magenta", "red", "aqua", "green", "blue", "grey", "light grey"};
+    QT_TRANSLATE_NOOP("zorbly::SimonSaysWindow", "white"),
+    QT_TRANSLATE_NOOP("zorbly::SimonSaysWindow", "yellow"),
+    QT_TRANSLATE_NOOP("zorbly::SimonSaysWindow", "magenta"),
+    QT_TRANSLATE_NOOP("zorbly::SimonSaysWindow", "red"),
+    QT_TRANSLATE_NOOP("zorbly::SimonSaysWindow", "aqua"),
+    QT_TRANSLATE_NOOP("zorbly::SimonSaysWindow", "green"),
+    QT_TRANSLATE_NOOP("zorbly::SimonSaysWindow", "blue"),
+    QT_TRANSLATE_NOOP("zorbly::SimonSaysWindow", "grey"),
+    QT_TRANSLATE_NOOP("zorbly::SimonSaysWindow", "light grey")};
 constexpr std::array<const char*, kSimonBoxes> kShapeNames = {
-    "square",    "tall box", "wide box", "circle", "wide oval",
-    "tall oval", "triangle", "hexagon",  "octagon"};
+    QT_TRANSLATE_NOOP("zorbly::SimonSaysWindow", "square"),
+    QT_TRANSLATE_NOOP("zorbly::SimonSaysWindow", "tall box"),
+    QT_TRANSLATE_NOOP("zorbly::SimonSaysWindow", "wide box"),
+    QT_TRANSLATE_NOOP("zorbly::SimonSaysWindow", "circle"),
+    QT_TRANSLATE_NOOP("zorbly::SimonSaysWindow", "wide oval"),
+    QT_TRANSLATE_NOOP("zorbly::SimonSaysWindow", "tall oval"),
+    QT_TRANSLATE_NOOP("zorbly::SimonSaysWindow", "triangle"),
+    QT_TRANSLATE_NOOP("zorbly::SimonSaysWindow", "hexagon"),
+    QT_TRANSLATE_NOOP("zorbly::SimonSaysWindow", "octagon")};
 constexpr std::array<const char*, kSimonBoxes> kPictureNames = {
-    "sun", "fish", "tree", "house", "flower", "boat", "apple", "balloon", "cat"};
+    QT_TRANSLATE_NOOP("zorbly::SimonSaysWindow", "sun"),
+    QT_TRANSLATE_NOOP("zorbly::SimonSaysWindow", "fish"),
+    QT_TRANSLATE_NOOP("zorbly::SimonSaysWindow", "tree"),
+    QT_TRANSLATE_NOOP("zorbly::SimonSaysWindow", "house"),
+    QT_TRANSLATE_NOOP("zorbly::SimonSaysWindow", "flower"),
+    QT_TRANSLATE_NOOP("zorbly::SimonSaysWindow", "boat"),
+    QT_TRANSLATE_NOOP("zorbly::SimonSaysWindow", "apple"),
+    QT_TRANSLATE_NOOP("zorbly::SimonSaysWindow", "balloon"),
+    QT_TRANSLATE_NOOP("zorbly::SimonSaysWindow", "cat")};
 
 QLabel* makeLabel(QWidget* parent, const QString& name, QRect twips, const QString& caption,
                   const QFont& font) {
@@ -140,7 +163,7 @@ SimonSaysWindow::SimonSaysWindow(QWidget* parent) : GameWindow(simonSaysGame(), 
     cells.enabled = [this](int) { return rules_.phase() == SimonPhase::WaitingForClicks; };
     cells.columns = 3;
     cells.wrap = true;
-    cursor_ = new BoardCursor(this, "Boxes", std::move(cells));
+    cursor_ = new BoardCursor(this, tr("Boxes"), std::move(cells));
 }
 
 QString SimonSaysWindow::boxName(int box) const {
@@ -148,7 +171,7 @@ QString SimonSaysWindow::boxName(int box) const {
     const auto common = [](int entry) {
         return entry >= 1 && entry <= kSimonBoxes ? static_cast<std::size_t>(entry) : 1u;
     };
-    QString what;
+    const char* what = nullptr;
     switch (itemType_) {
         case 0:
             what = kColourNames.at(common(static_cast<int>(item)) - 1);
@@ -160,7 +183,7 @@ QString SimonSaysWindow::boxName(int box) const {
             what = kPictureNames.at(common(static_cast<int>(item)) - 1);
             break;
     }
-    return QString("Box %1: %2").arg(box).arg(what);
+    return tr("Box %1: %2").arg(box).arg(tr(what));
 }
 
 SimonSaysWindow::~SimonSaysWindow() = default;

@@ -75,13 +75,13 @@ BuildAWallWindow::BuildAWallWindow(QWidget* parent) : GameWindow(buildAWallGame(
     wall.count = [] { return 1; };
     wall.rect = [this](int) { return QRect(QPoint(0, 0), picBox->size()); };
     wall.name = [this](int) {
-        return QString("Wall: %1 of %2 blocks").arg(rules_.BlocksAdded()).arg(rules_.WallTarget());
+        return tr("Wall: %1 of %n blocks", nullptr, rules_.WallTarget()).arg(rules_.BlocksAdded());
     };
     wall.activate = [](int) {};
     wall.active = [this] { return GameRunning != 0; };
     wall.role = QAccessible::StaticText;
     wall.keys = false;
-    wallCount_ = new BoardCursor(picBox, "Wall", std::move(wall));
+    wallCount_ = new BoardCursor(picBox, tr("Wall"), std::move(wall));
 }
 
 QString BuildAWallWindow::scenePicture(int scene) {
@@ -138,7 +138,7 @@ void BuildAWallWindow::cmdPick_Click(int index) {
     wallCount_->refresh();
     if (computer) {
         const int n = index + 1;
-        announce(QString("Computer: %1 %2").arg(n).arg(n == 1 ? "block" : "blocks"));
+        announce(n == 1 ? tr("Computer: 1 block") : tr("Computer: %n blocks", nullptr, n));
     }
 
     if (rules_.Winner() != 0) {

@@ -72,13 +72,13 @@ JellyBeansWindow::JellyBeansWindow(QWidget* parent) : GameWindow(jellyBeansGame(
     };
     jar.name = [this](int) {
         const int beans = rules_.BeanCount();
-        return QString("Jar: %1 %2").arg(beans).arg(beans == 1 ? "bean" : "beans");
+        return beans == 1 ? tr("Jar: 1 bean") : tr("Jar: %n beans", nullptr, beans);
     };
     jar.activate = [](int) {};
     jar.active = [this] { return GameRunning != 0; };
     jar.role = QAccessible::StaticText;
     jar.keys = false;
-    jarCount_ = new BoardCursor(this, "Jar", std::move(jar));
+    jarCount_ = new BoardCursor(this, tr("Jar"), std::move(jar));
 }
 
 void JellyBeansWindow::prepare() {
@@ -117,7 +117,7 @@ void JellyBeansWindow::cmdPick_Click(int index) {
     }
     for (int i = before; i > before - n; --i) RemoveBean(i);
     jarCount_->refresh();
-    if (computer) announce(QString("Computer: %1 %2").arg(n).arg(n == 1 ? "bean" : "beans"));
+    if (computer) announce(n == 1 ? tr("Computer: 1 bean") : tr("Computer: %n beans", nullptr, n));
 
     if (rules_.TookLastBean() != 0) {
         cmdExit_Click();

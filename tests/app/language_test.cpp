@@ -56,7 +56,7 @@ private slots:
             QCOMPARE(launcher.cmdExit->text(), QStringLiteral("E&xit"));
             QCOMPARE(launcher.cmdChoice[7]->text(), QStringLiteral("Drop Four"));
         } else if (expected == "de") {
-            QCOMPARE(launcher.cmdExit->text(), QStringLiteral("&Ende"));
+            QCOMPARE(launcher.cmdExit->text(), QStringLiteral("&Beenden"));
             QCOMPARE(launcher.cmdHelp->text(), QStringLiteral("&Hilfe"));
             QCOMPARE(launcher.cmdChoice[7]->text(), QStringLiteral("Vier in Reihe"));
         }
