@@ -588,7 +588,7 @@ Intentos</translation>
     <name>zorbly::OptionsDialog</name>
     <message>
         <source>Number of Players</source>
-        <translation>Número de jugadores</translation>
+        <translation>Jugadores</translation>
     </message>
     <message>
         <source>One Player</source>
