@@ -4,21 +4,6 @@
 <context>
     <name>zorbly::AwariWindow</name>
     <message>
-        <source>1 seed</source>
-        <translation>1 Samen</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n seeds</source>
-        <translation>
-            <numerusform>%n Samen</numerusform>
-            <numerusform>%n Samen</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Pit %1, %2</source>
-        <translation>Mulde %1, %2</translation>
-    </message>
-    <message>
         <source><byte value="xd"/>Click Pit</source>
         <translation><byte value="xd"/>Klick eine Mulde</translation>
     </message>
@@ -37,6 +22,33 @@
     <message>
         <source>It&apos;s A Draw!</source>
         <translation>Unentschieden!</translation>
+    </message>
+    <message>
+        <source>Pits</source>
+        <translation>Mulden</translation>
+    </message>
+    <message>
+        <source>Other pits</source>
+        <translation>Andere Mulden</translation>
+    </message>
+    <message>
+        <source>Pit %1: 1 seed</source>
+        <translation>Mulde %1: 1 Samen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pit %1: %n seeds</source>
+        <translation>
+            <numerusform>Mulde %1: %n Samen</numerusform>
+            <numerusform>Mulde %1: %n Samen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Computer: pit %1</source>
+        <translation>Computer: Mulde %1</translation>
+    </message>
+    <message>
+        <source>Player %1: pit %2</source>
+        <translation>Spieler %1: Mulde %2</translation>
     </message>
 </context>
 <context>
@@ -152,10 +164,6 @@
         <translation>Der Computer<byte value="xd"/>zieht</translation>
     </message>
     <message>
-        <source>Row %1, column %2</source>
-        <translation>Reihe %1, Spalte %2</translation>
-    </message>
-    <message>
         <source>&amp;Yes</source>
         <translation>&amp;Ja</translation>
     </message>
@@ -178,6 +186,38 @@
     <message>
         <source>Computer Gives Up!</source>
         <translation>Der Computer gibt auf!</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>your man</source>
+        <translation>dein Stein</translation>
+    </message>
+    <message>
+        <source>your king</source>
+        <translation>deine Dame</translation>
+    </message>
+    <message>
+        <source>computer&apos;s man</source>
+        <translation>Stein vom Computer</translation>
+    </message>
+    <message>
+        <source>computer&apos;s king</source>
+        <translation>Dame vom Computer</translation>
+    </message>
+    <message>
+        <source>Squares</source>
+        <translation>Felder</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <translation>Reihe %1, Spalte %2: %3</translation>
+    </message>
+    <message>
+        <source>Computer: from row %1, column %2 to row %3, column %4</source>
+        <translation>Computer: von Reihe %1, Spalte %2 nach Reihe %3, Spalte %4</translation>
     </message>
 </context>
 <context>
@@ -531,6 +571,44 @@ Versuche</translation>
         <source>Game Over<byte value="xd"/></source>
         <translation>Spiel vorbei<byte value="xd"/></translation>
     </message>
+    <message>
+        <source>Columns</source>
+        <translation>Spalten</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>patched</source>
+        <translation>schwarz-weiß</translation>
+    </message>
+    <message numerus="yes">
+        <source>Column %1: %n free</source>
+        <translation>
+            <numerusform>Spalte %1: %n frei</numerusform>
+            <numerusform>Spalte %1: %n frei</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Column %1: %2; full</source>
+        <translation>Spalte %1: %2; voll</translation>
+    </message>
+    <message numerus="yes">
+        <source>Column %1: %2; %n free</source>
+        <translation>
+            <numerusform>Spalte %1: %2; %n frei</numerusform>
+            <numerusform>Spalte %1: %2; %n frei</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Computer: column %1</source>
+        <translation>Computer: Spalte %1</translation>
+    </message>
+    <message>
+        <source>Player %1: column %2</source>
+        <translation>Spieler %1: Spalte %2</translation>
+    </message>
 </context>
 <context>
     <name>zorbly::GameWindow</name>
@@ -864,6 +942,34 @@ Versuche</translation>
         <source>It&apos;s A Draw!</source>
         <translation>Unentschieden!</translation>
     </message>
+    <message>
+        <source>Squares</source>
+        <translation>Felder</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rot</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blau</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <translation>Reihe %1, Spalte %2: %3</translation>
+    </message>
+    <message>
+        <source>Player %1: row %2, column %3</source>
+        <translation>Spieler %1: Reihe %2, Spalte %3</translation>
+    </message>
+    <message>
+        <source>Computer: row %1, column %2</source>
+        <translation>Computer: Reihe %1, Spalte %2</translation>
+    </message>
 </context>
 <context>
     <name>zorbly::RowOfFiveWindow</name>
@@ -886,6 +992,34 @@ Versuche</translation>
     <message>
         <source>Board Full-No Winner!</source>
         <translation>Voll – keiner gewinnt!</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Spielfeld</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rot</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blau</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <translation>Reihe %1, Spalte %2: %3</translation>
+    </message>
+    <message>
+        <source>Computer: row %1, column %2</source>
+        <translation>Computer: Reihe %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>Player %1: row %2, column %3</source>
+        <translation>Spieler %1: Reihe %2, Spalte %3</translation>
     </message>
 </context>
 <context>

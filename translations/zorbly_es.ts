@@ -4,21 +4,6 @@
 <context>
     <name>zorbly::AwariWindow</name>
     <message>
-        <source>1 seed</source>
-        <translation>1 semilla</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n seeds</source>
-        <translation>
-            <numerusform>%n semilla</numerusform>
-            <numerusform>%n semillas</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Pit %1, %2</source>
-        <translation>Hoyo %1, %2</translation>
-    </message>
-    <message>
         <source><byte value="xd"/>Click Pit</source>
         <translation><byte value="xd"/>Pulsa un hoyo</translation>
     </message>
@@ -37,6 +22,33 @@
     <message>
         <source>It&apos;s A Draw!</source>
         <translation>¡Empate!</translation>
+    </message>
+    <message>
+        <source>Pits</source>
+        <translation>Hoyos</translation>
+    </message>
+    <message>
+        <source>Other pits</source>
+        <translation>Otros hoyos</translation>
+    </message>
+    <message>
+        <source>Pit %1: 1 seed</source>
+        <translation>Hoyo %1: 1 semilla</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pit %1: %n seeds</source>
+        <translation>
+            <numerusform>Hoyo %1: %n semilla</numerusform>
+            <numerusform>Hoyo %1: %n semillas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Computer: pit %1</source>
+        <translation>Ordenador: hoyo %1</translation>
+    </message>
+    <message>
+        <source>Player %1: pit %2</source>
+        <translation>Jugador %1: hoyo %2</translation>
     </message>
 </context>
 <context>
@@ -130,10 +142,6 @@
         <translation>Juega el<byte value="xd"/>ordenador</translation>
     </message>
     <message>
-        <source>Row %1, column %2</source>
-        <translation>Fila %1, columna %2</translation>
-    </message>
-    <message>
         <source>&amp;Yes</source>
         <translation>&amp;Sí</translation>
     </message>
@@ -156,6 +164,38 @@
     <message>
         <source>Computer Gives Up!</source>
         <translation>¡El ordenador se rinde!</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vacía</translation>
+    </message>
+    <message>
+        <source>your man</source>
+        <translation>tu ficha</translation>
+    </message>
+    <message>
+        <source>your king</source>
+        <translation>tu dama</translation>
+    </message>
+    <message>
+        <source>computer&apos;s man</source>
+        <translation>ficha del ordenador</translation>
+    </message>
+    <message>
+        <source>computer&apos;s king</source>
+        <translation>dama del ordenador</translation>
+    </message>
+    <message>
+        <source>Squares</source>
+        <translation>Casillas</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <translation>Fila %1, columna %2: %3</translation>
+    </message>
+    <message>
+        <source>Computer: from row %1, column %2 to row %3, column %4</source>
+        <translation>Ordenador: de la fila %1, columna %2 a la fila %3, columna %4</translation>
     </message>
 </context>
 <context>
@@ -360,6 +400,44 @@ Intentos</translation>
     <message>
         <source>Game Over<byte value="xd"/></source>
         <translation>Fin de la partida<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Columnas</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>naranja</translation>
+    </message>
+    <message>
+        <source>patched</source>
+        <translation>manchada</translation>
+    </message>
+    <message numerus="yes">
+        <source>Column %1: %n free</source>
+        <translation>
+            <numerusform>Columna %1: %n libre</numerusform>
+            <numerusform>Columna %1: %n libres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Column %1: %2; full</source>
+        <translation>Columna %1: %2; llena</translation>
+    </message>
+    <message numerus="yes">
+        <source>Column %1: %2; %n free</source>
+        <translation>
+            <numerusform>Columna %1: %2; %n libre</numerusform>
+            <numerusform>Columna %1: %2; %n libres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Computer: column %1</source>
+        <translation>Ordenador: columna %1</translation>
+    </message>
+    <message>
+        <source>Player %1: column %2</source>
+        <translation>Jugador %1: columna %2</translation>
     </message>
 </context>
 <context>
@@ -668,6 +746,34 @@ Intentos</translation>
         <source>It&apos;s A Draw!</source>
         <translation>¡Empate!</translation>
     </message>
+    <message>
+        <source>Squares</source>
+        <translation>Casillas</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>roja</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vacía</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <translation>Fila %1, columna %2: %3</translation>
+    </message>
+    <message>
+        <source>Player %1: row %2, column %3</source>
+        <translation>Jugador %1: fila %2, columna %3</translation>
+    </message>
+    <message>
+        <source>Computer: row %1, column %2</source>
+        <translation>Ordenador: fila %1, columna %2</translation>
+    </message>
 </context>
 <context>
     <name>zorbly::RowOfFiveWindow</name>
@@ -690,6 +796,34 @@ Intentos</translation>
     <message>
         <source>Board Full-No Winner!</source>
         <translation>Tablero lleno: ¡no gana nadie!</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Tablero</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>roja</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vacía</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <translation>Fila %1, columna %2: %3</translation>
+    </message>
+    <message>
+        <source>Computer: row %1, column %2</source>
+        <translation>Ordenador: fila %1, columna %2</translation>
+    </message>
+    <message>
+        <source>Player %1: row %2, column %3</source>
+        <translation>Jugador %1: fila %2, columna %3</translation>
     </message>
 </context>
 <context>

@@ -4,21 +4,6 @@
 <context>
     <name>zorbly::AwariWindow</name>
     <message>
-        <source>1 seed</source>
-        <translation>1 graine</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n seeds</source>
-        <translation>
-            <numerusform>%n graine</numerusform>
-            <numerusform>%n graines</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Pit %1, %2</source>
-        <translation>Trou %1, %2</translation>
-    </message>
-    <message>
         <source><byte value="xd"/>Click Pit</source>
         <translation><byte value="xd"/>Clique sur un trou</translation>
     </message>
@@ -36,14 +21,41 @@
     </message>
     <message>
         <source>It&apos;s A Draw!</source>
-        <translation>Égalité !</translation>
+        <translation>Égalité&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Pits</source>
+        <translation>Trous</translation>
+    </message>
+    <message>
+        <source>Other pits</source>
+        <translation>Autres trous</translation>
+    </message>
+    <message>
+        <source>Pit %1: 1 seed</source>
+        <translation>Trou %1&#xa0;: 1 graine</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pit %1: %n seeds</source>
+        <translation>
+            <numerusform>Trou %1&#xa0;: %n graine</numerusform>
+            <numerusform>Trou %1&#xa0;: %n graines</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Computer: pit %1</source>
+        <translation>Ordinateur&#xa0;: trou %1</translation>
+    </message>
+    <message>
+        <source>Player %1: pit %2</source>
+        <translation>Joueur %1&#xa0;: trou %2</translation>
     </message>
 </context>
 <context>
     <name>zorbly::BestScoreDialog</name>
     <message>
         <source>Simon Says Best Score</source>
-        <translation>Jacques a dit : record</translation>
+        <translation>Jacques a dit&#xa0;: record</translation>
     </message>
     <message>
         <source>Your Name</source>
@@ -56,8 +68,8 @@
     <message numerus="yes">
         <source>Congratulations!<byte value="xd"/>You have a new high score<byte value="xd"/>for the %n object game.<byte value="xd"/>Type Your Name</source>
         <translation>
-            <numerusform>Bravo !<byte value="xd"/>Tu as un nouveau record<byte value="xd"/>dans le jeu à %n case.<byte value="xd"/>Écris ton nom</numerusform>
-            <numerusform>Bravo !<byte value="xd"/>Tu as un nouveau record<byte value="xd"/>dans le jeu à %n cases.<byte value="xd"/>Écris ton nom</numerusform>
+            <numerusform>Bravo&#xa0;!<byte value="xd"/>Tu as un nouveau record<byte value="xd"/>dans le jeu à %n case.<byte value="xd"/>Écris ton nom</numerusform>
+            <numerusform>Bravo&#xa0;!<byte value="xd"/>Tu as un nouveau record<byte value="xd"/>dans le jeu à %n cases.<byte value="xd"/>Écris ton nom</numerusform>
         </translation>
     </message>
 </context>
@@ -115,11 +127,11 @@
     </message>
     <message>
         <source><byte value="xd"/>Move Where?</source>
-        <translation><byte value="xd"/>Où aller ?</translation>
+        <translation><byte value="xd"/>Où aller&#xa0;?</translation>
     </message>
     <message>
         <source><byte value="xd"/>Jump Again?</source>
-        <translation><byte value="xd"/>Sauter encore ?</translation>
+        <translation><byte value="xd"/>Sauter encore&#xa0;?</translation>
     </message>
     <message>
         <source>Computer&apos;s<byte value="xd"/>Turn</source>
@@ -128,10 +140,6 @@
     <message>
         <source>Computer&apos;s<byte value="xd"/>Move</source>
         <translation>L&apos;ordinateur<byte value="xd"/>joue</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2</source>
-        <translation>Ligne %1, colonne %2</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
@@ -155,14 +163,46 @@
     </message>
     <message>
         <source>Computer Gives Up!</source>
-        <translation>L&apos;ordinateur abandonne !</translation>
+        <translation>L&apos;ordinateur abandonne&#xa0;!</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>your man</source>
+        <translation>ton pion</translation>
+    </message>
+    <message>
+        <source>your king</source>
+        <translation>ta dame</translation>
+    </message>
+    <message>
+        <source>computer&apos;s man</source>
+        <translation>pion de l&apos;ordinateur</translation>
+    </message>
+    <message>
+        <source>computer&apos;s king</source>
+        <translation>dame de l&apos;ordinateur</translation>
+    </message>
+    <message>
+        <source>Squares</source>
+        <translation>Cases</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <translation>Ligne %1, colonne %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Computer: from row %1, column %2 to row %3, column %4</source>
+        <translation>Ordinateur&#xa0;: de la ligne %1, colonne %2 à la ligne %3, colonne %4</translation>
     </message>
 </context>
 <context>
     <name>zorbly::CodeOptionsDialog</name>
     <message>
         <source>Codebreaker Options</source>
-        <translation>Code secret : options</translation>
+        <translation>Code secret&#xa0;: options</translation>
     </message>
     <message>
         <source>Number of Positions in Code</source>
@@ -177,7 +217,7 @@
     </message>
     <message>
         <source>Can Colors Repeat?</source>
-        <translation>Couleurs en double ?</translation>
+        <translation>Couleurs en double&#xa0;?</translation>
     </message>
     <message>
         <source>Colors Cannot Repeat</source>
@@ -235,7 +275,7 @@
     </message>
     <message>
         <source>Solution:</source>
-        <translation>Solution :</translation>
+        <translation>Solution&#xa0;:</translation>
     </message>
     <message>
         <source>Colors </source>
@@ -262,7 +302,7 @@ It keeps its settings, sounds and help file in the folder it runs in; the instal
 zorbly command runs it in each user&apos;s own $XDG_DATA_HOME/zorbly
 (~/.local/share/zorbly).</source>
         <translation>Dix petits jeux de stratégie et de mémoire pour les enfants.
-Il garde ses réglages, ses sons et son aide dans le dossier où il tourne ;
+Il garde ses réglages, ses sons et son aide dans le dossier où il tourne&#xa0;;
 la commande zorbly installée le lance dans le dossier de chaque utilisateur,
 $XDG_DATA_HOME/zorbly (~/.local/share/zorbly).</translation>
     </message>
@@ -271,7 +311,7 @@ $XDG_DATA_HOME/zorbly (~/.local/share/zorbly).</translation>
     <name>zorbly::ConcOptionsDialog</name>
     <message>
         <source>Concentration Options</source>
-        <translation>Jeu des paires : options</translation>
+        <translation>Jeu des paires&#xa0;: options</translation>
     </message>
     <message>
         <source>Number of Players</source>
@@ -294,7 +334,7 @@ $XDG_DATA_HOME/zorbly (~/.local/share/zorbly).</translation>
     <name>zorbly::ConcentrationWindow</name>
     <message>
         <source>Player %1 Matches</source>
-        <translation>Joueur %1 : paires</translation>
+        <translation>Joueur %1&#xa0;: paires</translation>
     </message>
     <message>
         <source>
@@ -304,7 +344,7 @@ Essais</translation>
     </message>
     <message>
         <source>Player 2 Matches</source>
-        <translation>Joueur 2 : paires</translation>
+        <translation>Joueur 2&#xa0;: paires</translation>
     </message>
     <message>
         <source>Pick a Card</source>
@@ -332,7 +372,7 @@ Essais</translation>
     </message>
     <message>
         <source>It&apos;s a Tie!</source>
-        <translation>Égalité !</translation>
+        <translation>Égalité&#xa0;!</translation>
     </message>
     <message>
         <source><byte value="xd"/>Game Over<byte value="xd"/></source>
@@ -355,11 +395,49 @@ Essais</translation>
     </message>
     <message>
         <source>No Winner!</source>
-        <translation>Pas de gagnant !</translation>
+        <translation>Pas de gagnant&#xa0;!</translation>
     </message>
     <message>
         <source>Game Over<byte value="xd"/></source>
         <translation>Partie finie<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Colonnes</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>patched</source>
+        <translation>tachetée</translation>
+    </message>
+    <message numerus="yes">
+        <source>Column %1: %n free</source>
+        <translation>
+            <numerusform>Colonne %1&#xa0;: %n libre</numerusform>
+            <numerusform>Colonne %1&#xa0;: %n libres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Column %1: %2; full</source>
+        <translation>Colonne %1&#xa0;: %2&#xa0;; pleine</translation>
+    </message>
+    <message numerus="yes">
+        <source>Column %1: %2; %n free</source>
+        <translation>
+            <numerusform>Colonne %1&#xa0;: %2&#xa0;; %n libre</numerusform>
+            <numerusform>Colonne %1&#xa0;: %2&#xa0;; %n libres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Computer: column %1</source>
+        <translation>Ordinateur&#xa0;: colonne %1</translation>
+    </message>
+    <message>
+        <source>Player %1: column %2</source>
+        <translation>Joueur %1&#xa0;: colonne %2</translation>
     </message>
 </context>
 <context>
@@ -398,19 +476,19 @@ Essais</translation>
     </message>
     <message>
         <source>You Win!</source>
-        <translation>Tu as gagné !</translation>
+        <translation>Tu as gagné&#xa0;!</translation>
     </message>
     <message>
         <source>Computer Wins!</source>
-        <translation>L&apos;ordinateur gagne !</translation>
+        <translation>L&apos;ordinateur gagne&#xa0;!</translation>
     </message>
     <message>
         <source>Player 1 Wins!</source>
-        <translation>Le joueur 1 gagne !</translation>
+        <translation>Le joueur 1 gagne&#xa0;!</translation>
     </message>
     <message>
         <source>Player 2 Wins!</source>
-        <translation>Le joueur 2 gagne !</translation>
+        <translation>Le joueur 2 gagne&#xa0;!</translation>
     </message>
     <message>
         <source>Player 1</source>
@@ -437,7 +515,7 @@ Essais</translation>
     </message>
     <message>
         <source>Awari Options</source>
-        <translation>Awari : options</translation>
+        <translation>Awari&#xa0;: options</translation>
     </message>
     <message>
         <source>Checkers</source>
@@ -445,7 +523,7 @@ Essais</translation>
     </message>
     <message>
         <source>Checkers Options</source>
-        <translation>Dames : options</translation>
+        <translation>Dames&#xa0;: options</translation>
     </message>
     <message>
         <source>Reverse</source>
@@ -453,7 +531,7 @@ Essais</translation>
     </message>
     <message>
         <source>Reverse Options</source>
-        <translation>Retourne : options</translation>
+        <translation>Retourne&#xa0;: options</translation>
     </message>
     <message>
         <source>Drop Four</source>
@@ -461,7 +539,7 @@ Essais</translation>
     </message>
     <message>
         <source>Drop Four Options</source>
-        <translation>Quatre en ligne : options</translation>
+        <translation>Quatre en ligne&#xa0;: options</translation>
     </message>
     <message>
         <source>Row of Five</source>
@@ -469,7 +547,7 @@ Essais</translation>
     </message>
     <message>
         <source>Row of Five Options</source>
-        <translation>Cinq en ligne : options</translation>
+        <translation>Cinq en ligne&#xa0;: options</translation>
     </message>
     <message>
         <source>Codebreaker</source>
@@ -489,7 +567,7 @@ Essais</translation>
     </message>
     <message>
         <source>Build a Wall Options</source>
-        <translation>Bâtis le mur : options</translation>
+        <translation>Bâtis le mur&#xa0;: options</translation>
     </message>
     <message>
         <source>Jelly Beans</source>
@@ -497,7 +575,7 @@ Essais</translation>
     </message>
     <message>
         <source>Jelly Beans Options</source>
-        <translation>Bonbons : options</translation>
+        <translation>Bonbons&#xa0;: options</translation>
     </message>
 </context>
 <context>
@@ -532,7 +610,7 @@ Essais</translation>
     </message>
     <message>
         <source>&lt;h2&gt;Zorbly Help&lt;/h2&gt;&lt;p&gt;The help file &quot;%1&quot; %2.&lt;/p&gt;&lt;p&gt;The games work without it; only this help is missing.&lt;/p&gt;</source>
-        <translation>&lt;h2&gt;Aide de Zorbly&lt;/h2&gt;&lt;p&gt;Le fichier d&apos;aide « %1 » %2.&lt;/p&gt;&lt;p&gt;Les jeux marchent sans lui ; seule cette aide manque.&lt;/p&gt;</translation>
+        <translation>&lt;h2&gt;Aide de Zorbly&lt;/h2&gt;&lt;p&gt;Le fichier d&apos;aide «&#xa0;%1&#xa0;» %2.&lt;/p&gt;&lt;p&gt;Les jeux marchent sans lui&#xa0;; seule cette aide manque.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>is too deeply nested to be shown</source>
@@ -600,7 +678,7 @@ Essais</translation>
     </message>
     <message>
         <source>Who Goes First?</source>
-        <translation>Qui commence ?</translation>
+        <translation>Qui commence&#xa0;?</translation>
     </message>
     <message>
         <source>You </source>
@@ -666,7 +744,35 @@ Essais</translation>
     </message>
     <message>
         <source>It&apos;s A Draw!</source>
-        <translation>Égalité !</translation>
+        <translation>Égalité&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Squares</source>
+        <translation>Cases</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>bleu</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <translation>Ligne %1, colonne %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Player %1: row %2, column %3</source>
+        <translation>Joueur %1&#xa0;: ligne %2, colonne %3</translation>
+    </message>
+    <message>
+        <source>Computer: row %1, column %2</source>
+        <translation>Ordinateur&#xa0;: ligne %1, colonne %2</translation>
     </message>
 </context>
 <context>
@@ -685,18 +791,46 @@ Essais</translation>
     </message>
     <message>
         <source>Computer Concedes!</source>
-        <translation>L&apos;ordinateur abandonne !</translation>
+        <translation>L&apos;ordinateur abandonne&#xa0;!</translation>
     </message>
     <message>
         <source>Board Full-No Winner!</source>
-        <translation>Plein – pas de gagnant !</translation>
+        <translation>Plein – pas de gagnant&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Grille</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>bleue</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <translation>Ligne %1, colonne %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Computer: row %1, column %2</source>
+        <translation>Ordinateur&#xa0;: ligne %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>Player %1: row %2, column %3</source>
+        <translation>Joueur %1&#xa0;: ligne %2, colonne %3</translation>
     </message>
 </context>
 <context>
     <name>zorbly::SimonOptionsDialog</name>
     <message>
         <source>Simon Says Options</source>
-        <translation>Jacques a dit : options</translation>
+        <translation>Jacques a dit&#xa0;: options</translation>
     </message>
     <message>
         <source>Items To Display</source>
@@ -743,7 +877,7 @@ Essais</translation>
     </message>
     <message>
         <source><byte value="xd"/>You are too good!</source>
-        <translation><byte value="xd"/>Tu es imbattable !</translation>
+        <translation><byte value="xd"/>Tu es imbattable&#xa0;!</translation>
     </message>
     <message>
         <source>Repeat Pattern<byte value="xd"/>By Clicking<byte value="xd"/>On Boxes</source>
@@ -789,7 +923,7 @@ Essais</translation>
     </message>
     <message>
         <source>Mend the line named above, or start afresh: copy the zorbly.ini that came with Zorbly (%1) over it. Every option then goes back to its first value and the best scores are cleared.</source>
-        <translation>Corrige la ligne indiquée plus haut, ou repars de zéro : copie par-dessus le zorbly.ini livré avec Zorbly (%1). Toutes les options reviennent alors à leur première valeur et les meilleurs scores sont effacés.</translation>
+        <translation>Corrige la ligne indiquée plus haut, ou repars de zéro&#xa0;: copie par-dessus le zorbly.ini livré avec Zorbly (%1). Toutes les options reviennent alors à leur première valeur et les meilleurs scores sont effacés.</translation>
     </message>
 </context>
 </TS>

@@ -163,7 +163,7 @@ AwariWindow::AwariWindow(QWidget* parent) : GameWindow(awariGame(), parent) {
             pits.keys = false;
         }
         auto* board = new BoardCursor(own ? static_cast<QWidget*>(Picture1) : this,
-                                      own ? QStringLiteral("Pits") : QStringLiteral("Other pits"),
+                                      own ? tr("Pits") : tr("Other pits"),
                                       std::move(pits));
         (own ? cursor_ : otherPits_) = board;
     }
@@ -181,8 +181,9 @@ int AwariWindow::cellPit(int cell, bool own) const {
 QString AwariWindow::pitName(int pit) const {
     // The picture shows at most fifteen seeds; the name tells every count.
     const int count = shownSeeds_[static_cast<std::size_t>(pit)];
-    return count == 1 ? QStringLiteral("Pit %1: 1 seed").arg(pit)
-                      : QStringLiteral("Pit %1: %2 seeds").arg(pit).arg(count);
+    // English says "1 seed" here; the plural message serves every other count.
+    return count == 1 ? tr("Pit %1: 1 seed").arg(pit)
+                      : tr("Pit %1: %n seeds", nullptr, count).arg(pit);
 }
 
 QColor AwariWindow::bowlColour(const QWidget* bowl) {
@@ -319,7 +320,7 @@ bool AwariWindow::ComputerTurn() {
     setMessage(tr("\rComputer's\rTurn"));
     Delay(1);
     const int pit = ChooseComputerPit(rules_, randomMoveChance_, random());
-    announce(QStringLiteral("Computer: pit %1").arg(pit));
+    announce(tr("Computer: pit %1").arg(pit));
     flashBowl(pit);
     showSowing(rules_.play(pit), 2);
     if (rules_.GameOver()) {
@@ -336,7 +337,7 @@ void AwariWindow::picSeeds_Click(int pit) {
         PlaySound(sound(kSoundError), kSoundWait);
         return;
     }
-    if (players_ == 2) announce(QStringLiteral("Player %1: pit %2").arg(mover).arg(pit));
+    if (players_ == 2) announce(tr("Player %1: pit %2").arg(mover).arg(pit));
     showSowing(rules_.play(pit), mover);
     if (rules_.GameOver()) {
         endGame();

@@ -63,7 +63,11 @@ const char* const kPieceNames[] = {
 
 // The same as it stands after a square's name.
 const char* const kSquarePieceNames[] = {
-    "empty", "your man", "your king", "computer's man", "computer's king",
+    QT_TRANSLATE_NOOP("zorbly::CheckersWindow", "empty"),
+    QT_TRANSLATE_NOOP("zorbly::CheckersWindow", "your man"),
+    QT_TRANSLATE_NOOP("zorbly::CheckersWindow", "your king"),
+    QT_TRANSLATE_NOOP("zorbly::CheckersWindow", "computer's man"),
+    QT_TRANSLATE_NOOP("zorbly::CheckersWindow", "computer's king"),
 };
 
 constexpr int kDarkPerRow = 4;
@@ -173,7 +177,7 @@ CheckersWindow::CheckersWindow(QWidget* parent) : GameWindow(checkersGame(), par
     };
     squares.active = [this] { return GameRunning != 0; };
     squares.columns = kDarkPerRow;
-    cursor_ = new BoardCursor(this, QStringLiteral("Squares"), std::move(squares));
+    cursor_ = new BoardCursor(this, tr("Squares"), std::move(squares));
     // No is the default button: Enter answers No while the question stands.
     cmdAnswer[1]->setDefault(true);
     enterAnswersNo_ = new QShortcut(QKeySequence(Qt::Key_Return), this);
@@ -215,10 +219,10 @@ int CheckersWindow::cellSquare(int cell) {
 
 QString CheckersWindow::squareName(int square) const {
     const CheckersSquare* box = picBox(square);
-    return QStringLiteral("Row %1, column %2: %3")
+    return tr("Row %1, column %2: %3")
         .arg(checkersRow(square))
         .arg(checkersColumn(square))
-        .arg(QString::fromLatin1(kSquarePieceNames[box->piece()]));
+        .arg(tr(kSquarePieceNames[box->piece()]));
 }
 
 CheckersSquare* CheckersWindow::picBox(int square) const {
@@ -269,7 +273,7 @@ bool CheckersWindow::ComputerTurn(const QString& prefix) {
     const CheckersTurn turn = ComputerMove(rules_, RandomMoveChance, random());
     for (const CheckersStep& step : turn.steps) {
         ShowComputerMove(step.to, step.from, prefix);
-        announce(QStringLiteral("Computer: from row %1, column %2 to row %3, column %4")
+        announce(tr("Computer: from row %1, column %2 to row %3, column %4")
                      .arg(checkersRow(step.from))
                      .arg(checkersColumn(step.from))
                      .arg(checkersRow(step.to))

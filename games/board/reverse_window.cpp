@@ -65,7 +65,7 @@ ReverseWindow::ReverseWindow(QWidget* parent) : GameWindow(reverseGame(), parent
     };
     squares.active = [this] { return GameRunning != 0; };
     squares.columns = kReverseSize;
-    cursor_ = new BoardCursor(this, QStringLiteral("Squares"), std::move(squares));
+    cursor_ = new BoardCursor(this, tr("Squares"), std::move(squares));
 }
 
 QRect ReverseWindow::squareRect(int row, int column) const {
@@ -74,17 +74,17 @@ QRect ReverseWindow::squareRect(int row, int column) const {
 
 QString ReverseWindow::squareName(int row, int column) const {
     const int colour = rules_.Board(row, column);
-    const QString what = colour == kReverseRed    ? QStringLiteral("red")
-                         : colour == kReverseBlue ? QStringLiteral("blue")
-                                                  : QStringLiteral("empty");
-    return QStringLiteral("Row %1, column %2: %3").arg(row).arg(column).arg(what);
+    const QString what = colour == kReverseRed    ? tr("red")
+                         : colour == kReverseBlue ? tr("blue")
+                                                  : tr("empty");
+    return tr("Row %1, column %2: %3").arg(row).arg(column).arg(what);
 }
 
 void ReverseWindow::announcePlacement(int colour, int row, int column) {
     if (players_ == 2) {
-        announce(QStringLiteral("Player %1: row %2, column %3").arg(colour).arg(row).arg(column));
+        announce(tr("Player %1: row %2, column %3").arg(colour).arg(row).arg(column));
     } else if (colour == kReverseBlue) {
-        announce(QStringLiteral("Computer: row %1, column %2").arg(row).arg(column));
+        announce(tr("Computer: row %1, column %2").arg(row).arg(column));
     }
 }
 

@@ -108,9 +108,9 @@ QString DropFourWindow::columnName(int column) const {
         else
             ++free;
     }
-    if (balls.isEmpty()) return tr("Column %1: %2 free").arg(column).arg(free);
+    if (balls.isEmpty()) return tr("Column %1: %n free", nullptr, free).arg(column);
     if (free == 0) return tr("Column %1: %2; full").arg(column).arg(balls.join(", "));
-    return tr("Column %1: %2; %3 free").arg(column).arg(balls.join(", ")).arg(free);
+    return tr("Column %1: %2; %n free", nullptr, free).arg(column).arg(balls.join(", "));
 }
 
 void DropFourWindow::announceMove(int player, int column) {

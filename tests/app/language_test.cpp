@@ -11,7 +11,10 @@
 #include <QtTest>
 
 #include "app/launcher.h"
+#include "games/board/awari_window.h"
+#include "games/grid/drop_four_window.h"
 #include "platform/language.h"
+#include "shell/board_cursor.h"
 #include "tests/support/window_test.h"
 
 using namespace zorbly;
@@ -59,6 +62,40 @@ private slots:
             QCOMPARE(launcher.cmdExit->text(), QStringLiteral("&Beenden"));
             QCOMPARE(launcher.cmdHelp->text(), QStringLiteral("&Hilfe"));
             QCOMPARE(launcher.cmdChoice[7]->text(), QStringLiteral("Vier in Reihe"));
+        }
+        countsInBoardNames(expected);
+    }
+
+private:
+    // A screen reader's names of cells that show a count, with the count's
+    // plural form of each language (French takes the singular for 0).
+    static void countsInBoardNames(const QString& language) {
+        struct Names {
+            const char* language;
+            const char* emptyPit;
+            const char* emptyColumn;
+        };
+        const Names table[] = {
+            {"en", "Pit 4: 0 seeds", "Column 1: 6 free"},
+            {"de", "Mulde 4: 0 Samen", "Spalte 1: 6 frei"},
+            {"fr", "Trou 4\u00a0: 0 graine", "Colonne 1\u00a0: 6 libres"},
+            {"es", "Hoyo 4: 0 semillas", "Columna 1: 6 libres"},
+        };
+        for (const Names& names : table) {
+            if (language != QLatin1String(names.language)) continue;
+            AwariWindow awari;
+            awari.load();
+            QString pitName;
+            for (const bool own : {true, false}) {
+                BoardCursor* pits = own ? awari.cursor() : awari.otherPits();
+                for (int cell = 0; cell < pits->count(); ++cell)
+                    if (awari.cellPit(cell, own) == 4) pitName = pits->cellName(cell);
+            }
+            QCOMPARE(pitName, QString::fromUtf8(names.emptyPit));
+
+            DropFourWindow dropFour;
+            dropFour.load();
+            QCOMPARE(dropFour.cursor()->cellName(0), QString::fromUtf8(names.emptyColumn));
         }
     }
 };
