@@ -1207,6 +1207,10 @@ Versuche</translation>
         <source>cat</source>
         <translation>Katze</translation>
     </message>
+    <message>
+        <source>Box %1</source>
+        <translation>Feld %1</translation>
+    </message>
 </context>
 <context>
     <name>zorbly::SpinButton</name>

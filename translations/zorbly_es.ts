@@ -1207,6 +1207,10 @@ Intentos</translation>
         <source>Box %1: %2</source>
         <translation>Casilla %1: %2</translation>
     </message>
+    <message>
+        <source>Box %1</source>
+        <translation>Casilla %1</translation>
+    </message>
 </context>
 <context>
     <name>zorbly::SpinButton</name>

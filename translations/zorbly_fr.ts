@@ -1207,6 +1207,10 @@ Essais</translation>
         <source>Box %1: %2</source>
         <translation>Case %1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>Box %1</source>
+        <translation>Case %1</translation>
+    </message>
 </context>
 <context>
     <name>zorbly::SpinButton</name>

@@ -120,6 +120,9 @@ SimonSaysWindow::SimonSaysWindow(QWidget* parent) : GameWindow(simonSaysGame(), 
     for (int k = 1; k <= kSimonBoxes; ++k) {
         auto* box = new Box(this, k);
         box->setObjectName(QString("picHidden%1").arg(k));
+        // The board's cells say what each box shows; the box itself is named
+        // too, so that no control of the window goes unnamed.
+        box->setAccessibleName(tr("Box %1").arg(k));
         box->setGeometry(twipsRect(kBoxLeft[static_cast<std::size_t>((k - 1) % 3)],
                                    kBoxTop[static_cast<std::size_t>((k - 1) / 3)], kBoxWidth,
                                    kBoxHeight));
