@@ -6,5 +6,5 @@
 // header is included first, its definition (the same) stands.
 
 #ifndef QT_TRANSLATE_NOOP
-#define QT_TRANSLATE_NOOP(scope, text) text
+#define QT_TRANSLATE_NOOP(scope, x) x
 #endif

@@ -1023,6 +1023,65 @@ Intentos</translation>
     </message>
 </context>
 <context>
+    <name>zorbly::Settings</name>
+    <message>
+        <source>Cannot write the settings file &quot;%1&quot;: %2.</source>
+        <translation>No se puede escribir el archivo de opciones «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>el archivo es de solo lectura</translation>
+    </message>
+    <message>
+        <source>value %1 on line %2 is one more than its record holds (%3): %4</source>
+        <translation>el valor %1 de la línea %2 es uno más de los que tiene su registro (%3): %4</translation>
+    </message>
+    <message>
+        <source>line %1 comes after the last of the %2 records: %3</source>
+        <translation>la línea %1 viene después del último de los %2 registros: %3</translation>
+    </message>
+    <message>
+        <source>value %1 on line %2 is not a number: %3</source>
+        <translation>el valor %1 de la línea %2 no es un número: %3</translation>
+    </message>
+    <message>
+        <source>value %1 on line %2 is too large a number: %3</source>
+        <translation>el valor %1 de la línea %2 es un número demasiado grande: %3</translation>
+    </message>
+    <message>
+        <source>the name on line %1 has no closing quote</source>
+        <translation>al nombre de la línea %1 le faltan las comillas de cierre</translation>
+    </message>
+    <message>
+        <source>line %1 holds text after the closing quote of a name: %2</source>
+        <translation>la línea %1 tiene texto después de las comillas de cierre de un nombre: %2</translation>
+    </message>
+    <message>
+        <source>value %1 on line %2 is missing</source>
+        <translation>falta el valor %1 de la línea %2</translation>
+    </message>
+    <message>
+        <source>it ends after line %1</source>
+        <translation>se acaba después de la línea %1</translation>
+    </message>
+    <message>
+        <source>line %1 is blank</source>
+        <translation>la línea %1 está vacía</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 KiB, far more than a settings file holds</source>
+        <translation>ocupa más de %1 KiB, mucho más de lo que cabe en un archivo de opciones</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file &quot;%1&quot;: %2.</source>
+        <translation>No se puede leer el archivo de opciones «%1»: %2.</translation>
+    </message>
+</context>
+<context>
     <name>zorbly::SimonOptionsDialog</name>
     <message>
         <source>Simon Says Options</source>

@@ -1023,6 +1023,65 @@ Essais</translation>
     </message>
 </context>
 <context>
+    <name>zorbly::Settings</name>
+    <message>
+        <source>Cannot write the settings file &quot;%1&quot;: %2.</source>
+        <translation>Impossible d&apos;écrire le fichier des réglages «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n&apos;est pas un simple fichier</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>le fichier est en lecture seule</translation>
+    </message>
+    <message>
+        <source>value %1 on line %2 is one more than its record holds (%3): %4</source>
+        <translation>la valeur %1 de la ligne %2 est une de plus que n&apos;en contient son enregistrement (%3)&#xa0;: %4</translation>
+    </message>
+    <message>
+        <source>line %1 comes after the last of the %2 records: %3</source>
+        <translation>la ligne %1 vient après le dernier des %2 enregistrements&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>value %1 on line %2 is not a number: %3</source>
+        <translation>la valeur %1 de la ligne %2 n&apos;est pas un nombre&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>value %1 on line %2 is too large a number: %3</source>
+        <translation>la valeur %1 de la ligne %2 est un nombre trop grand&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>the name on line %1 has no closing quote</source>
+        <translation>il manque le guillemet fermant du nom de la ligne %1</translation>
+    </message>
+    <message>
+        <source>line %1 holds text after the closing quote of a name: %2</source>
+        <translation>la ligne %1 contient du texte après le guillemet fermant d&apos;un nom&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>value %1 on line %2 is missing</source>
+        <translation>la valeur %1 de la ligne %2 manque</translation>
+    </message>
+    <message>
+        <source>it ends after line %1</source>
+        <translation>il s&apos;arrête après la ligne %1</translation>
+    </message>
+    <message>
+        <source>line %1 is blank</source>
+        <translation>la ligne %1 est vide</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 KiB, far more than a settings file holds</source>
+        <translation>il dépasse %1 Kio, bien plus que ce que contient un fichier des réglages</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file &quot;%1&quot;: %2.</source>
+        <translation>Impossible de lire le fichier des réglages «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+</context>
+<context>
     <name>zorbly::SimonOptionsDialog</name>
     <message>
         <source>Simon Says Options</source>
