@@ -49,17 +49,7 @@ SettingsResult writeError(const std::string& path, SettingsMessage reason) {
 
 std::string englishText(const SettingsMessage& message) {
     if (message.text == nullptr) return message.args.empty() ? std::string() : message.args[0];
-    std::string text;
-    for (const char* c = message.text; *c != '\0'; ++c) {
-        const auto n = static_cast<std::size_t>(c[1] - '1');
-        if (*c == '%' && c[1] >= '1' && c[1] <= '9' && n < message.args.size()) {
-            text += message.args[n];
-            ++c;
-        } else {
-            text += *c;
-        }
-    }
-    return text;
+    return filledIn(message.text, message.args);
 }
 
 SettingsField integerField(int Settings::*member, int low, int high) {

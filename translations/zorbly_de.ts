@@ -1297,4 +1297,59 @@ Versuche</translation>
         <translation>Bessere die oben genannte Zeile aus oder fang neu an: Kopiere die zorbly.ini, die mit Zorbly gekommen ist (%1), darüber. Dann hat jede Option wieder ihren ersten Wert, und die Rekorde sind gelöscht.</translation>
     </message>
 </context>
+<context>
+    <name>zorbly::StartCommand</name>
+    <message>
+        <source>Zorbly cannot start: %1.</source>
+        <translation>Zorbly kann nicht starten: %1.</translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1: %2</source>
+        <translation>der Ordner %1 lässt sich nicht anlegen: %2</translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1: %2 is not a folder</source>
+        <translation>der Ordner %1 lässt sich nicht anlegen: %2 ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>cannot write in the folder %1: %2</source>
+        <translation>im Ordner %1 lässt sich nicht schreiben: %2</translation>
+    </message>
+    <message>
+        <source>cannot link %1: %2</source>
+        <translation>die Verknüpfung %1 lässt sich nicht anlegen: %2</translation>
+    </message>
+    <message>
+        <source>cannot copy %1 to %2: %3</source>
+        <translation>%1 lässt sich nicht nach %2 kopieren: %3</translation>
+    </message>
+    <message>
+        <source>cannot create %1: %2</source>
+        <translation>%1 lässt sich nicht anlegen: %2</translation>
+    </message>
+    <message>
+        <source>Zorbly is installed in your own Zorbly folder %1; install it under another prefix</source>
+        <translation>Zorbly ist in deinem eigenen Zorbly-Ordner %1 installiert; installiere es unter einem anderen Präfix</translation>
+    </message>
+    <message>
+        <source>cannot read the installed files in %1: %2</source>
+        <translation>die installierten Dateien in %1 lassen sich nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>cannot find where Zorbly is installed: %1</source>
+        <translation>es lässt sich nicht finden, wo Zorbly installiert ist: %1</translation>
+    </message>
+    <message>
+        <source>cannot find your home folder: HOME is not set</source>
+        <translation>dein persönlicher Ordner lässt sich nicht finden: HOME ist nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>cannot enter the folder %1: %2</source>
+        <translation>der Ordner %1 lässt sich nicht öffnen: %2</translation>
+    </message>
+    <message>
+        <source>cannot start %1: %2</source>
+        <translation>%1 lässt sich nicht starten: %2</translation>
+    </message>
+</context>
 </TS>

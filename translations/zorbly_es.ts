@@ -1297,4 +1297,59 @@ Intentos</translation>
         <translation>Arregla la línea de arriba, o empieza de cero: copia encima el zorbly.ini que venía con Zorbly (%1). Así todas las opciones vuelven a su primer valor y se borran las mejores puntuaciones.</translation>
     </message>
 </context>
+<context>
+    <name>zorbly::StartCommand</name>
+    <message>
+        <source>Zorbly cannot start: %1.</source>
+        <translation>Zorbly no puede arrancar: %1.</translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1: %2</source>
+        <translation>no se puede crear la carpeta %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1: %2 is not a folder</source>
+        <translation>no se puede crear la carpeta %1: %2 no es una carpeta</translation>
+    </message>
+    <message>
+        <source>cannot write in the folder %1: %2</source>
+        <translation>no se puede escribir en la carpeta %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot link %1: %2</source>
+        <translation>no se puede crear el enlace %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot copy %1 to %2: %3</source>
+        <translation>no se puede copiar %1 en %2: %3</translation>
+    </message>
+    <message>
+        <source>cannot create %1: %2</source>
+        <translation>no se puede crear %1: %2</translation>
+    </message>
+    <message>
+        <source>Zorbly is installed in your own Zorbly folder %1; install it under another prefix</source>
+        <translation>Zorbly está instalado en tu propia carpeta de Zorbly %1; instálalo con otro prefijo</translation>
+    </message>
+    <message>
+        <source>cannot read the installed files in %1: %2</source>
+        <translation>no se pueden leer los archivos instalados en %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot find where Zorbly is installed: %1</source>
+        <translation>no se encuentra dónde está instalado Zorbly: %1</translation>
+    </message>
+    <message>
+        <source>cannot find your home folder: HOME is not set</source>
+        <translation>no se encuentra tu carpeta personal: HOME no está definida</translation>
+    </message>
+    <message>
+        <source>cannot enter the folder %1: %2</source>
+        <translation>no se puede entrar en la carpeta %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot start %1: %2</source>
+        <translation>no se puede abrir %1: %2</translation>
+    </message>
+</context>
 </TS>

@@ -1297,4 +1297,59 @@ Essais</translation>
         <translation>Corrige la ligne indiquée plus haut, ou repars de zéro&#xa0;: copie par-dessus le zorbly.ini livré avec Zorbly (%1). Toutes les options reviennent alors à leur première valeur et les meilleurs scores sont effacés.</translation>
     </message>
 </context>
+<context>
+    <name>zorbly::StartCommand</name>
+    <message>
+        <source>Zorbly cannot start: %1.</source>
+        <translation>Zorbly ne peut pas démarrer&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1: %2</source>
+        <translation>impossible de créer le dossier %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1: %2 is not a folder</source>
+        <translation>impossible de créer le dossier %1&#xa0;: %2 n&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <source>cannot write in the folder %1: %2</source>
+        <translation>impossible d&apos;écrire dans le dossier %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>cannot link %1: %2</source>
+        <translation>impossible de créer le lien %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>cannot copy %1 to %2: %3</source>
+        <translation>impossible de copier %1 dans %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>cannot create %1: %2</source>
+        <translation>impossible de créer %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Zorbly is installed in your own Zorbly folder %1; install it under another prefix</source>
+        <translation>Zorbly est installé dans ton propre dossier Zorbly %1&#xa0;; installe-le sous un autre préfixe</translation>
+    </message>
+    <message>
+        <source>cannot read the installed files in %1: %2</source>
+        <translation>impossible de lire les fichiers installés dans %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>cannot find where Zorbly is installed: %1</source>
+        <translation>impossible de trouver où Zorbly est installé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>cannot find your home folder: HOME is not set</source>
+        <translation>impossible de trouver ton dossier personnel&#xa0;: HOME n&apos;est pas défini</translation>
+    </message>
+    <message>
+        <source>cannot enter the folder %1: %2</source>
+        <translation>impossible d&apos;entrer dans le dossier %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>cannot start %1: %2</source>
+        <translation>impossible de lancer %1&#xa0;: %2</translation>
+    </message>
+</context>
 </TS>
