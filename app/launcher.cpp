@@ -29,6 +29,7 @@
 #include "shell/board_cursor.h"
 #include "shell/game_window.h"
 #include "shell/settings.h"
+#include "shell/settings_text.h"
 
 namespace zorbly {
 namespace {
@@ -164,7 +165,7 @@ void Launcher::cmdExit_Click() {
     const std::string path = BasePath + "zorbly.ini";
     const SettingsResult result = WriteSettings(settings_, path, options());
     if (!result.ok()) {
-        QMessageBox::critical(this, "Zorbly", shownFileName(result.error));
+        QMessageBox::critical(this, "Zorbly", shownSettingsError(result));
     }
     emit finished(result.ok() ? 0 : 1);
 }
@@ -194,7 +195,8 @@ void Launcher::endWhenTheSystemAsks() {
     // cancelled, so the program goes on and only the file is written.
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) {
         const SettingsResult result = WriteSettings(settings_, BasePath + "zorbly.ini", options());
-        if (!result.ok()) std::fprintf(stderr, "zorbly: %s\n", result.error.c_str());
+        if (!result.ok())
+            std::fprintf(stderr, "zorbly: %s\n", qPrintable(shownSettingsError(result)));
     });
 #endif
 }
@@ -205,7 +207,7 @@ void Launcher::endWithoutAsking() {
     if (ending_) return;
     ending_ = true;
     const SettingsResult result = WriteSettings(settings_, BasePath + "zorbly.ini", options());
-    if (!result.ok()) std::fprintf(stderr, "zorbly: %s\n", result.error.c_str());
+    if (!result.ok()) std::fprintf(stderr, "zorbly: %s\n", qPrintable(shownSettingsError(result)));
     emit finished(result.ok() ? 0 : 1);
 }
 

@@ -17,6 +17,7 @@
 #include "platform/startup_probe.h"
 #include "platform/watchdog.h"
 #include "shell/settings.h"
+#include "shell/settings_text.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ int main(int argc, char** argv) {
         // The reader's own line names the file and the fault as the reader
         // found it; what to do about it is the program's to say.
         const QString why =
-            zorbly::shownFileName(read.error) + "\n\n" +
+            zorbly::shownSettingsError(read) + "\n\n" +
             QCoreApplication::translate("zorbly::Start", "Zorbly cannot start without it.") + " " +
             advice;
         std::fprintf(stderr, "zorbly: %s\n", qPrintable(why));

@@ -33,6 +33,10 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
+#include <vector>
+
+#include "shell/translate_noop.h"
 
 namespace fs = std::filesystem;
 
@@ -47,8 +51,12 @@ constexpr const char* kSettings = "zorbly.ini";
 std::string errorText(int error) { return std::strerror(error); }
 
 // What went wrong, in words a user can act on; it names the path concerned.
+// text is the English template, with %1, %2 ... for args, so that the message
+// box can show it in the user's language.
 struct Failure {
-    std::string what;
+    const char* text;
+    std::vector<std::string> args;
+    std::string what() const { return zorbly::filledIn(text, args); }
 };
 
 std::optional<std::string> absoluteVariable(const char* name) {
@@ -79,13 +87,18 @@ std::optional<Failure> makeFolder(const fs::path& folder) {
         const int error = errno;
         struct stat info {};
         if (error != EEXIST)
-            return Failure{"cannot create the folder " + folder.string() + ": " + errorText(error)};
+            return Failure{
+                QT_TRANSLATE_NOOP("zorbly::StartCommand", "cannot create the folder %1: %2"),
+                {folder.string(), errorText(error)}};
         if (stat(built.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
-            return Failure{"cannot create the folder " + folder.string() + ": " + built.string() +
-                           " is not a folder"};
+            return Failure{QT_TRANSLATE_NOOP("zorbly::StartCommand",
+                                             "cannot create the folder %1: %2 is not a folder"),
+                           {folder.string(), built.string()}};
     }
     if (access(folder.c_str(), W_OK | X_OK) != 0)
-        return Failure{"cannot write in the folder " + folder.string() + ": " + errorText(errno)};
+        return Failure{
+            QT_TRANSLATE_NOOP("zorbly::StartCommand", "cannot write in the folder %1: %2"),
+            {folder.string(), errorText(errno)}};
     return std::nullopt;
 }
 
@@ -109,7 +122,8 @@ std::optional<Failure> linkInstalled(const fs::path& folder, const fs::path& ins
         rename(temporary.c_str(), link.c_str()) != 0) {
         const int error = errno;
         unlink(temporary.c_str());
-        return Failure{"cannot link " + link.string() + ": " + errorText(error)};
+        return Failure{QT_TRANSLATE_NOOP("zorbly::StartCommand", "cannot link %1: %2"),
+                       {link.string(), errorText(error)}};
     }
     return std::nullopt;
 }
@@ -127,14 +141,15 @@ std::optional<Failure> provideSettings(const fs::path& folder, const fs::path& i
     fs::copy_file(installed, temporary, fs::copy_options::overwrite_existing, error);
     if (error) {
         fs::remove(temporary, error);
-        return Failure{"cannot copy " + installed.string() + " to " + folder.string() + ": " +
-                       error.message()};
+        return Failure{QT_TRANSLATE_NOOP("zorbly::StartCommand", "cannot copy %1 to %2: %3"),
+                       {installed.string(), folder.string(), error.message()}};
     }
     int failure = 0;
     if (link(temporary.c_str(), settings.c_str()) != 0 && errno != EEXIST) failure = errno;
     unlink(temporary.c_str());
     if (failure != 0)
-        return Failure{"cannot create " + settings.string() + ": " + errorText(failure)};
+        return Failure{QT_TRANSLATE_NOOP("zorbly::StartCommand", "cannot create %1: %2"),
+                       {settings.string(), errorText(failure)}};
     return std::nullopt;
 }
 
@@ -152,15 +167,18 @@ std::optional<Failure> prepare(const fs::path& folder, const fs::path& data) {
     // user's folder itself: linking them to themselves would destroy them,
     // and the next install would overwrite the settings.
     if (fs::equivalent(folder, data, error))
-        return Failure{"Zorbly is installed in your own Zorbly folder " + folder.string() +
-                       "; install it under another prefix"};
+        return Failure{QT_TRANSLATE_NOOP("zorbly::StartCommand",
+                                         "Zorbly is installed in your own Zorbly folder %1; "
+                                         "install it under another prefix"),
+                       {folder.string()}};
     for (fs::directory_iterator it(data, error), end; !error && it != end; it.increment(error)) {
         if (!isSharedFile(it->path().filename())) continue;
         if (auto failure = linkInstalled(folder, it->path())) return failure;
     }
     if (error)
-        return Failure{"cannot read the installed files in " + data.string() + ": " +
-                       error.message()};
+        return Failure{
+            QT_TRANSLATE_NOOP("zorbly::StartCommand", "cannot read the installed files in %1: %2"),
+            {data.string(), error.message()}};
     return provideSettings(folder, data / kSettings);
 }
 
@@ -180,17 +198,21 @@ bool onlyAsksForHelpOrVersion(int argc, char** argv) {
 // box is a small program of its own, so this command links no Qt and a usual
 // start pays nothing for it.
 int fail(const fs::path& prefix, const Failure& failure) {
-    std::fprintf(stderr, "zorbly: %s\n", failure.what.c_str());
+    std::fprintf(stderr, "zorbly: %s\n", failure.what().c_str());
     const bool haveDisplay = std::getenv("DISPLAY") != nullptr ||
                              std::getenv("WAYLAND_DISPLAY") != nullptr ||
                              std::getenv("QT_QPA_PLATFORM") != nullptr;
     if (haveDisplay && !prefix.empty()) {
         const std::string box = (prefix / kMessage).string();
-        const std::string text = "Zorbly cannot start: " + failure.what + ".";
-        char* const arguments[] = {const_cast<char*>(box.c_str()), const_cast<char*>(text.c_str()),
-                                   nullptr};
+        // The box puts "Zorbly cannot start" around the reason and
+        // translates both.
+        std::vector<char*> arguments{const_cast<char*>(box.c_str()),
+                                     const_cast<char*>(failure.text)};
+        for (const std::string& arg : failure.args)
+            arguments.push_back(const_cast<char*>(arg.c_str()));
+        arguments.push_back(nullptr);
         pid_t child = 0;
-        if (posix_spawn(&child, box.c_str(), nullptr, nullptr, arguments, environ) == 0) {
+        if (posix_spawn(&child, box.c_str(), nullptr, nullptr, arguments.data(), environ) == 0) {
             int ignored = 0;
             while (waitpid(child, &ignored, 0) < 0 && errno == EINTR) continue;
         }
@@ -203,18 +225,26 @@ int fail(const fs::path& prefix, const Failure& failure) {
 int main(int argc, char** argv) {
     std::error_code error;
     const fs::path self = fs::read_symlink("/proc/self/exe", error);
-    if (error) return fail({}, {"cannot find where Zorbly is installed: " + error.message()});
+    if (error)
+        return fail({}, {QT_TRANSLATE_NOOP("zorbly::StartCommand",
+                                           "cannot find where Zorbly is installed: %1"),
+                         {error.message()}});
     const fs::path prefix = self.parent_path().parent_path();
     const fs::path program = prefix / kProgram;
 
     if (!onlyAsksForHelpOrVersion(argc, argv)) {
         const std::optional<fs::path> folder = userFolder();
-        if (!folder) return fail(prefix, {"cannot find your home folder: HOME is not set"});
+        if (!folder)
+            return fail(prefix, {QT_TRANSLATE_NOOP("zorbly::StartCommand",
+                                                   "cannot find your home folder: HOME is not set"),
+                                 {}});
         if (auto failure = prepare(*folder, prefix / kData)) return fail(prefix, *failure);
         if (chdir(folder->c_str()) != 0)
-            return fail(prefix,
-                        {"cannot enter the folder " + folder->string() + ": " + errorText(errno)});
+            return fail(prefix, {QT_TRANSLATE_NOOP("zorbly::StartCommand",
+                                                   "cannot enter the folder %1: %2"),
+                                 {folder->string(), errorText(errno)}});
     }
     execv(program.c_str(), argv);
-    return fail(prefix, {"cannot start " + program.string() + ": " + errorText(errno)});
+    return fail(prefix, {QT_TRANSLATE_NOOP("zorbly::StartCommand", "cannot start %1: %2"),
+                         {program.string(), errorText(errno)}});
 }

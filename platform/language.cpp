@@ -80,4 +80,19 @@ QString fileInLanguage(const QString& englishFile, const QString& language) {
     return info.path() + u'/' + name;
 }
 
+QString filledIn(const QString& text, const QStringList& args) {
+    QString filled;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        const qsizetype n = i + 1 < text.size() ? text[i + 1].unicode() - u'1' : -1;
+        if (c == u'%' && n >= 0 && n < 9 && n < args.size()) {
+            filled += args[n];
+            ++i;
+        } else {
+            filled += c;
+        }
+    }
+    return filled;
+}
+
 }  // namespace zorbly

@@ -36,4 +36,9 @@ void setChosenLanguage(const QString& language);
 // "dir/zorbly.hlp" and "de" give "dir/zorbly.de.hlp".
 QString fileInLanguage(const QString& englishFile, const QString& language);
 
+// A translated text with each %N replaced by args[N-1] in one pass, so a
+// value that itself holds a % (a piece of a damaged file) stays as it is;
+// QString::arg would take it for a placeholder of its own.
+QString filledIn(const QString& text, const QStringList& args);
+
 }  // namespace zorbly

@@ -8,6 +8,7 @@
 
 #include "platform/durable_file.h"
 #include "shell/settings_schema.h"
+#include "shell/translate_noop.h"
 
 namespace zorbly {
 
@@ -38,12 +39,18 @@ void appendField(std::string& out, const std::string& name) {
     out += '"';
 }
 
-std::string writeError(const std::string& path, const std::string& reason) {
-    return "Cannot write the settings file \"" + settings_schema::shownPath(path) +
-           "\": " + reason + ".";
+SettingsResult writeError(const std::string& path, SettingsMessage reason) {
+    return settings_schema::fileFailure(
+        QT_TRANSLATE_NOOP("zorbly::Settings", "Cannot write the settings file \"%1\": %2."), path,
+        std::move(reason), SettingsFault::Unreadable);
 }
 
 }  // namespace
+
+std::string englishText(const SettingsMessage& message) {
+    if (message.text == nullptr) return message.args.empty() ? std::string() : message.args[0];
+    return filledIn(message.text, message.args);
+}
 
 SettingsField integerField(int Settings::*member, int low, int high) {
     return {[member](Settings& s) -> int& { return s.*member; }, low, high, nullptr};
@@ -101,13 +108,15 @@ SettingsResult WriteSettings(const SettingsSchema& schema, const std::string& pa
         case FileWrite::Ok:
             return {};
         case FileWrite::NotAFile:
-            return {writeError(path, "it is not a regular file"), SettingsFault::Unreadable};
+            return writeError(
+                path, {QT_TRANSLATE_NOOP("zorbly::Settings", "it is not a regular file"), {}});
         case FileWrite::ReadOnly:
-            return {writeError(path, "the file is read-only"), SettingsFault::Unreadable};
+            return writeError(path,
+                              {QT_TRANSLATE_NOOP("zorbly::Settings", "the file is read-only"), {}});
         case FileWrite::Failed:
             break;
     }
-    return {writeError(path, std::strerror(written.error)), SettingsFault::Unreadable};
+    return writeError(path, {nullptr, {std::strerror(written.error)}});
 }
 
 }  // namespace zorbly

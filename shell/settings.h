@@ -96,10 +96,29 @@ enum class SettingsFault {
     Unreadable,  // not a file, not ours to read or write, or the disk failed
 };
 
+// A message kept apart from its values, so that the program can show it in
+// the user's language: text is the English template, with %1, %2 ... where
+// args go in (marked for translation in the scope "zorbly::Settings"). A null
+// text stands for args[0] as it is: the system's own error text.
+struct SettingsMessage {
+    const char* text = nullptr;
+    std::vector<std::string> args;
+};
+
+// The message in English, each %N replaced by args[N-1] in one pass, so a
+// value that itself holds a % stays as it is.
+std::string englishText(const SettingsMessage& message);
+
 // Why reading or writing failed, in words for a message box; empty on success.
+// reason is the fault alone; where a file was read or written, outer is the
+// line around it (its %1 the path, its %2 the reason) and path the file as
+// shown in it. error is the whole, in English.
 struct SettingsResult {
     std::string error;
     SettingsFault fault = SettingsFault::None;
+    SettingsMessage reason;
+    const char* outer = nullptr;
+    std::string path;
     bool ok() const { return error.empty(); }
 };
 

@@ -15,12 +15,17 @@
 #include "platform/regular_file.h"
 #include "shell/settings.h"
 #include "shell/settings_schema.h"
+#include "shell/translate_noop.h"
 
 namespace zorbly {
 namespace {
 
+using settings_schema::failure;
 using settings_schema::fieldsPerRecord;
-using settings_schema::shownPath;
+using settings_schema::fileFailure;
+
+std::string number(std::size_t n) { return std::to_string(n); }
+std::string number(int n) { return std::to_string(n); }
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
@@ -81,7 +86,7 @@ public:
 
     explicit FieldReader(std::string_view text) : text_(text) {}
 
-    const std::string& error() const { return error_; }
+    const SettingsMessage& error() const { return error_; }
     // The line the error is about; kNoLine when the file ran out.
     int errorLine() const { return errorLine_; }
 
@@ -111,10 +116,12 @@ public:
         std::string_view token = text_.substr(start, pos_ - start);
         while (!token.empty() && isBlank(token.back())) token.remove_suffix(1);
         const int line = lineOf(start);
-        return fail("value " + std::to_string(fieldInLine_ + 1) + " on line " +
-                        std::to_string(line) + " is one more than its record holds (" +
-                        std::to_string(recordFields_) + "): " + excerpt(token),
-                    line);
+        return fail(
+            {QT_TRANSLATE_NOOP("zorbly::Settings",
+                               "value %1 on line %2 is one more than its record holds "
+                               "(%3): %4"),
+             {number(fieldInLine_ + 1), number(line), number(recordFields_), excerpt(token)}},
+            line);
     }
 
     // Anything but blank lines after the last record is damage too.
@@ -123,9 +130,9 @@ public:
         const std::size_t start = pos_;
         while (pos_ < text_.size() && !isLineEnd(text_[pos_])) ++pos_;
         const int line = lineOf(start);
-        return fail("line " + std::to_string(line) + " comes after the last of the " +
-                        std::to_string(records) +
-                        " records: " + excerpt(text_.substr(start, pos_ - start)),
+        return fail({QT_TRANSLATE_NOOP("zorbly::Settings",
+                                       "line %1 comes after the last of the %2 records: %3"),
+                     {number(line), number(records), excerpt(text_.substr(start, pos_ - start))}},
                     line);
     }
 
@@ -148,7 +155,10 @@ public:
         }
         if (digits.empty() || !std::all_of(digits.begin(), digits.end(),
                                            [](char c) { return c >= '0' && c <= '9'; })) {
-            return fail(where(start) + " is not a number: " + excerpt(token), lineOf(start));
+            return fail(
+                {QT_TRANSLATE_NOOP("zorbly::Settings", "value %1 on line %2 is not a number: %3"),
+                 {number(fieldInLine_), number(lineOf(start)), excerpt(token)}},
+                lineOf(start));
         }
         // Stops growing once past any Integer, so a long run of digits
         // cannot overflow.
@@ -158,7 +168,10 @@ public:
         }
         const long signedValue = negative ? -magnitude : magnitude;
         if (signedValue < kIntegerMin || signedValue > kIntegerMax) {
-            return fail(where(start) + " is too large a number: " + excerpt(token), lineOf(start));
+            return fail({QT_TRANSLATE_NOOP("zorbly::Settings",
+                                           "value %1 on line %2 is too large a number: %3"),
+                         {number(fieldInLine_), number(lineOf(start)), excerpt(token)}},
+                        lineOf(start));
         }
         value = static_cast<int>(signedValue);
         return endField();
@@ -173,8 +186,9 @@ public:
             ++pos_;
             for (;;) {
                 if (pos_ >= text_.size()) {
-                    return fail("the name on line " + std::to_string(lineOf(start)) +
-                                    " has no closing quote",
+                    return fail({QT_TRANSLATE_NOOP("zorbly::Settings",
+                                                   "the name on line %1 has no closing quote"),
+                                 {number(lineOf(start))}},
                                 lineOf(start));
                 }
                 const char c = text_[pos_++];
@@ -191,10 +205,11 @@ public:
             if (pos_ < text_.size() && text_[pos_] != ',' && !isLineEnd(text_[pos_])) {
                 const std::size_t junk = pos_;
                 while (pos_ < text_.size() && text_[pos_] != ',' && !isLineEnd(text_[pos_])) ++pos_;
-                return fail("line " + std::to_string(lineOf(start)) +
-                                " holds text after the closing quote of a name: " +
-                                excerpt(text_.substr(junk, pos_ - junk)),
-                            lineOf(start));
+                return fail(
+                    {QT_TRANSLATE_NOOP("zorbly::Settings",
+                                       "line %1 holds text after the closing quote of a name: %2"),
+                     {number(lineOf(start)), excerpt(text_.substr(junk, pos_ - junk))}},
+                    lineOf(start));
             }
             value = std::move(name);
         } else {
@@ -208,7 +223,7 @@ public:
     }
 
 private:
-    bool fail(std::string reason, int line) {
+    bool fail(SettingsMessage reason, int line) {
         error_ = std::move(reason);
         errorLine_ = line;
         return false;
@@ -228,12 +243,14 @@ private:
         // Lines are records: a later field of a record follows a comma on
         // the same line, or the file would go on shifting every value by one.
         if (fieldInRecord_ > 0 && !afterComma_) {
-            return fail("value " + std::to_string(fieldInRecord_ + 1) + " on line " +
-                            std::to_string(recordLine_) + " is missing",
+            return fail({QT_TRANSLATE_NOOP("zorbly::Settings", "value %1 on line %2 is missing"),
+                         {number(fieldInRecord_ + 1), number(recordLine_)}},
                         recordLine_);
         }
         if (pos_ >= text_.size()) {
-            return fail("it ends after line " + std::to_string(lineCount()), kNoLine);
+            return fail({QT_TRANSLATE_NOOP("zorbly::Settings", "it ends after line %1"),
+                         {number(lineCount())}},
+                        kNoLine);
         }
         ++fieldInLine_;
         ++fieldInRecord_;
@@ -271,10 +288,6 @@ private:
         return lineOf(text_.size()) - (lastLineOpen ? 0 : 1);
     }
 
-    std::string where(std::size_t pos) const {
-        return "value " + std::to_string(fieldInLine_) + " on line " + std::to_string(lineOf(pos));
-    }
-
     std::string_view text_;
     std::size_t pos_ = 0;
     bool afterComma_ = false;
@@ -282,7 +295,7 @@ private:
     int fieldInRecord_ = 0;
     int recordFields_ = 0;
     int recordLine_ = 1;
-    std::string error_;
+    SettingsMessage error_;
     int errorLine_ = kNoLine;
 };
 
@@ -345,8 +358,8 @@ std::vector<LineLayout> lineLayouts(std::string_view text) {
 // record shows only when the file runs out, and a field left out shifts
 // every value after it. Where the file is laid out one record per line, this
 // names the line that breaks that layout.
-std::optional<std::string> layoutFault(const SettingsSchema& schema, std::string_view text,
-                                       int failedLine) {
+std::optional<SettingsMessage> layoutFault(const SettingsSchema& schema, std::string_view text,
+                                           int failedLine) {
     const std::vector<int> expected = fieldsPerRecord(schema);
     const std::vector<LineLayout> layouts = lineLayouts(text);
     const auto records = static_cast<std::size_t>(std::count_if(
@@ -356,7 +369,8 @@ std::optional<std::string> layoutFault(const SettingsSchema& schema, std::string
     // As many lines as there should be records, but some of them blank.
     if (records < expected.size() && blank != layouts.end() && blank->line < failedLine &&
         layouts.size() >= expected.size()) {
-        return "line " + std::to_string(blank->line) + " is blank";
+        return SettingsMessage{QT_TRANSLATE_NOOP("zorbly::Settings", "line %1 is blank"),
+                               {number(blank->line)}};
     }
     std::size_t record = 0;
     for (const LineLayout& layout : layouts) {
@@ -364,27 +378,34 @@ std::optional<std::string> layoutFault(const SettingsSchema& schema, std::string
         if (layout.fields == 0) continue;
         if (layout.fields > expected[record]) break;  // not one record per line
         if (layout.fields < expected[record]) {
-            return "value " + std::to_string(layout.fields + 1) + " on line " +
-                   std::to_string(layout.line) + " is missing";
+            return SettingsMessage{
+                QT_TRANSLATE_NOOP("zorbly::Settings", "value %1 on line %2 is missing"),
+                {number(layout.fields + 1), number(layout.line)}};
         }
         ++record;
     }
     return std::nullopt;
 }
 
-std::string tooLargeReason() {
-    return "it is larger than " + std::to_string(kMaxSettingsFileSize / 1024) +
-           " KiB, far more than a settings file holds";
+SettingsMessage tooLargeReason() {
+    return {QT_TRANSLATE_NOOP("zorbly::Settings",
+                              "it is larger than %1 KiB, far more than a settings file holds"),
+            {number(kMaxSettingsFileSize / 1024)}};
 }
-std::string readError(const std::string& path, const std::string& reason) {
-    return "Cannot read the settings file \"" + shownPath(path) + "\": " + reason + ".";
+SettingsMessage systemReason(int error) { return {nullptr, {std::strerror(error)}}; }
+
+SettingsResult readError(const std::string& path, SettingsMessage reason, SettingsFault fault) {
+    return fileFailure(
+        QT_TRANSLATE_NOOP("zorbly::Settings", "Cannot read the settings file \"%1\": %2."), path,
+        std::move(reason), fault);
 }
 
 }  // namespace
 
 SettingsResult ParseSettings(const SettingsSchema& schema, std::string_view text,
                              Settings& settings) {
-    if (text.size() > kMaxSettingsFileSize) return {tooLargeReason(), SettingsFault::Damaged};
+    if (text.size() > kMaxSettingsFileSize)
+        return failure(tooLargeReason(), SettingsFault::Damaged);
     // Editors on some systems put a byte-order mark in front of UTF-8 text,
     // and some put another one in front at every save. A mark is no content
     // and nobody can see it in an editor to take it out, so every leading
@@ -424,8 +445,8 @@ SettingsResult ParseSettings(const SettingsSchema& schema, std::string_view text
         }
     }
     if (damaged || (!ranOut && !reader.endFile(schema.size()))) {
-        return {layoutFault(schema, text, reader.errorLine()).value_or(reader.error()),
-                SettingsFault::Damaged};
+        return failure(layoutFault(schema, text, reader.errorLine()).value_or(reader.error()),
+                       SettingsFault::Damaged);
     }
 
     Settings parsed;
@@ -455,18 +476,22 @@ SettingsResult ReadSettings(const SettingsSchema& schema, const std::string& pat
         case FileRead::Ok:
             break;
         case FileRead::Missing:
-            return {readError(path, std::strerror(file.error)), SettingsFault::Missing};
+            return readError(path, systemReason(file.error), SettingsFault::Missing);
         case FileRead::NotAFile:
-            return {readError(path, file.error != 0 ? std::strerror(file.error)
-                                                    : "it is not a regular file"),
-                    SettingsFault::Unreadable};
+            return readError(path,
+                             file.error != 0
+                                 ? systemReason(file.error)
+                                 : SettingsMessage{QT_TRANSLATE_NOOP("zorbly::Settings",
+                                                                     "it is not a regular file"),
+                                                   {}},
+                             SettingsFault::Unreadable);
         case FileRead::TooLarge:
-            return {readError(path, tooLargeReason()), SettingsFault::Damaged};
+            return readError(path, tooLargeReason(), SettingsFault::Damaged);
         case FileRead::Unreadable:
-            return {readError(path, std::strerror(file.error)), SettingsFault::Unreadable};
+            return readError(path, systemReason(file.error), SettingsFault::Unreadable);
     }
-    const SettingsResult parsed = ParseSettings(schema, file.bytes, settings);
-    if (!parsed.ok()) return {readError(path, parsed.error), parsed.fault};
+    SettingsResult parsed = ParseSettings(schema, file.bytes, settings);
+    if (!parsed.ok()) return readError(path, std::move(parsed.reason), parsed.fault);
     return {};
 }
 

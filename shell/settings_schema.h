@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "shell/settings.h"
@@ -24,6 +25,27 @@ inline std::string shownPath(const std::string& path) {
     std::error_code ec;
     const std::filesystem::path full = std::filesystem::absolute(path, ec);
     return ec ? path : full.string();
+}
+
+// A failure whose message is the reason alone.
+inline SettingsResult failure(SettingsMessage reason, SettingsFault fault) {
+    SettingsResult result;
+    result.error = englishText(reason);
+    result.fault = fault;
+    result.reason = std::move(reason);
+    return result;
+}
+
+// A failure of the file at path: outer names the file, then the reason.
+inline SettingsResult fileFailure(const char* outer, const std::string& path,
+                                  SettingsMessage reason, SettingsFault fault) {
+    SettingsResult result;
+    result.path = shownPath(path);
+    result.error = englishText({outer, {result.path, englishText(reason)}});
+    result.fault = fault;
+    result.reason = std::move(reason);
+    result.outer = outer;
+    return result;
 }
 
 }  // namespace zorbly::settings_schema

@@ -1023,6 +1023,65 @@ Versuche</translation>
     </message>
 </context>
 <context>
+    <name>zorbly::Settings</name>
+    <message>
+        <source>Cannot write the settings file &quot;%1&quot;: %2.</source>
+        <translation>Die Einstellungsdatei „%1“ lässt sich nicht schreiben: %2.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>sie ist keine normale Datei</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>die Datei ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>value %1 on line %2 is one more than its record holds (%3): %4</source>
+        <translation>Wert %1 in Zeile %2 ist einer mehr, als ihr Eintrag fasst (%3): %4</translation>
+    </message>
+    <message>
+        <source>line %1 comes after the last of the %2 records: %3</source>
+        <translation>Zeile %1 kommt nach dem letzten der %2 Einträge: %3</translation>
+    </message>
+    <message>
+        <source>value %1 on line %2 is not a number: %3</source>
+        <translation>Wert %1 in Zeile %2 ist keine Zahl: %3</translation>
+    </message>
+    <message>
+        <source>value %1 on line %2 is too large a number: %3</source>
+        <translation>Wert %1 in Zeile %2 ist eine zu große Zahl: %3</translation>
+    </message>
+    <message>
+        <source>the name on line %1 has no closing quote</source>
+        <translation>dem Namen in Zeile %1 fehlt das schließende Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>line %1 holds text after the closing quote of a name: %2</source>
+        <translation>in Zeile %1 steht Text nach dem schließenden Anführungszeichen eines Namens: %2</translation>
+    </message>
+    <message>
+        <source>value %1 on line %2 is missing</source>
+        <translation>Wert %1 in Zeile %2 fehlt</translation>
+    </message>
+    <message>
+        <source>it ends after line %1</source>
+        <translation>sie endet nach Zeile %1</translation>
+    </message>
+    <message>
+        <source>line %1 is blank</source>
+        <translation>Zeile %1 ist leer</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 KiB, far more than a settings file holds</source>
+        <translation>sie ist größer als %1 KiB, viel mehr, als eine Einstellungsdatei enthält</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file &quot;%1&quot;: %2.</source>
+        <translation>Die Einstellungsdatei „%1“ lässt sich nicht lesen: %2.</translation>
+    </message>
+</context>
+<context>
     <name>zorbly::SimonOptionsDialog</name>
     <message>
         <source>Simon Says Options</source>
@@ -1240,6 +1299,61 @@ Versuche</translation>
     <message>
         <source>Mend the line named above, or start afresh: copy the zorbly.ini that came with Zorbly (%1) over it. Every option then goes back to its first value and the best scores are cleared.</source>
         <translation>Bessere die oben genannte Zeile aus oder fang neu an: Kopiere die zorbly.ini, die mit Zorbly gekommen ist (%1), darüber. Dann hat jede Option wieder ihren ersten Wert, und die Rekorde sind gelöscht.</translation>
+    </message>
+</context>
+<context>
+    <name>zorbly::StartCommand</name>
+    <message>
+        <source>Zorbly cannot start: %1.</source>
+        <translation>Zorbly kann nicht starten: %1.</translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1: %2</source>
+        <translation>der Ordner %1 lässt sich nicht anlegen: %2</translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1: %2 is not a folder</source>
+        <translation>der Ordner %1 lässt sich nicht anlegen: %2 ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>cannot write in the folder %1: %2</source>
+        <translation>im Ordner %1 lässt sich nicht schreiben: %2</translation>
+    </message>
+    <message>
+        <source>cannot link %1: %2</source>
+        <translation>die Verknüpfung %1 lässt sich nicht anlegen: %2</translation>
+    </message>
+    <message>
+        <source>cannot copy %1 to %2: %3</source>
+        <translation>%1 lässt sich nicht nach %2 kopieren: %3</translation>
+    </message>
+    <message>
+        <source>cannot create %1: %2</source>
+        <translation>%1 lässt sich nicht anlegen: %2</translation>
+    </message>
+    <message>
+        <source>Zorbly is installed in your own Zorbly folder %1; install it under another prefix</source>
+        <translation>Zorbly ist in deinem eigenen Zorbly-Ordner %1 installiert; installiere es unter einem anderen Präfix</translation>
+    </message>
+    <message>
+        <source>cannot read the installed files in %1: %2</source>
+        <translation>die installierten Dateien in %1 lassen sich nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>cannot find where Zorbly is installed: %1</source>
+        <translation>es lässt sich nicht finden, wo Zorbly installiert ist: %1</translation>
+    </message>
+    <message>
+        <source>cannot find your home folder: HOME is not set</source>
+        <translation>dein persönlicher Ordner lässt sich nicht finden: HOME ist nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>cannot enter the folder %1: %2</source>
+        <translation>der Ordner %1 lässt sich nicht öffnen: %2</translation>
+    </message>
+    <message>
+        <source>cannot start %1: %2</source>
+        <translation>%1 lässt sich nicht starten: %2</translation>
     </message>
 </context>
 </TS>

@@ -1023,6 +1023,65 @@ Intentos</translation>
     </message>
 </context>
 <context>
+    <name>zorbly::Settings</name>
+    <message>
+        <source>Cannot write the settings file &quot;%1&quot;: %2.</source>
+        <translation>No se puede escribir el archivo de opciones «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>el archivo es de solo lectura</translation>
+    </message>
+    <message>
+        <source>value %1 on line %2 is one more than its record holds (%3): %4</source>
+        <translation>el valor %1 de la línea %2 es uno más de los que tiene su registro (%3): %4</translation>
+    </message>
+    <message>
+        <source>line %1 comes after the last of the %2 records: %3</source>
+        <translation>la línea %1 viene después del último de los %2 registros: %3</translation>
+    </message>
+    <message>
+        <source>value %1 on line %2 is not a number: %3</source>
+        <translation>el valor %1 de la línea %2 no es un número: %3</translation>
+    </message>
+    <message>
+        <source>value %1 on line %2 is too large a number: %3</source>
+        <translation>el valor %1 de la línea %2 es un número demasiado grande: %3</translation>
+    </message>
+    <message>
+        <source>the name on line %1 has no closing quote</source>
+        <translation>al nombre de la línea %1 le faltan las comillas de cierre</translation>
+    </message>
+    <message>
+        <source>line %1 holds text after the closing quote of a name: %2</source>
+        <translation>la línea %1 tiene texto después de las comillas de cierre de un nombre: %2</translation>
+    </message>
+    <message>
+        <source>value %1 on line %2 is missing</source>
+        <translation>falta el valor %1 de la línea %2</translation>
+    </message>
+    <message>
+        <source>it ends after line %1</source>
+        <translation>se acaba después de la línea %1</translation>
+    </message>
+    <message>
+        <source>line %1 is blank</source>
+        <translation>la línea %1 está vacía</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 KiB, far more than a settings file holds</source>
+        <translation>ocupa más de %1 KiB, mucho más de lo que cabe en un archivo de opciones</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file &quot;%1&quot;: %2.</source>
+        <translation>No se puede leer el archivo de opciones «%1»: %2.</translation>
+    </message>
+</context>
+<context>
     <name>zorbly::SimonOptionsDialog</name>
     <message>
         <source>Simon Says Options</source>
@@ -1240,6 +1299,61 @@ Intentos</translation>
     <message>
         <source>Mend the line named above, or start afresh: copy the zorbly.ini that came with Zorbly (%1) over it. Every option then goes back to its first value and the best scores are cleared.</source>
         <translation>Arregla la línea de arriba, o empieza de cero: copia encima el zorbly.ini que venía con Zorbly (%1). Así todas las opciones vuelven a su primer valor y se borran las mejores puntuaciones.</translation>
+    </message>
+</context>
+<context>
+    <name>zorbly::StartCommand</name>
+    <message>
+        <source>Zorbly cannot start: %1.</source>
+        <translation>Zorbly no puede arrancar: %1.</translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1: %2</source>
+        <translation>no se puede crear la carpeta %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1: %2 is not a folder</source>
+        <translation>no se puede crear la carpeta %1: %2 no es una carpeta</translation>
+    </message>
+    <message>
+        <source>cannot write in the folder %1: %2</source>
+        <translation>no se puede escribir en la carpeta %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot link %1: %2</source>
+        <translation>no se puede crear el enlace %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot copy %1 to %2: %3</source>
+        <translation>no se puede copiar %1 en %2: %3</translation>
+    </message>
+    <message>
+        <source>cannot create %1: %2</source>
+        <translation>no se puede crear %1: %2</translation>
+    </message>
+    <message>
+        <source>Zorbly is installed in your own Zorbly folder %1; install it under another prefix</source>
+        <translation>Zorbly está instalado en tu propia carpeta de Zorbly %1; instálalo con otro prefijo</translation>
+    </message>
+    <message>
+        <source>cannot read the installed files in %1: %2</source>
+        <translation>no se pueden leer los archivos instalados en %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot find where Zorbly is installed: %1</source>
+        <translation>no se encuentra dónde está instalado Zorbly: %1</translation>
+    </message>
+    <message>
+        <source>cannot find your home folder: HOME is not set</source>
+        <translation>no se encuentra tu carpeta personal: HOME no está definida</translation>
+    </message>
+    <message>
+        <source>cannot enter the folder %1: %2</source>
+        <translation>no se puede entrar en la carpeta %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot start %1: %2</source>
+        <translation>no se puede abrir %1: %2</translation>
     </message>
 </context>
 </TS>

@@ -1023,6 +1023,65 @@ Essais</translation>
     </message>
 </context>
 <context>
+    <name>zorbly::Settings</name>
+    <message>
+        <source>Cannot write the settings file &quot;%1&quot;: %2.</source>
+        <translation>Impossible d&apos;écrire le fichier des réglages «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n&apos;est pas un simple fichier</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>le fichier est en lecture seule</translation>
+    </message>
+    <message>
+        <source>value %1 on line %2 is one more than its record holds (%3): %4</source>
+        <translation>la valeur %1 de la ligne %2 est une de plus que n&apos;en contient son enregistrement (%3)&#xa0;: %4</translation>
+    </message>
+    <message>
+        <source>line %1 comes after the last of the %2 records: %3</source>
+        <translation>la ligne %1 vient après le dernier des %2 enregistrements&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>value %1 on line %2 is not a number: %3</source>
+        <translation>la valeur %1 de la ligne %2 n&apos;est pas un nombre&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>value %1 on line %2 is too large a number: %3</source>
+        <translation>la valeur %1 de la ligne %2 est un nombre trop grand&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>the name on line %1 has no closing quote</source>
+        <translation>il manque le guillemet fermant du nom de la ligne %1</translation>
+    </message>
+    <message>
+        <source>line %1 holds text after the closing quote of a name: %2</source>
+        <translation>la ligne %1 contient du texte après le guillemet fermant d&apos;un nom&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>value %1 on line %2 is missing</source>
+        <translation>la valeur %1 de la ligne %2 manque</translation>
+    </message>
+    <message>
+        <source>it ends after line %1</source>
+        <translation>il s&apos;arrête après la ligne %1</translation>
+    </message>
+    <message>
+        <source>line %1 is blank</source>
+        <translation>la ligne %1 est vide</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 KiB, far more than a settings file holds</source>
+        <translation>il dépasse %1 Kio, bien plus que ce que contient un fichier des réglages</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file &quot;%1&quot;: %2.</source>
+        <translation>Impossible de lire le fichier des réglages «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+</context>
+<context>
     <name>zorbly::SimonOptionsDialog</name>
     <message>
         <source>Simon Says Options</source>
@@ -1240,6 +1299,61 @@ Essais</translation>
     <message>
         <source>Mend the line named above, or start afresh: copy the zorbly.ini that came with Zorbly (%1) over it. Every option then goes back to its first value and the best scores are cleared.</source>
         <translation>Corrige la ligne indiquée plus haut, ou repars de zéro&#xa0;: copie par-dessus le zorbly.ini livré avec Zorbly (%1). Toutes les options reviennent alors à leur première valeur et les meilleurs scores sont effacés.</translation>
+    </message>
+</context>
+<context>
+    <name>zorbly::StartCommand</name>
+    <message>
+        <source>Zorbly cannot start: %1.</source>
+        <translation>Zorbly ne peut pas démarrer&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1: %2</source>
+        <translation>impossible de créer le dossier %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1: %2 is not a folder</source>
+        <translation>impossible de créer le dossier %1&#xa0;: %2 n&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <source>cannot write in the folder %1: %2</source>
+        <translation>impossible d&apos;écrire dans le dossier %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>cannot link %1: %2</source>
+        <translation>impossible de créer le lien %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>cannot copy %1 to %2: %3</source>
+        <translation>impossible de copier %1 dans %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>cannot create %1: %2</source>
+        <translation>impossible de créer %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Zorbly is installed in your own Zorbly folder %1; install it under another prefix</source>
+        <translation>Zorbly est installé dans ton propre dossier Zorbly %1&#xa0;; installe-le sous un autre préfixe</translation>
+    </message>
+    <message>
+        <source>cannot read the installed files in %1: %2</source>
+        <translation>impossible de lire les fichiers installés dans %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>cannot find where Zorbly is installed: %1</source>
+        <translation>impossible de trouver où Zorbly est installé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>cannot find your home folder: HOME is not set</source>
+        <translation>impossible de trouver ton dossier personnel&#xa0;: HOME n&apos;est pas défini</translation>
+    </message>
+    <message>
+        <source>cannot enter the folder %1: %2</source>
+        <translation>impossible d&apos;entrer dans le dossier %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>cannot start %1: %2</source>
+        <translation>impossible de lancer %1&#xa0;: %2</translation>
     </message>
 </context>
 </TS>

@@ -6,15 +6,22 @@
 // ZORBLY_EXPECTED_LANGUAGE names the language that run must end up in ("en"
 // for English). Without it only the table of the walk itself runs.
 
-#include <QCoreApplication>
-#include <QPushButton>
-#include <QtTest>
+#include "platform/language.h"
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <map>
+
+#include "app/game_registry.h"
 #include "app/launcher.h"
 #include "games/board/awari_window.h"
 #include "games/grid/drop_four_window.h"
-#include "platform/language.h"
 #include "shell/board_cursor.h"
+#include "shell/settings.h"
+#include "shell/settings_text.h"
 #include "tests/support/window_test.h"
 
 using namespace zorbly;
@@ -64,9 +71,38 @@ private slots:
             QCOMPARE(launcher.cmdChoice[7]->text(), QStringLiteral("Vier in Reihe"));
         }
         countsInBoardNames(expected);
+        settingsErrorIn(expected);
     }
 
 private:
+    // The settings file's error line, its reason and the line around it
+    // translated, the path and the quoted piece of the file as they are.
+    static void settingsErrorIn(const QString& language) {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath("zorbly.ini");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("1,x\r\n");
+        file.close();
+        Settings settings;
+        const SettingsResult read = ReadSettings(programSettings(), path.toStdString(), settings);
+        const std::map<QString, QString> expected{
+            {"en",
+             "Cannot read the settings file \"%1\": value 2 on line 1 is not a number: \"x\"."},
+            {"de",
+             "Die Einstellungsdatei „%1“ lässt sich nicht lesen: Wert 2 in Zeile 1 ist "
+             "keine Zahl: \"x\"."},
+            {"fr",
+             "Impossible de lire le fichier des réglages « %1 » : la "
+             "valeur 2 de la ligne 1 n'est pas un nombre : \"x\"."},
+            {"es",
+             "No se puede leer el archivo de opciones «%1»: el valor 2 de la línea 1 "
+             "no es un número: \"x\"."},
+        };
+        QCOMPARE(shownSettingsError(read), expected.at(language).arg(path));
+    }
+
     // A screen reader's names of cells that show a count, with the count's
     // plural form of each language (French takes the singular for 0).
     static void countsInBoardNames(const QString& language) {

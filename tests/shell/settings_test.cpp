@@ -18,6 +18,8 @@
 #include <vector>
 
 #include "app/game_registry.h"
+#include "platform/file_names.h"
+#include "shell/settings_text.h"
 
 namespace zorbly {
 namespace {
@@ -360,6 +362,8 @@ TEST_F(SettingsFileTest, UnreadableFilesAreReportedAndChangeNothing) {
          "value 2 on line 12 is not a number: \"\\x013\"."},
         {"bytes that are no UTF-8", true, withLine(11, "1,\xE9t\xE9,1"),
          "value 2 on line 12 is not a number: \"\\xE9t\\xE9\"."},
+        {"a placeholder in the file", true, withLine(11, "1,%2%1,1"),
+         "value 2 on line 12 is not a number: \"%2%1\"."},
         {"UTF-8 shown as it is", true, withLine(11, "1,\xC3\xA9,1"),
          "value 2 on line 12 is not a number: \"\xC3\xA9\"."},
         {"a number beyond an Integer", true, withLine(12, "1,32768,0"),
@@ -393,6 +397,8 @@ TEST_F(SettingsFileTest, UnreadableFilesAreReportedAndChangeNothing) {
         Settings s = unusualSettings();
         const SettingsResult result = ReadSettings(programSettings(), file_, s);
         EXPECT_EQ(result.error, "Cannot read the settings file \"" + file_.string() + "\": " + c.reason);
+        // The message box shows the line put together from its parts.
+        EXPECT_EQ(shownSettingsError(result).toStdString(), shownFileName(result.error).toStdString());
         // The start-up advice depends on it: start from the right folder, or
         // mend the file.
         EXPECT_EQ(result.fault, c.create ? SettingsFault::Damaged : SettingsFault::Missing);
@@ -506,6 +512,7 @@ TEST_F(SettingsFileTest, FailedWritesLeaveTheOldFileWhole) {
 
         const SettingsResult result = WriteSettings(programSettings(), c.target, Settings{});
         EXPECT_EQ(result.error, "Cannot write the settings file \"" + c.target.string() + "\": " + c.reason + ".");
+        EXPECT_EQ(shownSettingsError(result).toStdString(), shownFileName(result.error).toStdString());
         EXPECT_EQ(slurp(file_), old);
         EXPECT_EQ(dirEntries(), before) << "a temporary file was left behind";
 
