@@ -36,7 +36,7 @@
 #include <utility>
 #include <vector>
 
-#include "shell/translate_noop.h"
+#include "platform/translate_noop.h"
 
 namespace fs = std::filesystem;
 

@@ -5,6 +5,10 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <string>
+#include <vector>
+
+#include "platform/translate_noop.h"
 
 namespace zorbly {
 namespace {
@@ -81,18 +85,10 @@ QString fileInLanguage(const QString& englishFile, const QString& language) {
 }
 
 QString filledIn(const QString& text, const QStringList& args) {
-    QString filled;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        const qsizetype n = i + 1 < text.size() ? text[i + 1].unicode() - u'1' : -1;
-        if (c == u'%' && n >= 0 && n < 9 && n < args.size()) {
-            filled += args[n];
-            ++i;
-        } else {
-            filled += c;
-        }
-    }
-    return filled;
+    std::vector<std::string> values;
+    values.reserve(static_cast<std::size_t>(args.size()));
+    for (const QString& arg : args) values.push_back(arg.toStdString());
+    return QString::fromStdString(filledIn(text.toStdString().c_str(), values));
 }
 
 }  // namespace zorbly

@@ -8,7 +8,7 @@
 
 #include "platform/durable_file.h"
 #include "shell/settings_schema.h"
-#include "shell/translate_noop.h"
+#include "platform/translate_noop.h"
 
 namespace zorbly {
 

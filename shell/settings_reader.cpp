@@ -15,7 +15,7 @@
 #include "platform/regular_file.h"
 #include "shell/settings.h"
 #include "shell/settings_schema.h"
-#include "shell/translate_noop.h"
+#include "platform/translate_noop.h"
 
 namespace zorbly {
 namespace {

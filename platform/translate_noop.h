@@ -16,8 +16,8 @@
 namespace zorbly {
 
 // text with each %N replaced by args[N-1] in one pass, so a value that
-// itself holds a % stays as it is (platform/language.h has the same for a
-// translated text).
+// itself holds a % stays as it is (platform/language.h gives it for a
+// translated QString).
 inline std::string filledIn(const char* text, const std::vector<std::string>& args) {
     std::string filled;
     for (const char* c = text; *c != '\0'; ++c) {
