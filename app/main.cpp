@@ -12,6 +12,7 @@
 #include "app/launcher.h"
 #include "platform/base_path.h"
 #include "platform/file_names.h"
+#include "platform/fonts.h"
 #include "platform/language.h"
 #include "platform/pictures.h"
 #include "platform/startup_probe.h"
@@ -35,10 +36,14 @@ QString firstStartSettings() {
 
 int main(int argc, char** argv) {
     zorbly::answerHelpOrVersion(argc, argv);
+    const std::shared_future<void> fontsConfigured = zorbly::configureFontsAhead();
     QApplication app(argc, argv);
     // Before any window or message, the settings file's failure box included.
     zorbly::installTranslation(app);
+    // A line it refuses ends the program at once, so no thread may be using
+    // the application by then.
     zorbly::checkCommandLine(app);
+    const std::jthread fontList = zorbly::listFontsAhead(fontsConfigured);
     QGuiApplication::setDesktopFileName("org.zorbly.Zorbly");
     QApplication::setWindowIcon(zorbly::programIcon());
     // The game windows are hidden or shown, never the last one closed; the
