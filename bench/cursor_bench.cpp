@@ -29,6 +29,7 @@
 #include "games/grid/row_of_five_window.h"
 #include "games/memory/concentration_window.h"
 #include "games/memory/simon_says_window.h"
+#include "platform/audio_backend.h"
 #include "platform/base_path.h"
 #include "platform/pacing.h"
 #include "shell/board_cursor.h"
@@ -225,6 +226,7 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[i], "--presses") == 0) presses = std::max(3, std::atoi(argv[i + 1]));
 
     BenchApplication app(argc, argv);
+    zorbly::setAudioBackend(zorblyAudioBackend());
     zorbly::BasePath = QDir::currentPath().toStdString() + "/";
     const zorbly::SettingsResult read =
         zorbly::ReadSettings(zorbly::programSettings(), zorbly::BasePath + "zorbly.ini", zorbly::options());
