@@ -1,12 +1,13 @@
 // Zorbly as a native client of a Wayland compositor: the launcher, a game
-// that plays, its options dialog, the help viewer, and what the compositor
-// shows of them. Run under a headless Weston (with_weston.sh).
+// that plays, its options dialog, the help viewer, the best-score dialog,
+// and what the compositor shows of them. Run under a headless Weston (with_weston.sh).
 
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -16,6 +17,7 @@
 
 #include "app/launcher.h"
 #include "games/grid/drop_four_window.h"
+#include "games/memory/best_score_dialog.h"
 #include "platform/base_path.h"
 #include "platform/help.h"
 #include "platform/twips.h"
@@ -138,6 +140,39 @@ private slots:
         QTRY_VERIFY(launcher.isVisible());
         QTRY_VERIFY(game.isNull());
         QVERIFY(QTest::qWaitForWindowExposed(&launcher));
+    }
+
+    // As a game asks for it at its end: modal over the game window, of fixed
+    // size, on screen, and the name typed into it is taken.
+    void theBestScoreDialogTakesAName() {
+        Base base;
+        Launcher launcher;
+        launcher.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&launcher));
+        QTest::mouseClick(launcher.cmdChoice[2], Qt::LeftButton);  // Simon Says
+        QPointer<GameWindow> game = launcher.gameWindow();
+        QVERIFY(game);
+        QVERIFY(QTest::qWaitForWindowExposed(game));
+
+        bool opened = false, exposed = false, fixedSize = false;
+        QTimer::singleShot(0, this, [&] {
+            auto* dialog = qobject_cast<BestScoreDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr) return;
+            opened = dialog->isModal();
+            exposed = QTest::qWaitForWindowExposed(dialog);
+            fixedSize = dialog->minimumSize() == dialog->maximumSize();
+            QTest::keyClicks(dialog->txtName, "Ann");
+            QTest::keyClick(dialog->txtName, Qt::Key_Return);
+        });
+        BestScoreDialog dialog(4, game);
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        QVERIFY(opened);
+        QVERIFY(exposed);
+        QVERIFY(fixedSize);
+        QCOMPARE(options().BestName[4], std::string("Ann"));
+
+        QTest::mouseClick(game->cmdExit, Qt::LeftButton);
+        QTRY_VERIFY(launcher.isVisible());
     }
 };
 

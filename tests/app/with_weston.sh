@@ -23,4 +23,8 @@ for _ in $(seq 1 200); do
   sleep 0.05
 done
 [[ -S "$runtime/wayland-zorbly" ]] || { echo "weston did not start" >&2; exit 1; }
-WAYLAND_DISPLAY=wayland-zorbly QT_QPA_PLATFORM=wayland ZORBLY_SCREENSHOTS="$runtime" "$@"
+# The headless compositor offers text input but no seat, and Qt 6.4's
+# Wayland input method then follows a missing keyboard as soon as a text box
+# with the focus paints; a desktop session always has a seat. Without an
+# input method, typing reaches the box directly, as the tests send it.
+WAYLAND_DISPLAY=wayland-zorbly QT_QPA_PLATFORM=wayland QT_IM_MODULE=none ZORBLY_SCREENSHOTS="$runtime" "$@"
