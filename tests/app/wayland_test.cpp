@@ -63,6 +63,25 @@ int pixelsOf(const QImage& image, QRgb colour) {
     return count;
 }
 
+// What a modal dialog shows of itself once it is open, taken from the event
+// loop the dialog runs; answer then closes it. Whatever is found, the dialog
+// is answered, so a fault fails the test rather than leaving it waiting.
+struct DialogSeen {
+    bool modal = false, exposed = false, fixedSize = false;
+};
+
+template <class Dialog, class Answer>
+void whenOpen(QObject* context, DialogSeen* seen, Answer answer) {
+    QTimer::singleShot(0, context, [seen, answer] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) return;
+        seen->modal = dialog->isModal();
+        seen->exposed = QTest::qWaitForWindowExposed(dialog);
+        seen->fixedSize = dialog->minimumSize() == dialog->maximumSize();
+        answer(dialog);
+    });
+}
+
 }  // namespace
 
 class WaylandTest : public QObject {
@@ -113,21 +132,15 @@ private slots:
         QCOMPARE(four->GameRunning, 0);
 
         // The options dialog is modal, of fixed size, on screen, and OK
-        // closes it. Whatever it finds, the check closes the dialog, so a
-        // fault fails the test rather than leaving it waiting.
-        bool opened = false, exposed = false, fixedSize = false;
-        QTimer::singleShot(0, this, [&] {
-            auto* dialog = qobject_cast<OptionsDialogBase*>(QApplication::activeModalWidget());
-            if (dialog == nullptr) return;
-            opened = dialog->isModal();
-            exposed = QTest::qWaitForWindowExposed(dialog);
-            fixedSize = dialog->minimumSize() == dialog->maximumSize();
+        // closes it.
+        DialogSeen optionsSeen;
+        whenOpen<OptionsDialogBase>(this, &optionsSeen, [](OptionsDialogBase* dialog) {
             QTest::mouseClick(dialog->cmdOK, Qt::LeftButton);
         });
         QTest::mouseClick(four->cmdOptions, Qt::LeftButton);
-        QVERIFY(opened);
-        QVERIFY(exposed);
-        QVERIFY(fixedSize);
+        QVERIFY(optionsSeen.modal);
+        QVERIFY(optionsSeen.exposed);
+        QVERIFY(optionsSeen.fixedSize);
         QVERIFY(QApplication::activeModalWidget() == nullptr);
 
         QTest::mouseClick(four->cmdHelp, Qt::LeftButton);
@@ -154,21 +167,16 @@ private slots:
         QVERIFY(game);
         QVERIFY(QTest::qWaitForWindowExposed(game));
 
-        bool opened = false, exposed = false, fixedSize = false;
-        QTimer::singleShot(0, this, [&] {
-            auto* dialog = qobject_cast<BestScoreDialog*>(QApplication::activeModalWidget());
-            if (dialog == nullptr) return;
-            opened = dialog->isModal();
-            exposed = QTest::qWaitForWindowExposed(dialog);
-            fixedSize = dialog->minimumSize() == dialog->maximumSize();
+        DialogSeen seen;
+        whenOpen<BestScoreDialog>(this, &seen, [](BestScoreDialog* dialog) {
             QTest::keyClicks(dialog->txtName, "Ann");
             QTest::keyClick(dialog->txtName, Qt::Key_Return);
         });
         BestScoreDialog dialog(4, game);
         QCOMPARE(dialog.exec(), int(QDialog::Accepted));
-        QVERIFY(opened);
-        QVERIFY(exposed);
-        QVERIFY(fixedSize);
+        QVERIFY(seen.modal);
+        QVERIFY(seen.exposed);
+        QVERIFY(seen.fixedSize);
         QCOMPARE(options().BestName[4], std::string("Ann"));
 
         QTest::mouseClick(game->cmdExit, Qt::LeftButton);
