@@ -2,6 +2,7 @@
 
 #include <QLineF>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/surface.h"
 #include "platform/twips.h"
@@ -54,6 +55,26 @@ void GridLines::addTo(Surface& surface, QColor colour, double widthPixels) const
     for (int r = 0; r <= rows_; ++r)
         surface.addOverlayLine(QLineF(point(x(0), y(r)), point(x(columns_), y(r))), colour,
                                widthPixels);
+}
+
+BoardCells GridLines::cursorCells(std::function<QString(int column, int row)> name,
+                                  std::function<void(QPointF)> press) const {
+    const GridLines grid = *this;
+    BoardCells cells;
+    cells.count = [grid] { return grid.columns_ * grid.rows_; };
+    cells.rect = [grid](int i) {
+        const int column = i % grid.columns_ + 1;
+        const int row = i / grid.columns_ + 1;
+        return twipsRect(grid.x(column - 1), grid.y(row - 1), grid.cellWidth_, grid.cellHeight_);
+    };
+    cells.name = [grid, name = std::move(name)](int i) {
+        return name(i % grid.columns_ + 1, i / grid.columns_ + 1);
+    };
+    cells.activate = [grid, press = std::move(press)](int i) {
+        press(grid.cellCentre(i % grid.columns_ + 1, i / grid.columns_ + 1));
+    };
+    cells.columns = columns_;
+    return cells;
 }
 
 }  // namespace zorbly

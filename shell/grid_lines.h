@@ -9,6 +9,10 @@
 
 #include <QColor>
 #include <QPointF>
+#include <QString>
+#include <functional>
+
+#include "shell/board_cursor.h"
 
 namespace zorbly {
 
@@ -43,6 +47,14 @@ public:
     // Draws the lines above the window's drawing: they are controls in the
     // designs, so a clear of the drawing leaves them standing.
     void addTo(Surface& surface, QColor colour, double widthPixels) const;
+
+    // The cells as a board's keyboard cursor takes them, in reading order
+    // (index 0 is row 1, column 1, at the top left): each the box between
+    // its lines, called what name(column, row) says. A key on a cell is a
+    // press in its middle, handed to press in twips, so that it takes the
+    // press's own path. The caller adds when the keys act (active).
+    BoardCells cursorCells(std::function<QString(int column, int row)> name,
+                           std::function<void(QPointF)> press) const;
 
 private:
     int left_, top_, cellWidth_, cellHeight_, columns_, rows_;

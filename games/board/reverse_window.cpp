@@ -54,22 +54,11 @@ ReverseWindow::ReverseWindow(QWidget* parent) : GameWindow(reverseGame(), parent
     cmdPass->hide();
     connectHandler(cmdPass, [this] { cmdPass_Click(); });
 
-    BoardCells squares;
-    squares.count = [] { return kReverseSize * kReverseSize; };
-    squares.rect = [this](int i) { return squareRect(i / kReverseSize + 1, i % kReverseSize + 1); };
-    squares.name = [this](int i) { return squareName(i / kReverseSize + 1, i % kReverseSize + 1); };
-    // A key on a square is a press in its middle, through the press's own path.
-    squares.activate = [this](int i) {
-        const QPointF centre = kGrid.cellCentre(i % kReverseSize + 1, i / kReverseSize + 1);
-        handle([this, centre] { Form_MouseDown(centre.x(), centre.y()); });
-    };
+    BoardCells squares = kGrid.cursorCells(
+        [this](int column, int row) { return squareName(row, column); },
+        [this](QPointF at) { handle([this, at] { Form_MouseDown(at.x(), at.y()); }); });
     squares.active = [this] { return GameRunning != 0; };
-    squares.columns = kReverseSize;
     cursor_ = new BoardCursor(this, tr("Squares"), std::move(squares));
-}
-
-QRect ReverseWindow::squareRect(int row, int column) const {
-    return twipsRect(kGrid.x(column - 1), kGrid.y(row - 1), kGrid.cellWidth(), kGrid.cellHeight());
 }
 
 QString ReverseWindow::squareName(int row, int column) const {

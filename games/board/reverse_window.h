@@ -62,7 +62,6 @@ private:
     void DrawDisc(int colour, int column, int row);
     void showScores();
     void setTurnMessage();
-    QRect squareRect(int row, int column) const;
     QString squareName(int row, int column) const;
     // Tells a listener where a disc went: the computer's, or either child's
     // when two play.

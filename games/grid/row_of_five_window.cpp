@@ -65,23 +65,10 @@ RowOfFiveWindow::RowOfFiveWindow(QWidget* parent) : GameWindow(rowOfFiveGame(), 
                        design().background);
     linWin = new WinLine(this, kWinLineColour, kWinLineWidth);
 
-    // Cells in reading order: index 0 is row 1, column 1 at the top left.
-    BoardCells cells;
-    cells.count = [] { return kFiveCells; };
-    cells.rect = [](int i) {
-        const int column = i % kFiveSize + 1;
-        const int row = i / kFiveSize + 1;
-        return twipsRect(kGrid.x(column - 1), kGrid.y(row - 1),
-                         kGrid.x(column) - kGrid.x(column - 1), kGrid.y(row) - kGrid.y(row - 1));
-    };
-    cells.name = [this](int i) { return cellName(i % kFiveSize + 1, i / kFiveSize + 1); };
-    // A key on a cell is a press in its middle, through the press's own path.
-    cells.activate = [this](int i) {
-        const QPointF centre = kGrid.cellCentre(i % kFiveSize + 1, i / kFiveSize + 1);
-        handle([this, centre] { Form_MouseDown(centre.x(), centre.y()); });
-    };
+    BoardCells cells = kGrid.cursorCells(
+        [this](int column, int row) { return cellName(column, row); },
+        [this](QPointF at) { handle([this, at] { Form_MouseDown(at.x(), at.y()); }); });
     cells.active = [this] { return GameRunning != 0; };
-    cells.columns = kFiveSize;
     cursor_ = new BoardCursor(this, tr("Grid"), std::move(cells));
 }
 
