@@ -35,28 +35,16 @@ for config in Release:"$release": Debug:"$debug":"zorbly zorbly_bare_window"; do
 done
 
 scratch=$(mktemp -d)
-xvfb_pid=
+# shellcheck source=scripts/private-xvfb.sh
+source "$root/scripts/private-xvfb.sh"
 cleanup() {
-  if [ -n "$xvfb_pid" ]; then
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-  fi
+  stop_private_xvfb
   rm -rf "$scratch"
 }
 trap cleanup EXIT
 
-# With -displayfd the server picks a free display itself and writes its
-# number only once it accepts clients, so there is no race and no polling of
-# sockets.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$scratch/display" ] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || { cat "$scratch/xvfb.log" >&2; exit 1; }
-  sleep 0.1
-done
-[ -s "$scratch/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-display=:$(tr -d '[:space:]' <"$scratch/display")
+start_private_xvfb "$scratch"
+display=$private_display
 echo "Xvfb on display $display"
 
 # Not meeting a target fails `make bench`, but only after everything has run.

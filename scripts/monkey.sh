@@ -20,27 +20,18 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZORBLY_SANITIZE
 cmake --build "$build" --target zorbly zorbly_settings_check
 
 scratch=$(mktemp -d /tmp/zorbly-monkey.XXXXXX)
-xvfb_pid=
+# shellcheck source=scripts/private-xvfb.sh
+source "$root/scripts/private-xvfb.sh"
 cleanup() {
-  if [ -n "$xvfb_pid" ]; then
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-  fi
+  stop_private_xvfb
   rm -rf "$scratch"
 }
 trap cleanup EXIT
 
 bash "$root/scripts/stage-run-dir.sh" "$build/zorbly" "$scratch/run"
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$scratch/display" ] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || { cat "$scratch/xvfb.log" >&2; exit 1; }
-  sleep 0.1
-done
-[ -s "$scratch/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(cat "$scratch/display")"
+start_private_xvfb "$scratch"
+export DISPLAY=$private_display
 export QT_QPA_PLATFORM=xcb
 export ZORBLY_WATCHDOG_SECONDS=5
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
