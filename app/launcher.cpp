@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "app/game_registry.h"
+#include "platform/accessible_frame.h"
 #include "platform/base_path.h"
 #include "platform/file_names.h"
 #include "platform/fonts.h"
@@ -26,7 +27,6 @@
 #include "platform/pictures.h"
 #include "platform/quit_signals.h"
 #include "platform/twips.h"
-#include "shell/board_cursor.h"
 #include "shell/game_window.h"
 #include "shell/settings.h"
 #include "shell/settings_text.h"

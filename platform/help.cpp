@@ -27,6 +27,7 @@
 #include <cctype>
 #include <string>
 
+#include "platform/accessible_frame.h"
 #include "platform/file_names.h"
 #include "platform/help_text.h"
 #include "platform/language.h"
@@ -158,6 +159,7 @@ class HelpWindow final : public QWidget {
 public:
     HelpWindow() : QWidget(nullptr, Qt::Window) {
         setWindowTitle(QCoreApplication::translate("zorbly::HelpWindow", "Zorbly Help"));
+        markAccessibleFrame(this);
         setAttribute(Qt::WA_QuitOnClose, false);
 
         browser_ = new HelpBrowser(this);

@@ -9,8 +9,6 @@
 namespace zorbly {
 namespace {
 
-constexpr char kFrameProperty[] = "zorblyAccessibleFrame";
-
 // One cell of a board: it has no QObject of its own and asks its board for
 // everything, so it is never out of date.
 class CellInterface final : public QAccessibleInterface {
@@ -109,11 +107,6 @@ QAccessibleInterface* zorblyAccessible(const QString& className, QObject* object
         return new BoardInterface(static_cast<BoardCursor*>(object));
     if (className == QLatin1String("zorbly::AnnouncerVoice"))
         return new AnnouncerInterface(static_cast<AnnouncerVoice*>(object));
-    auto* widget = static_cast<QWidget*>(object);
-    // Asked first with the most derived class name, so this answer wins over
-    // the plain widget that Qt would give.
-    if (widget->isWindow() && widget->property(kFrameProperty).toBool())
-        return new QAccessibleWidget(widget, QAccessible::Window);
     return nullptr;
 }
 
@@ -343,11 +336,6 @@ void Announcer::announce(const QString& text) {
 
 void setAccessibleEventSpy(std::function<void(QAccessibleEvent*)> watcher) {
     spy() = std::move(watcher);
-}
-
-void markAccessibleFrame(QWidget* window) {
-    installFactory();
-    window->setProperty(kFrameProperty, true);
 }
 
 }  // namespace zorbly

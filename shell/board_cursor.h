@@ -144,9 +144,4 @@ private:
 // drops them unseen). Null to stop.
 void setAccessibleEventSpy(std::function<void(QAccessibleEvent*)> spy);
 
-// Gives a top-level widget the role of a frame (a window) to screen readers
-// rather than the filler of a plain widget; its title is its name. Call it
-// in the window's constructor, before anything asks for its interface.
-void markAccessibleFrame(QWidget* window);
-
 }  // namespace zorbly

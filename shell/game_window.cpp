@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QShortcut>
 
+#include "platform/accessible_frame.h"
 #include "platform/base_path.h"
 #include "platform/captioned_frame.h"
 #include "platform/file_names.h"

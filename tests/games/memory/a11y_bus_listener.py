@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """Listens on the accessibility bus as a screen reader does, while the probe
 plays: the announcement of the message and of the picked card must arrive as
-'showing' on a notification, and the cards must be read by name from the
-tree. Exit 0 when they do, 1 otherwise."""
+'showing' on a notification, the cards must be read by name from the tree,
+and the game and the help viewer must be frames in it. Exit 0 when they do, 1 otherwise."""
 
 import subprocess
 import sys
@@ -81,6 +81,7 @@ print("tree:", found)
 cards = [name for role, name in found.get("cards", [])]
 ok = (
     "Concentration" in found.get("frames", [])
+    and "Zorbly Help" in found.get("frames", [])
     and "Pick a Card" in shown
     and "Pick Another Card" in shown
     and any(n.startswith("Card 1: ") and n != "Card 1: face down" for n in shown)

@@ -1,5 +1,6 @@
 // Concentration as a screen reader meets it on the desktop: the window
-// opens, a game starts a moment later, and card 1 is picked with the keys.
+// opens, a game starts a moment later, card 1 is picked with the keys, and
+// the help viewer opens beside it.
 // a11y_bus_listener.py starts it and reads what reaches the accessibility bus.
 
 #include <QApplication>
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
     QTimer::singleShot(2500, &window, [&window] {
         QTest::keyClick(window.cursor(), Qt::Key_Space);
     });
+    QTimer::singleShot(3000, &window, [&window] { window.cmdHelp_Click(); });
     // Never outlives a listener that has gone.
     QTimer::singleShot(30000, &app, &QApplication::quit);
     return QApplication::exec();

@@ -11,12 +11,11 @@ done
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "missing pyatspi"; exit 77; }
 
 runtime=$(mktemp -d /tmp/zorbly-a11y.XXXXXX)
-exec 3>"$runtime/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$runtime/xvfb.log" 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; rm -rf "$runtime"' EXIT
-for _ in $(seq 1 50); do [ -s "$runtime/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$runtime/display")"
+# shellcheck source=scripts/private-xvfb.sh
+source "$(dirname "$0")/../../../scripts/private-xvfb.sh"
+trap 'stop_private_xvfb; rm -rf "$runtime"' EXIT
+start_private_xvfb "$runtime"
+export DISPLAY=$private_display
 export XDG_RUNTIME_DIR="$runtime"
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
 dbus-run-session -- /usr/bin/python3 "$listener" "$probe"
