@@ -1,8 +1,9 @@
 # shellcheck shell=bash
-# Sourced by the scripts that need an X server of their own (bench/run.sh,
-# scripts/monkey.sh). `start_private_xvfb FOLDER` starts Xvfb on a free
-# display, keeping its log and display number in FOLDER, and sets xvfb_pid
-# (for the caller's cleanup to stop) and private_display (":N").
+# Sourced by the scripts that need an X server of their own: the benchmarks,
+# the random-input run and the tests on X11. `start_private_xvfb FOLDER`
+# starts Xvfb on a free display, keeping its log and display number in
+# FOLDER, and sets xvfb_pid (for the caller's cleanup to stop) and
+# private_display (":N").
 #
 # With -displayfd the server picks a free display itself and writes its
 # number only once it accepts clients, so there is no race and no polling of

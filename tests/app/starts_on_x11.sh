@@ -5,12 +5,15 @@ set -euo pipefail
 program=$1
 base=$2
 dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
+x=$(mktemp -d)
+# shellcheck source=scripts/private-xvfb.sh
+source "$(dirname "$0")/../../scripts/private-xvfb.sh"
+trap 'stop_private_xvfb; rm -rf "$dir" "$x"' EXIT
+start_private_xvfb "$x"
 cp "$base"/* "$dir/"
 cp "$program" "$dir/zorbly"
 cp "$(dirname "$program")/libzorbly_audio.so" "$dir/"
 cd "$dir"
-out=$(ZORBLY_STARTUP_PROBE=1 QT_QPA_PLATFORM=xcb timeout 60 \
-      xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" ./zorbly)
+out=$(DISPLAY=$private_display ZORBLY_STARTUP_PROBE=1 QT_QPA_PLATFORM=xcb timeout 60 ./zorbly)
 echo "$out"
 [[ "$out" == shown_ns=* ]]

@@ -12,6 +12,8 @@ using namespace zorbly;
 
 namespace {
 
+constexpr int kBusyWindowManagerMs = 30000;
+
 // How far the frame's middle is from the screen's, in pixels on each axis.
 QPoint offCentre(const QRect& frame, const QRect& screen) {
     const int horizontal = (frame.left() - screen.left()) - (screen.right() - frame.right());
@@ -68,15 +70,18 @@ private slots:
             std::unique_ptr<QWidget> window(gameLikeWindow(size));
             centreOnScreen(window.get());
             window->show();
-            QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-            // A busy window manager may frame the window a moment after it shows.
-            QTRY_VERIFY(window->frameGeometry() != window->geometry());
-            QTRY_VERIFY2(centred(window->frameGeometry(), screen),
-                         qPrintable(QString("frame %1,%2 %3x%4")
-                                        .arg(window->frameGeometry().x())
-                                        .arg(window->frameGeometry().y())
-                                        .arg(window->frameGeometry().width())
-                                        .arg(window->frameGeometry().height())));
+            // A window manager on a machine busy with other tests may take
+            // its time to map the window and to frame it after it shows.
+            QVERIFY(QTest::qWaitForWindowExposed(window.get(), kBusyWindowManagerMs));
+            QTRY_VERIFY_WITH_TIMEOUT(window->frameGeometry() != window->geometry(),
+                                     kBusyWindowManagerMs);
+            QTRY_VERIFY2_WITH_TIMEOUT(centred(window->frameGeometry(), screen),
+                                      qPrintable(QString("frame %1,%2 %3x%4")
+                                                     .arg(window->frameGeometry().x())
+                                                     .arg(window->frameGeometry().y())
+                                                     .arg(window->frameGeometry().width())
+                                                     .arg(window->frameGeometry().height())),
+                                      kBusyWindowManagerMs);
         }
     }
 

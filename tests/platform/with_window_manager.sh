@@ -3,17 +3,18 @@
 # title bars make every window's frame deeper at the top than at the sides,
 # as on a desktop.
 set -euo pipefail
-if [[ -z "${ZORBLY_ON_PRIVATE_X:-}" ]]; then
-  exec env ZORBLY_ON_PRIVATE_X=1 xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" \
-    bash "$0" "$@"
-fi
 home=$(mktemp -d)
 openbox_pid=
+# shellcheck source=scripts/private-xvfb.sh
+source "$(dirname "$0")/../../scripts/private-xvfb.sh"
 stop() {
   [[ -n "$openbox_pid" ]] && kill "$openbox_pid" 2>/dev/null
+  stop_private_xvfb
   rm -rf "$home"
 }
 trap stop EXIT
+start_private_xvfb "$home"
+export DISPLAY=$private_display
 HOME="$home" openbox --sm-disable >/dev/null 2>&1 &
 openbox_pid=$!
 for _ in $(seq 1 100); do
