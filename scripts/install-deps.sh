@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core
   pulseaudio pulseaudio-utils
-  xvfb xauth x11-utils openbox
+  xvfb x11-utils openbox
   dbus at-spi2-core python3-pyatspi
   sox
   desktop-file-utils appstream dpkg-dev file lintian
