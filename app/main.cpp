@@ -12,7 +12,7 @@
 #include "app/launcher.h"
 #include "platform/base_path.h"
 #include "platform/file_names.h"
-#include "platform/fonts.h"
+#include "platform/fonts_ahead.h"
 #include "platform/language.h"
 #include "platform/pictures.h"
 #include "platform/startup_probe.h"

@@ -1,14 +1,9 @@
 #include "platform/fonts.h"
 
-#include <fontconfig/fontconfig.h>
-
-#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QStringList>
 #include <algorithm>
-#include <system_error>
-#include <utility>
 
 namespace zorbly {
 
@@ -70,31 +65,6 @@ void shrinkToFit(QLabel* label) {
     while (!fits(label, font) && font.pixelSize() > design - kMostShrink)
         font.setPixelSize(font.pixelSize() - 1);
     if (font.pixelSize() != design) label->setFont(font);
-}
-
-// A thread that cannot be had only costs the time saved: the painting thread
-// then reads the fonts itself, as any Qt program does.
-std::shared_future<void> configureFontsAhead() {
-    try {
-        // fontconfig sets its configuration up once for the process, safely
-        // from any thread; Qt's own call later finds it made.
-        return std::async(std::launch::async, [] { FcInit(); }).share();
-    } catch (const std::system_error&) {
-        return {};
-    }
-}
-
-std::jthread listFontsAhead(std::shared_future<void> configured) {
-    try {
-        return std::jthread([configured = std::move(configured)] {
-            // Two threads setting fontconfig up at once would each do all of it.
-            if (configured.valid()) configured.wait();
-            // Any query fills the whole list.
-            QFontDatabase::families();
-        });
-    } catch (const std::system_error&) {
-        return {};
-    }
 }
 
 }  // namespace zorbly

@@ -6,8 +6,6 @@
 
 #include <QFont>
 #include <QString>
-#include <future>
-#include <thread>
 
 class QLabel;
 
@@ -24,18 +22,5 @@ QFont designFont(FontFace face, double pointSize, bool bold = false);
 // needs no room below the baseline). A text that fits keeps the design's
 // font, so English never changes; the label's place and size never do.
 void shrinkToFit(QLabel* label);
-
-// Reading the desktop's fonts is the longest single step of a start, and the
-// first text painted waits for it. These two read them on threads of their
-// own while the main thread connects to the display and makes the first
-// window, which is mostly waiting on the display server:
-//   - configureFontsAhead, before the application exists, reads fontconfig's
-//     configuration and caches (the larger part);
-//   - listFontsAhead, once it exists, fills Qt's list from them.
-// The painting thread then finds the list filled, or waits on the font
-// database's own lock until it is. The list's thread must be ended before the
-// application is destroyed: keep it in a variable declared after it.
-std::shared_future<void> configureFontsAhead();
-std::jthread listFontsAhead(std::shared_future<void> configured);
 
 }  // namespace zorbly

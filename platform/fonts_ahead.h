@@ -1,0 +1,21 @@
+#pragma once
+
+#include <future>
+#include <thread>
+
+namespace zorbly {
+
+// Reading the desktop's fonts is the longest single step of a start, and the
+// first text painted waits for it. These two read them on threads of their
+// own while the main thread connects to the display and makes the first
+// window, which is mostly waiting on the display server:
+//   - configureFontsAhead, before the application exists, reads fontconfig's
+//     configuration and caches (the larger part);
+//   - listFontsAhead, once it exists, fills Qt's list from them.
+// The painting thread then finds the list filled, or waits on the font
+// database's own lock until it is. The list's thread must be ended before the
+// application is destroyed: keep it in a variable declared after it.
+std::shared_future<void> configureFontsAhead();
+std::jthread listFontsAhead(std::shared_future<void> configured);
+
+}  // namespace zorbly
