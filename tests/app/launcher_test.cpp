@@ -33,13 +33,7 @@ using namespace zorbly;
 
 namespace {
 
-// A base folder of our own, so that writing the settings touches nothing else.
-struct Base {
-    testing::WindowTestEnvironment env;
-    testing::TemporaryBase folder;
-    Base() { options() = Settings{}; }
-    QString ini() const { return folder.path("zorbly.ini"); }
-};
+using Base = testing::FirstStart;
 
 }  // namespace
 

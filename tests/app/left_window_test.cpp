@@ -80,9 +80,7 @@ private slots:
     void pressesAfterExitInTheFinalPauseAreDropped() {
         QFETCH(Way, way);
         QFETCH(QString, then);
-        testing::WindowTestEnvironment env;
-        testing::TemporaryBase folder;
-        options() = Settings{};
+        testing::FirstStart start;
         options().WallPlayers = 2;
 
         Launcher launcher;
@@ -115,7 +113,7 @@ private slots:
         // The next game, should one start in the left window, is heard at once:
         // the computer moves first and lays its blocks with a chime each.
         QString shownAtTheEnd;
-        env.audio().onPlay = [&](const std::string& name) {
+        start.env.audio().onPlay = [&](const std::string& name) {
             if (name != "tada.wav") return;
             shownAtTheEnd = wall->message();
             options().WallPlayers = 1;
@@ -123,12 +121,12 @@ private slots:
             wall->setRandom(std::make_unique<ClockRandom>());
             pressAfterThePause(wall->cmdExit, way);
             pressAfterThePause(wall->findChild<QPushButton*>(then), way);
-            env.audio().onPlay = nullptr;
+            start.env.audio().onPlay = nullptr;
         };
         // The last move runs inside an event loop, as every handler of the
         // program does, so that the left window is deleted only once control
         // is back in that loop.
-        env.audio().clear();
+        start.env.audio().clear();
         QEventLoop loop;
         QTimer::singleShot(0, wall, [&] { QTest::mouseClick(wall->cmdPick[4], Qt::LeftButton); });
         connect(wall, &QObject::destroyed, &loop,
@@ -142,7 +140,7 @@ private slots:
         QCOMPARE(dialogs, QStringList{});
         std::vector<std::string> heard(5, "chimes.wav");
         heard.push_back("tada.wav");
-        QCOMPARE(env.audio().sounds(), heard);
+        QCOMPARE(start.env.audio().sounds(), heard);
         for (QWidget* top : QApplication::topLevelWidgets())
             QVERIFY(top->objectName() != "frmWall" && top->objectName() != "optWall");
 

@@ -30,11 +30,7 @@ using namespace zorbly;
 
 namespace {
 
-struct Base {
-    testing::WindowTestEnvironment env;
-    testing::TemporaryBase folder;
-    Base() { options() = Settings{}; }
-};
+using Base = testing::FirstStart;
 
 // The compositor's whole output, or a null image where it allows no
 // screenshot.

@@ -12,6 +12,7 @@
 #include "platform/captioned_frame.h"
 #include "platform/pacing.h"
 #include "shell/game_window.h"
+#include "shell/settings.h"
 
 namespace zorbly::testing {
 
@@ -22,6 +23,8 @@ TemporaryBase::TemporaryBase(const QStringList& leaveOut) : previous_(BasePath) 
 }
 
 TemporaryBase::~TemporaryBase() { BasePath = previous_; }
+
+FirstStart::FirstStart() { options() = Settings{}; }
 
 WindowTestEnvironment::WindowTestEnvironment() {
     BasePath = ZORBLY_TEST_BASE;

@@ -57,6 +57,15 @@ private:
     std::string previous_;
 };
 
+// A launcher's first start in a base folder of the test's own: the test
+// environment, the staged files, and every option at its first value.
+struct FirstStart {
+    WindowTestEnvironment env;
+    TemporaryBase folder;
+    FirstStart();
+    QString ini() const { return folder.path("zorbly.ini"); }
+};
+
 // The frame as a child sees it: "Idle" (New Game and Options enabled, the
 // last button reading "E&xit", GameRunning 0), "Playing" (both disabled,
 // "&Stop", GameRunning 1), or what the buttons show when it is neither.
