@@ -4,6 +4,7 @@
 // Choosing a game hides the launcher until the child leaves that game; the
 // program ends only here, and the settings file is written as it ends.
 
+#include <QDialog>
 #include <QPointer>
 #include <QWidget>
 #include <vector>
@@ -57,6 +58,9 @@ private:
     SettingsSchema settings_;
     QPointer<GameWindow> game_;
     bool ending_ = false;
+    int status_ = 0;
+    // The box that tells why Exit could not write the settings, while it is open.
+    QPointer<QDialog> failureBox_;
 };
 
 }  // namespace zorbly

@@ -2,7 +2,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
-#include <QMessageBox>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -15,6 +14,7 @@
 #include "platform/fonts_ahead.h"
 #include "platform/language.h"
 #include "platform/pictures.h"
+#include "platform/plain_message.h"
 #include "platform/startup_probe.h"
 #include "platform/watchdog.h"
 #include "shell/settings.h"
@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
             QCoreApplication::translate("zorbly::Start", "Zorbly cannot start without it.") + " " +
             advice;
         std::fprintf(stderr, "zorbly: %s\n", qPrintable(why));
-        QMessageBox::critical(nullptr, "Zorbly", why);
+        zorbly::showPlainMessage(why);
         return 1;
     }
 

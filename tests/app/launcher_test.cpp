@@ -7,7 +7,9 @@
 #include <QAccessible>
 #include <QCloseEvent>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QMessageBox>
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
@@ -341,6 +343,34 @@ private slots:
         Settings stored;
         QVERIFY(ReadSettings(programSettings(), base.ini().toStdString(), stored).ok());
         QCOMPARE(stored.FourDifficulty, 4);
+    }
+
+    // The write failed and its box waits for OK; the system's request to end
+    // does not wait for a child to read it.
+    void aSignalClosesTheExitFailureBoxAndEnds() {
+        Base base;
+        QVERIFY(::chmod(base.ini().toLocal8Bit().constData(), 0444) == 0);
+        Launcher launcher;
+        launcher.endWhenTheSystemAsks();
+        QSignalSpy finished(&launcher, &Launcher::finished);
+        launcher.show();
+        bool boxShown = false;
+        QTimer::singleShot(0, &launcher, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            boxShown = box != nullptr && box->textFormat() == Qt::PlainText;
+            QVERIFY(::kill(::getpid(), SIGTERM) == 0);
+        });
+        // Should the signal be lost, the test must not wait forever.
+        QTimer::singleShot(5000, &launcher, [] {
+            if (QWidget* box = QApplication::activeModalWidget()) box->close();
+        });
+        QElapsedTimer took;
+        took.start();
+        launcher.cmdExit_Click();
+        QVERIFY(boxShown);
+        QVERIFY2(took.elapsed() < 2000, QByteArray::number(took.elapsed()).constData());
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(finished.at(0).at(0).toInt(), 1);
     }
 
     // The advice fits the cause: the right folder for a missing file, how to
