@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -35,6 +36,10 @@ QString firstStartSettings() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A file-size limit would otherwise kill the program at its first write
+    // past it, the settings lost without a word; ignored, the write fails
+    // with "File too large" and is told like any other.
+    std::signal(SIGXFSZ, SIG_IGN);
     zorbly::answerHelpOrVersion(argc, argv);
     const std::shared_future<void> fontsConfigured = zorbly::configureFontsAhead();
     QApplication app(argc, argv);

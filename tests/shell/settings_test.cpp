@@ -3,6 +3,8 @@
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -523,19 +525,14 @@ TEST_F(SettingsFileTest, FailedWritesLeaveTheOldFileWhole) {
     }
 }
 
-// Runs work in a process of an ordinary user (nobody) when the tests run as
-// root, whom no permission bit stops, and returns what work returned.
-std::string asNormalUser(const std::function<std::string()>& work) {
-    if (::geteuid() != 0) return work();
+// Runs work in a child process and returns what work returned there.
+std::string inChild(const std::function<std::string()>& work) {
     int channel[2];
     if (::pipe(channel) != 0) return "no pipe";
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(channel[0]);
-        std::string result = "could not become nobody";
-        if (::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0) {
-            result = work();
-        }
+        const std::string result = work();
         [[maybe_unused]] const ssize_t written = ::write(channel[1], result.data(), result.size());
         ::_exit(0);
     }
@@ -546,6 +543,30 @@ std::string asNormalUser(const std::function<std::string()>& work) {
     ::close(channel[0]);
     ::waitpid(child, nullptr, 0);
     return result;
+}
+
+// Runs work in a process of an ordinary user (nobody) when the tests run as
+// root, whom no permission bit stops, and returns what work returned.
+std::string asNormalUser(const std::function<std::string()>& work) {
+    if (::geteuid() != 0) return work();
+    return inChild([&] {
+        if (::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0) return work();
+        return std::string("could not become nobody");
+    });
+}
+
+// What a child process that has a small disk of its own (a tmpfs of the
+// given options, mounted over folder where only it sees it) makes of work;
+// "no private disk" where the system lets no test mount one.
+constexpr const char* kNoPrivateDisk = "no private disk";
+std::string onPrivateDisk(const fs::path& folder, const char* options,
+                          const std::function<std::string()>& work) {
+    return inChild([&] {
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("tmpfs", folder.c_str(), "tmpfs", 0, options) != 0)
+            return std::string(kNoPrivateDisk);
+        return work();
+    });
 }
 
 TEST_F(SettingsFileTest, AFolderThatTakesNoNewFileStillGetsItsFileRewritten) {
@@ -570,25 +591,78 @@ TEST_F(SettingsFileTest, AFolderThatTakesNoNewFileStillGetsItsFileRewritten) {
 // Runs work in a child process whose files may not grow past limit bytes, so
 // that a write fails part-way as on a file system that fills up under it.
 std::string withFileSizeLimit(rlim_t limit, const std::function<std::string()>& work) {
-    int channel[2];
-    if (::pipe(channel) != 0) return "no pipe";
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(channel[0]);
+    return inChild([&] {
         ::signal(SIGXFSZ, SIG_IGN);
         const rlimit size{limit, limit};
-        std::string result = "could not limit the file size";
-        if (::setrlimit(RLIMIT_FSIZE, &size) == 0) result = asNormalUser(work);
-        [[maybe_unused]] const ssize_t written = ::write(channel[1], result.data(), result.size());
-        ::_exit(0);
+        if (::setrlimit(RLIMIT_FSIZE, &size) != 0) return std::string("could not limit the file size");
+        return asNormalUser(work);
+    });
+}
+
+// The disk full: a new file can be made but takes no content. What fits
+// the blocks the old file has is rewritten there.
+TEST_F(SettingsFileTest, AFullDiskStillTakesSettingsThatFitTheOldFilesBlocks) {
+    Settings longer = unusualSettings();
+    longer.AllTimeBestName[9] = std::string(kMaxNameLength, 'z');
+    for (int n = 2; n < 9; ++n) longer.AllTimeBestName[n] = std::string(kMaxNameLength, 'y');
+    const struct {
+        const char* what;
+        Settings next;
+        const char* error;  // after the file's name
+    } cases[] = {
+        {"shorter settings", Settings{}, nullptr},
+        {"settings longer than the old file's blocks", longer, "No space left on device"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string told = onPrivateDisk(dir_, "size=64k", [&] {
+            spit(file_, FormatSettings(programSettings(), unusualSettings()));
+            {
+                std::ofstream filler(dir_ / "filler", std::ios::binary);
+                const std::string block(4096, 'x');
+                while (filler.write(block.data(), block.size())) filler.flush();
+            }
+            const std::string error = WriteSettings(programSettings(), file_, c.next).error;
+            const Settings expected = c.error == nullptr ? c.next : unusualSettings();
+            std::string leftOver;
+            for (const auto& entry : fs::directory_iterator(dir_))
+                if (entry.path().filename().string().find(".tmp.") != std::string::npos) leftOver += " temporary left";
+            return error + (slurp(file_) == FormatSettings(programSettings(), expected) ? "" : " content wrong") +
+                   leftOver;
+        });
+        if (told == kNoPrivateDisk) GTEST_SKIP() << "the system lets this test mount no disk of its own";
+        EXPECT_EQ(told, c.error == nullptr ? std::string()
+                                           : "Cannot write the settings file \"" + file_.string() + "\": " +
+                                                 c.error + ".");
     }
-    ::close(channel[1]);
-    std::string result;
-    char buffer[512];
-    for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;) result.append(buffer, n);
-    ::close(channel[0]);
-    ::waitpid(child, nullptr, 0);
-    return result;
+}
+
+// Not the user's choice of a read-only file: the system's reason is told.
+TEST_F(SettingsFileTest, AFileThatCannotBeWrittenIsToldTheSystemsReason) {
+    const std::string expected = FormatSettings(programSettings(), unusualSettings());
+    const std::string readOnlyMount = onPrivateDisk(dir_, "size=64k", [&] {
+        spit(file_, expected);
+        if (::mount("none", dir_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+            return std::string(kNoPrivateDisk);
+        return WriteSettings(programSettings(), file_, Settings{}).error +
+               (slurp(file_) == expected ? "" : " content changed");
+    });
+    if (readOnlyMount != kNoPrivateDisk) {
+        EXPECT_EQ(readOnlyMount, "Cannot write the settings file \"" + file_.string() + "\": Read-only file system.");
+    }
+
+    spit(file_, expected);
+    fs::permissions(dir_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                               fs::perms::others_read);
+    // Another user's file: only a test run as root can make one.
+    if (::geteuid() == 0) {
+        const std::string path = file_.string();
+        EXPECT_EQ(asNormalUser([&] { return WriteSettings(programSettings(), path, Settings{}).error; }),
+                  "Cannot write the settings file \"" + path + "\": Permission denied.");
+        EXPECT_EQ(slurp(file_), expected);
+    }
 }
 
 TEST_F(SettingsFileTest, ARewriteInPlaceThatFailsPartWayLeavesTheOldFile) {
