@@ -1,4 +1,5 @@
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -371,6 +372,47 @@ private slots:
         QVERIFY2(took.elapsed() < 2000, QByteArray::number(took.elapsed()).constData());
         QCOMPARE(finished.count(), 1);
         QCOMPARE(finished.at(0).at(0).toInt(), 1);
+    }
+
+    // Under a file-size limit smaller than the settings, the ending write
+    // fails and says why; the limit's signal does not kill the program.
+    void aFileSizeLimitIsToldAtTheEnd() {
+        QTemporaryDir folder;
+        const QString ini = QDir(folder.path()).filePath("zorbly.ini");
+        QVERIFY(QFile::copy(ZORBLY_TEST_BASE "zorbly.ini", ini));
+        QFile::setPermissions(ini, QFile::ReadOwner | QFile::WriteOwner);
+        QFile original(ini);
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        const QByteArray before = original.readAll();
+        original.close();
+        QProcess program;
+        program.setWorkingDirectory(folder.path());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        program.setProcessEnvironment(env);
+        program.setChildProcessModifier([] {
+            const rlimit size{112, 112};
+            ::setrlimit(RLIMIT_FSIZE, &size);
+        });
+        program.start(QCoreApplication::applicationDirPath() + "/../../zorbly");
+        QVERIFY(program.waitForStarted());
+        // Signalled once it has taken SIGTERM for itself.
+        const QString status = QString("/proc/%1/status").arg(program.processId());
+        const auto catchesTerm = [&]() -> bool {
+            QFile file(status);
+            if (!file.open(QIODevice::ReadOnly)) return false;
+            for (const QByteArray& line : file.readAll().split('\n'))
+                if (line.startsWith("SigCgt:")) return ((line.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGTERM - 1)) & 1) != 0;
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(catchesTerm(), 10000);
+        QVERIFY(::kill(static_cast<pid_t>(program.processId()), SIGTERM) == 0);
+        QVERIFY(program.waitForFinished(10000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 1);
+        QVERIFY(program.readAllStandardError().contains("File too large"));
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        QCOMPARE(original.readAll(), before);
     }
 
     // The advice fits the cause: the right folder for a missing file, how to
