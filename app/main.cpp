@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <csignal>
+#include <climits>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -33,6 +34,47 @@ QString firstStartSettings() {
     return QString::fromUtf8(ZORBLY_FIRST_START_IN_SOURCE);
 }
 
+// What the user can do about a settings file the program cannot start with.
+QString advice(zorbly::SettingsFault fault) {
+    const auto text = [](const char* english) {
+        return QCoreApplication::translate("zorbly::Start", english);
+    };
+    switch (fault) {
+        case zorbly::SettingsFault::Missing:
+            // Started from the wrong folder is the usual cause.
+            return text("Start Zorbly from its own folder, where zorbly.ini and its sounds are.");
+        case zorbly::SettingsFault::Damaged:
+            return text("Mend the line named above, or start afresh: copy the zorbly.ini that came "
+                        "with Zorbly (%1) over it. Every option then goes back to its first value "
+                        "and the best scores are cleared.")
+                .arg(firstStartSettings());
+        case zorbly::SettingsFault::TooLarge:
+            return text("Start afresh: copy the zorbly.ini that came with Zorbly (%1) over it. "
+                        "Every option then goes back to its first value and the best scores are "
+                        "cleared.")
+                .arg(firstStartSettings());
+        case zorbly::SettingsFault::BrokenLink:
+            return text("Put the settings file back where the link points, or replace the link "
+                        "with a copy of the zorbly.ini that came with Zorbly (%1).")
+                .arg(firstStartSettings());
+        case zorbly::SettingsFault::Unreadable:
+        case zorbly::SettingsFault::None:
+            break;
+    }
+    return text("zorbly.ini must be a plain file that you may read and write.");
+}
+
+// The folder every file is opened from, as the system's bytes (a folder's
+// name need not be UTF-8). A folder so deep that its full path and a file
+// name pass the system's limit on a path is named relative to itself, as
+// the system can still open files there that way.
+std::string basePath() {
+    std::error_code noFolder;
+    const std::filesystem::path folder = std::filesystem::current_path(noFolder);
+    if (noFolder || folder.native().size() + 64 >= PATH_MAX) return "./";
+    return folder.native() + "/";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -55,42 +97,16 @@ int main(int argc, char** argv) {
     // program ends only through the launcher.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    // The folder's name as the system's bytes, which need not be UTF-8.
-    std::error_code noFolder;
-    const std::filesystem::path folder = std::filesystem::current_path(noFolder);
-    zorbly::BasePath = (noFolder ? std::string(".") : folder.string()) + "/";
+    zorbly::BasePath = basePath();
     const zorbly::SettingsResult read = zorbly::ReadSettings(
         zorbly::programSettings(), zorbly::BasePath + "zorbly.ini", zorbly::options());
     if (!read.ok()) {
-        QString advice;
-        switch (read.fault) {
-            case zorbly::SettingsFault::Missing:
-                // Started from the wrong folder is the usual cause.
-                advice = QCoreApplication::translate(
-                    "zorbly::Start",
-                    "Start Zorbly from its own folder, where zorbly.ini and its sounds are.");
-                break;
-            case zorbly::SettingsFault::Damaged:
-                advice = QCoreApplication::translate(
-                    "zorbly::Start",
-                    "Mend the line named above, or start afresh: copy the zorbly.ini that came "
-                    "with Zorbly (%1) over it. Every option then goes back to its first value "
-                    "and the best scores are cleared.")
-                             .arg(firstStartSettings());
-                break;
-            case zorbly::SettingsFault::Unreadable:
-            case zorbly::SettingsFault::None:
-                advice = QCoreApplication::translate(
-                    "zorbly::Start",
-                    "zorbly.ini must be a plain file that you may read and write.");
-                break;
-        }
         // The reader's own line names the file and the fault as the reader
         // found it; what to do about it is the program's to say.
         const QString why =
             zorbly::shownSettingsError(read) + "\n\n" +
             QCoreApplication::translate("zorbly::Start", "Zorbly cannot start without it.") + " " +
-            advice;
+            advice(read.fault);
         std::fprintf(stderr, "zorbly: %s\n", qPrintable(why));
         zorbly::showPlainMessage(why);
         return 1;

@@ -415,6 +415,29 @@ private slots:
         QCOMPARE(original.readAll(), before);
     }
 
+    // A folder whose full path is longer than the system takes for a path
+    // still has its files opened: relative to itself.
+    void startsInAFolderDeeperThanAPathMayBe() {
+        QTemporaryDir top;
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("ZORBLY_STARTUP_PROBE", "1");
+        program.setProcessEnvironment(env);
+        program.setWorkingDirectory(top.path());
+        // Built a step at a time, since no single path may name it.
+        program.start("bash", {"-c",
+                               "set -e; step=$(printf 'd%.0s' $(seq 200)); for i in $(seq 25); do "
+                               "mkdir \"$step\"; cd \"$step\"; done; cp \"$1\" .; exec \"$2\"",
+                               "bash", ZORBLY_TEST_BASE "zorbly.ini",
+                               QCoreApplication::applicationDirPath() + "/../../zorbly"});
+        QVERIFY(program.waitForFinished(20000));
+        QVERIFY2(program.exitCode() == 0, program.readAllStandardError().constData());
+        QVERIFY(program.readAllStandardOutput().startsWith("shown_ns="));
+        // Too deep for QDir to remove.
+        QProcess::execute("rm", {"-rf", "--", top.path()});
+    }
+
     // The advice fits the cause: the right folder for a missing file, how to
     // mend or replace a damaged one; and a FIFO in its place is no reason to
     // wait forever before any window.

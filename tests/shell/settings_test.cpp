@@ -366,6 +366,11 @@ TEST_F(SettingsFileTest, UnreadableFilesAreReportedAndChangeNothing) {
          "value 2 on line 12 is not a number: \"\\xE9t\\xE9\"."},
         {"a placeholder in the file", true, withLine(11, "1,%2%1,1"),
          "value 2 on line 12 is not a number: \"%2%1\"."},
+        {"a zero-width space", true, withLine(0, "1\xE2\x80\x8B,20"),
+         "value 1 on line 1 is not a number: \"1\\u200B\"."},
+        {"a soft hyphen, a byte-order mark, a word joiner and a direction mark", true,
+         withLine(11, "1,3\xC2\xAD\xEF\xBB\xBF\xE2\x81\xA0\xE2\x80\x8F,1"),
+         "value 2 on line 12 is not a number: \"3\\u00AD\\uFEFF\\u2060\\u200F\"."},
         {"UTF-8 shown as it is", true, withLine(11, "1,\xC3\xA9,1"),
          "value 2 on line 12 is not a number: \"\xC3\xA9\"."},
         {"a number beyond an Integer", true, withLine(12, "1,32768,0"),
@@ -401,15 +406,28 @@ TEST_F(SettingsFileTest, UnreadableFilesAreReportedAndChangeNothing) {
         EXPECT_EQ(result.error, "Cannot read the settings file \"" + file_.string() + "\": " + c.reason);
         // The message box shows the line put together from its parts.
         EXPECT_EQ(shownSettingsError(result).toStdString(), shownFileName(result.error).toStdString());
-        // The start-up advice depends on it: start from the right folder, or
-        // mend the file.
-        EXPECT_EQ(result.fault, c.create ? SettingsFault::Damaged : SettingsFault::Missing);
+        // The start-up advice depends on it: start from the right folder,
+        // mend the file, or, when it is far too large to mend, replace it.
+        EXPECT_EQ(result.fault, !c.create                                      ? SettingsFault::Missing
+                                : c.content.size() > kMaxSettingsFileSize ? SettingsFault::TooLarge
+                                                                          : SettingsFault::Damaged);
         EXPECT_EQ(s, unusualSettings());
         EXPECT_EQ(fs::exists(file_), c.create);
         if (c.create) {
             EXPECT_EQ(slurp(file_), c.content);
         }
     }
+}
+
+TEST_F(SettingsFileTest, ALinkToNothingIsNamedWithWhereItPoints) {
+    const fs::path gone = dir_ / "elsewhere" / "zorbly.ini";
+    fs::create_symlink(gone, file_);
+    Settings s = unusualSettings();
+    const SettingsResult result = ReadSettings(programSettings(), file_, s);
+    EXPECT_EQ(result.error, "Cannot read the settings file \"" + file_.string() + "\": it is a link to \"" +
+                                gone.string() + "\", which is not there.");
+    EXPECT_EQ(result.fault, SettingsFault::BrokenLink);
+    EXPECT_EQ(s, unusualSettings());
 }
 
 TEST_F(SettingsFileTest, AShorterFileKeepsItsRecordsAndTakesDefaultsForTheMissingOnes) {
