@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -171,6 +172,18 @@ void Launcher::cmdExit_Click() {
         box.exec();
     }
     emit finished(status_);
+}
+
+void Launcher::comeForward() {
+    QWidget* front = QApplication::activeModalWidget();
+    if (front == nullptr) front = game_ ? static_cast<QWidget*>(game_) : this;
+    if (front->isMinimized()) {
+        front->showNormal();
+    } else {
+        front->show();
+    }
+    front->raise();
+    front->activateWindow();
 }
 
 void Launcher::paintEvent(QPaintEvent* event) {

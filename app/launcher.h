@@ -32,6 +32,10 @@ public:
     // written first, and a session manager's request to save writes them too.
     void endWhenTheSystemAsks();
 
+    // Brings what the child sees of the program (a box that waits for an
+    // answer, the open game, or the launcher) to the front.
+    void comeForward();
+
     // The game window that is open, if any.
     GameWindow* gameWindow() const { return game_; }
 

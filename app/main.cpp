@@ -15,6 +15,7 @@
 #include "platform/file_names.h"
 #include "platform/fonts_ahead.h"
 #include "platform/language.h"
+#include "platform/one_program.h"
 #include "platform/pictures.h"
 #include "platform/plain_message.h"
 #include "platform/startup_probe.h"
@@ -75,6 +76,28 @@ std::string basePath() {
     return folder.native() + "/";
 }
 
+// A second start in a folder brings the first program forward and ends.
+// True when another program has the folder.
+bool runningAlready() {
+    if (zorbly::takeFolder(zorbly::BasePath)) return false;
+    QString folder = zorbly::shownFileName(zorbly::BasePath);
+    if (folder.size() > 1) folder.chop(1);  // BasePath ends in '/'
+
+    const QString said =
+        zorbly::bringRunningProgramForward(zorbly::BasePath)
+            ? QCoreApplication::translate("zorbly::Start",
+                                          "Zorbly is already running in %1; it is brought to the "
+                                          "front.")
+                  .arg(folder)
+            : QCoreApplication::translate("zorbly::Start",
+                                          "Zorbly is already running in %1. Only one may run in a "
+                                          "folder, so that neither writes over the other's "
+                                          "settings.")
+                  .arg(folder);
+    std::fprintf(stderr, "zorbly: %s\n", qPrintable(said));
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -98,6 +121,7 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     zorbly::BasePath = basePath();
+    if (runningAlready()) return 0;
     const zorbly::SettingsResult read = zorbly::ReadSettings(
         zorbly::programSettings(), zorbly::BasePath + "zorbly.ini", zorbly::options());
     if (!read.ok()) {
@@ -116,6 +140,8 @@ int main(int argc, char** argv) {
     QObject::connect(&launcher, &zorbly::Launcher::finished, &app,
                      [](int status) { QCoreApplication::exit(status); });
     launcher.endWhenTheSystemAsks();
+    zorbly::answerRequestsToComeForward(&launcher, zorbly::BasePath,
+                                        [&launcher] { launcher.comeForward(); });
     zorbly::installStartupProbe(&launcher);
     zorbly::installWatchdog();
     launcher.show();

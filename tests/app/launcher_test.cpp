@@ -7,9 +7,11 @@
 
 #include <QAccessible>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPainter>
 #include <QProcess>
@@ -37,6 +39,20 @@ using namespace zorbly;
 namespace {
 
 using Base = testing::FirstStart;
+
+// Whether the program has taken SIGTERM for itself, as it does once it is
+// up: signalled before, it would only be killed.
+bool catchesTerm(const QProcess& program) {
+    QFile file(QString("/proc/%1/status").arg(program.processId()));
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        if (line.startsWith("SigCgt:"))
+            return ((line.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGTERM - 1)) & 1) != 0;
+    }
+    return false;
+}
+
+QString programPath() { return QCoreApplication::applicationDirPath() + "/../../zorbly"; }
 
 }  // namespace
 
@@ -374,6 +390,68 @@ private slots:
         QCOMPARE(finished.at(0).at(0).toInt(), 1);
     }
 
+    // Two programs in one folder would each write their own old settings
+    // back over the other's: a second start brings the first forward (over
+    // a session bus where there is one) and ends without touching the file.
+    void aSecondStartInTheFolderBringsTheFirstForwardAndEnds_data() {
+        QTest::addColumn<bool>("bus");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("with a session bus") << true << "it is brought to the front";
+        QTest::newRow("without a bus") << false << "Only one may run in a folder";
+    }
+    void aSecondStartInTheFolderBringsTheFirstForwardAndEnds() {
+        QFETCH(bool, bus);
+        QFETCH(QString, said);
+        QTemporaryDir folder;
+        const QString ini = QDir(folder.path()).filePath("zorbly.ini");
+        QVERIFY(QFile::copy(ZORBLY_TEST_BASE "zorbly.ini", ini));
+        QFile::setPermissions(ini, QFile::ReadOwner | QFile::WriteOwner);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.remove("DBUS_SESSION_BUS_ADDRESS");
+        QProcess daemon;
+        if (bus) {
+            daemon.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
+            QVERIFY(daemon.waitForReadyRead(10000));
+            env.insert("DBUS_SESSION_BUS_ADDRESS", QString::fromUtf8(daemon.readLine().trimmed()));
+        }
+        QProcess first;
+        first.setWorkingDirectory(folder.path());
+        first.setProcessEnvironment(env);
+        first.start(programPath());
+        QVERIFY(first.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(catchesTerm(first), 10000);
+        const QDateTime written = QFileInfo(ini).lastModified();
+
+        // The first may take a moment more to be on the bus; each second
+        // start ends at once.
+        QByteArray told;
+        QElapsedTimer clock;
+        clock.start();
+        do {
+            QProcess second;
+            second.setWorkingDirectory(folder.path());
+            second.setProcessEnvironment(env);
+            second.start(programPath());
+            QVERIFY(second.waitForFinished(10000));
+            QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(second.exitCode(), 0);
+            told = second.readAllStandardError();
+        } while (!told.contains(said.toUtf8()) && clock.elapsed() < 10000);
+        QVERIFY2(told.contains("Zorbly is already running in " + folder.path().toUtf8()), told.constData());
+        QVERIFY2(told.contains(said.toUtf8()), told.constData());
+        QCOMPARE(QFileInfo(ini).lastModified(), written);
+        QCOMPARE(first.state(), QProcess::Running);
+
+        QVERIFY(::kill(static_cast<pid_t>(first.processId()), SIGTERM) == 0);
+        QVERIFY(first.waitForFinished(10000));
+        QCOMPARE(first.exitCode(), 0);
+        if (bus) {
+            daemon.kill();
+            daemon.waitForFinished();
+        }
+    }
+
     // Under a file-size limit smaller than the settings, the ending write
     // fails and says why; the limit's signal does not kill the program.
     void aFileSizeLimitIsToldAtTheEnd() {
@@ -394,18 +472,9 @@ private slots:
             const rlimit size{112, 112};
             ::setrlimit(RLIMIT_FSIZE, &size);
         });
-        program.start(QCoreApplication::applicationDirPath() + "/../../zorbly");
+        program.start(programPath());
         QVERIFY(program.waitForStarted());
-        // Signalled once it has taken SIGTERM for itself.
-        const QString status = QString("/proc/%1/status").arg(program.processId());
-        const auto catchesTerm = [&]() -> bool {
-            QFile file(status);
-            if (!file.open(QIODevice::ReadOnly)) return false;
-            for (const QByteArray& line : file.readAll().split('\n'))
-                if (line.startsWith("SigCgt:")) return ((line.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGTERM - 1)) & 1) != 0;
-            return false;
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(catchesTerm(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(catchesTerm(program), 10000);
         QVERIFY(::kill(static_cast<pid_t>(program.processId()), SIGTERM) == 0);
         QVERIFY(program.waitForFinished(10000));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
@@ -474,7 +543,7 @@ private slots:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
         program.setProcessEnvironment(env);
-        program.start(QCoreApplication::applicationDirPath() + "/../../zorbly");
+        program.start(programPath());
         QVERIFY(program.waitForStarted());
         // The message box waits for the user; its text is on stderr as well.
         QByteArray said;
