@@ -37,32 +37,38 @@ QString firstStartSettings() {
 
 // What the user can do about a settings file the program cannot start with.
 QString advice(zorbly::SettingsFault fault) {
-    const auto text = [](const char* english) {
-        return QCoreApplication::translate("zorbly::Start", english);
-    };
     switch (fault) {
         case zorbly::SettingsFault::Missing:
             // Started from the wrong folder is the usual cause.
-            return text("Start Zorbly from its own folder, where zorbly.ini and its sounds are.");
+            return QCoreApplication::translate(
+                "zorbly::Start",
+                "Start Zorbly from its own folder, where zorbly.ini and its sounds are.");
         case zorbly::SettingsFault::Damaged:
-            return text("Mend the line named above, or start afresh: copy the zorbly.ini that came "
-                        "with Zorbly (%1) over it. Every option then goes back to its first value "
-                        "and the best scores are cleared.")
+            return QCoreApplication::translate(
+                       "zorbly::Start",
+                       "Mend the line named above, or start afresh: copy the zorbly.ini that came "
+                       "with Zorbly (%1) over it. Every option then goes back to its first value "
+                       "and the best scores are cleared.")
                 .arg(firstStartSettings());
         case zorbly::SettingsFault::TooLarge:
-            return text("Start afresh: copy the zorbly.ini that came with Zorbly (%1) over it. "
-                        "Every option then goes back to its first value and the best scores are "
-                        "cleared.")
+            return QCoreApplication::translate(
+                       "zorbly::Start",
+                       "Start afresh: copy the zorbly.ini that came with Zorbly (%1) over it. "
+                       "Every option then goes back to its first value and the best scores are "
+                       "cleared.")
                 .arg(firstStartSettings());
         case zorbly::SettingsFault::BrokenLink:
-            return text("Put the settings file back where the link points, or replace the link "
-                        "with a copy of the zorbly.ini that came with Zorbly (%1).")
+            return QCoreApplication::translate(
+                       "zorbly::Start",
+                       "Put the settings file back where the link points, or replace the link "
+                       "with a copy of the zorbly.ini that came with Zorbly (%1).")
                 .arg(firstStartSettings());
         case zorbly::SettingsFault::Unreadable:
         case zorbly::SettingsFault::None:
             break;
     }
-    return text("zorbly.ini must be a plain file that you may read and write.");
+    return QCoreApplication::translate(
+        "zorbly::Start", "zorbly.ini must be a plain file that you may read and write.");
 }
 
 // The folder every file is opened from, as the system's bytes (a folder's

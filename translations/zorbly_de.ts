@@ -802,6 +802,22 @@ Versuche</translation>
         <source>holds a word too long to be shown</source>
         <translation>hat ein zu langes Wort, um sie zu zeigen</translation>
     </message>
+    <message>
+        <source>holds too costly a style to be shown</source>
+        <translation>hat zu aufwendige Stile, um sie zu zeigen</translation>
+    </message>
+    <message>
+        <source>holds too many pictures to be shown</source>
+        <translation>hat zu viele Bilder, um sie zu zeigen</translation>
+    </message>
+    <message>
+        <source>is empty</source>
+        <translation>ist leer</translation>
+    </message>
+    <message>
+        <source>holds pictures drawn too large to be shown</source>
+        <translation>hat zu groß gezeichnete Bilder, um sie zu zeigen</translation>
+    </message>
 </context>
 <context>
     <name>zorbly::JellyBeansWindow</name>
@@ -1080,6 +1096,14 @@ Versuche</translation>
         <source>Cannot read the settings file &quot;%1&quot;: %2.</source>
         <translation>Die Einstellungsdatei „%1“ lässt sich nicht lesen: %2.</translation>
     </message>
+    <message>
+        <source>The settings file &quot;%1&quot; holds the new settings, but the system could not confirm that they are safely on its disk: %2.</source>
+        <translation>Die Einstellungsdatei „%1“ hat die neuen Einstellungen, aber das System konnte nicht bestätigen, dass sie sicher auf seiner Festplatte sind: %2.</translation>
+    </message>
+    <message>
+        <source>it is a link to &quot;%1&quot;, which is not there</source>
+        <translation>sie ist eine Verknüpfung auf „%1“, und dort ist nichts</translation>
+    </message>
 </context>
 <context>
     <name>zorbly::SimonOptionsDialog</name>
@@ -1299,6 +1323,22 @@ Versuche</translation>
     <message>
         <source>Mend the line named above, or start afresh: copy the zorbly.ini that came with Zorbly (%1) over it. Every option then goes back to its first value and the best scores are cleared.</source>
         <translation>Bessere die oben genannte Zeile aus oder fang neu an: Kopiere die zorbly.ini, die mit Zorbly gekommen ist (%1), darüber. Dann hat jede Option wieder ihren ersten Wert, und die Rekorde sind gelöscht.</translation>
+    </message>
+    <message>
+        <source>Start afresh: copy the zorbly.ini that came with Zorbly (%1) over it. Every option then goes back to its first value and the best scores are cleared.</source>
+        <translation>Fang neu an: Kopiere die zorbly.ini, die mit Zorbly gekommen ist (%1), darüber. Dann hat jede Option wieder ihren ersten Wert, und die Rekorde sind gelöscht.</translation>
+    </message>
+    <message>
+        <source>Put the settings file back where the link points, or replace the link with a copy of the zorbly.ini that came with Zorbly (%1).</source>
+        <translation>Leg die Einstellungsdatei wieder dorthin, wohin die Verknüpfung zeigt, oder ersetze die Verknüpfung durch eine Kopie der zorbly.ini, die mit Zorbly gekommen ist (%1).</translation>
+    </message>
+    <message>
+        <source>Zorbly is already running in %1; it is brought to the front.</source>
+        <translation>Zorbly läuft schon in %1; es wird nach vorn geholt.</translation>
+    </message>
+    <message>
+        <source>Zorbly is already running in %1. Only one may run in a folder, so that neither writes over the other&apos;s settings.</source>
+        <translation>Zorbly läuft schon in %1. In einem Ordner darf nur eines laufen, damit keines die Einstellungen des anderen überschreibt.</translation>
     </message>
 </context>
 <context>

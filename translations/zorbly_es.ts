@@ -802,6 +802,22 @@ Intentos</translation>
         <source>holds a word too long to be shown</source>
         <translation>tiene una palabra demasiado larga para mostrarlo</translation>
     </message>
+    <message>
+        <source>holds too costly a style to be shown</source>
+        <translation>tiene estilos demasiado costosos para mostrarlo</translation>
+    </message>
+    <message>
+        <source>holds too many pictures to be shown</source>
+        <translation>tiene demasiadas imágenes para mostrarlo</translation>
+    </message>
+    <message>
+        <source>is empty</source>
+        <translation>está vacío</translation>
+    </message>
+    <message>
+        <source>holds pictures drawn too large to be shown</source>
+        <translation>tiene imágenes dibujadas demasiado grandes para mostrarlo</translation>
+    </message>
 </context>
 <context>
     <name>zorbly::JellyBeansWindow</name>
@@ -1080,6 +1096,14 @@ Intentos</translation>
         <source>Cannot read the settings file &quot;%1&quot;: %2.</source>
         <translation>No se puede leer el archivo de opciones «%1»: %2.</translation>
     </message>
+    <message>
+        <source>The settings file &quot;%1&quot; holds the new settings, but the system could not confirm that they are safely on its disk: %2.</source>
+        <translation>El archivo de opciones «%1» tiene las opciones nuevas, pero el sistema no pudo confirmar que estén guardadas en su disco: %2.</translation>
+    </message>
+    <message>
+        <source>it is a link to &quot;%1&quot;, which is not there</source>
+        <translation>es un enlace a «%1», que no existe</translation>
+    </message>
 </context>
 <context>
     <name>zorbly::SimonOptionsDialog</name>
@@ -1299,6 +1323,22 @@ Intentos</translation>
     <message>
         <source>Mend the line named above, or start afresh: copy the zorbly.ini that came with Zorbly (%1) over it. Every option then goes back to its first value and the best scores are cleared.</source>
         <translation>Arregla la línea de arriba, o empieza de cero: copia encima el zorbly.ini que venía con Zorbly (%1). Así todas las opciones vuelven a su primer valor y se borran las mejores puntuaciones.</translation>
+    </message>
+    <message>
+        <source>Start afresh: copy the zorbly.ini that came with Zorbly (%1) over it. Every option then goes back to its first value and the best scores are cleared.</source>
+        <translation>Empieza de cero: copia encima el zorbly.ini que venía con Zorbly (%1). Así todas las opciones vuelven a su primer valor y se borran las mejores puntuaciones.</translation>
+    </message>
+    <message>
+        <source>Put the settings file back where the link points, or replace the link with a copy of the zorbly.ini that came with Zorbly (%1).</source>
+        <translation>Vuelve a poner el archivo de opciones donde apunta el enlace, o cambia el enlace por una copia del zorbly.ini que venía con Zorbly (%1).</translation>
+    </message>
+    <message>
+        <source>Zorbly is already running in %1; it is brought to the front.</source>
+        <translation>Zorbly ya está abierto en %1; se trae al frente.</translation>
+    </message>
+    <message>
+        <source>Zorbly is already running in %1. Only one may run in a folder, so that neither writes over the other&apos;s settings.</source>
+        <translation>Zorbly ya está abierto en %1. Solo puede haber uno abierto en una carpeta, para que ninguno escriba encima de las opciones del otro.</translation>
     </message>
 </context>
 <context>

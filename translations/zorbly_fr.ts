@@ -802,6 +802,22 @@ Essais</translation>
         <source>holds a word too long to be shown</source>
         <translation>a un mot trop long pour être affiché</translation>
     </message>
+    <message>
+        <source>holds too costly a style to be shown</source>
+        <translation>a des styles trop coûteux pour être affiché</translation>
+    </message>
+    <message>
+        <source>holds too many pictures to be shown</source>
+        <translation>a trop d'images pour être affiché</translation>
+    </message>
+    <message>
+        <source>is empty</source>
+        <translation>est vide</translation>
+    </message>
+    <message>
+        <source>holds pictures drawn too large to be shown</source>
+        <translation>a des images dessinées trop grandes pour être affiché</translation>
+    </message>
 </context>
 <context>
     <name>zorbly::JellyBeansWindow</name>
@@ -1080,6 +1096,14 @@ Essais</translation>
         <source>Cannot read the settings file &quot;%1&quot;: %2.</source>
         <translation>Impossible de lire le fichier des réglages «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
+    <message>
+        <source>The settings file &quot;%1&quot; holds the new settings, but the system could not confirm that they are safely on its disk: %2.</source>
+        <translation>Le fichier des réglages «&#xa0;%1&#xa0;» contient les nouveaux réglages, mais le système n&apos;a pas pu confirmer qu&apos;ils sont bien enregistrés sur son disque&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>it is a link to &quot;%1&quot;, which is not there</source>
+        <translation>c&apos;est un lien vers «&#xa0;%1&#xa0;», qui n&apos;existe pas</translation>
+    </message>
 </context>
 <context>
     <name>zorbly::SimonOptionsDialog</name>
@@ -1299,6 +1323,22 @@ Essais</translation>
     <message>
         <source>Mend the line named above, or start afresh: copy the zorbly.ini that came with Zorbly (%1) over it. Every option then goes back to its first value and the best scores are cleared.</source>
         <translation>Corrige la ligne indiquée plus haut, ou repars de zéro&#xa0;: copie par-dessus le zorbly.ini livré avec Zorbly (%1). Toutes les options reviennent alors à leur première valeur et les meilleurs scores sont effacés.</translation>
+    </message>
+    <message>
+        <source>Start afresh: copy the zorbly.ini that came with Zorbly (%1) over it. Every option then goes back to its first value and the best scores are cleared.</source>
+        <translation>Repars de zéro&#xa0;: copie par-dessus le zorbly.ini livré avec Zorbly (%1). Toutes les options reviennent alors à leur première valeur et les meilleurs scores sont effacés.</translation>
+    </message>
+    <message>
+        <source>Put the settings file back where the link points, or replace the link with a copy of the zorbly.ini that came with Zorbly (%1).</source>
+        <translation>Remets le fichier des réglages là où pointe le lien, ou remplace le lien par une copie du zorbly.ini livré avec Zorbly (%1).</translation>
+    </message>
+    <message>
+        <source>Zorbly is already running in %1; it is brought to the front.</source>
+        <translation>Zorbly tourne déjà dans %1&#xa0;; il est mis au premier plan.</translation>
+    </message>
+    <message>
+        <source>Zorbly is already running in %1. Only one may run in a folder, so that neither writes over the other&apos;s settings.</source>
+        <translation>Zorbly tourne déjà dans %1. Un seul peut tourner dans un dossier, pour qu&apos;aucun n&apos;écrase les réglages de l&apos;autre.</translation>
     </message>
 </context>
 <context>
