@@ -3,7 +3,10 @@
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <fcntl.h>
+#include <linux/fs.h>
 #include <sched.h>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -674,6 +677,22 @@ TEST_F(SettingsFileTest, AFileThatCannotBeWrittenIsToldTheSystemsReason) {
                               fs::perms::others_read | fs::perms::others_exec);
     fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                                fs::perms::others_read);
+    // An immutable file: only where the test may set the flag.
+    spit(file_, expected);
+    if (const int fd = ::open(file_.c_str(), O_RDONLY); fd >= 0) {
+        int flags = 0;
+        const bool immutable = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 &&
+                               (flags |= FS_IMMUTABLE_FL, ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0);
+        if (immutable) {
+            EXPECT_EQ(WriteSettings(programSettings(), file_, Settings{}).error,
+                      "Cannot write the settings file \"" + file_.string() + "\": Operation not permitted.");
+            flags &= ~FS_IMMUTABLE_FL;
+            ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+            EXPECT_EQ(slurp(file_), expected);
+        }
+        ::close(fd);
+    }
+
     // Another user's file: only a test run as root can make one.
     if (::geteuid() == 0) {
         const std::string path = file_.string();
