@@ -70,6 +70,15 @@ AnchorsAndLinks anchorsAndLinks(const QTextDocument* document) {
     return found;
 }
 
+// How long the viewer takes to open file at its contents and paint them.
+qint64 millisecondsToShow(const QString& file) {
+    QElapsedTimer clock;
+    clock.start();
+    ShowHelp(nullptr, file, kHelpContents, 0);
+    helpViewerBrowser()->viewport()->repaint();
+    return clock.elapsed();
+}
+
 QByteArray repeated(const QByteArray& open, int times, const QByteArray& inner,
                     const QByteArray& close) {
     return open.repeated(times) + inner + close.repeated(times);
@@ -525,12 +534,9 @@ private slots:
         writeFile(dir.filePath("zorbly.hlp"),
                   "<p>Look</p><img src=\"wide.png\" height=\"100000\">"
                   "<img src=\"wide.png\" width=\"1e9\" height=\"100000px\">");
-        QElapsedTimer clock;
-        clock.start();
-        ShowHelp(nullptr, dir.filePath("zorbly.hlp"), kHelpContents, 0);
+        const qint64 took = millisecondsToShow(dir.filePath("zorbly.hlp"));
+        QVERIFY2(took < 2000, qPrintable(QString("%1 ms").arg(took)));
         QTextBrowser* browser = helpViewerBrowser();
-        browser->viewport()->repaint();
-        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString("%1 ms").arg(clock.elapsed())));
         QList<QSizeF> drawn;
         for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next()) {
             for (auto it = block.begin(); !it.atEnd(); ++it) {
@@ -558,12 +564,9 @@ private slots:
         writeFile(dir.filePath("zorbly.hlp"), page);
 
         const qint64 before = residentBytes();
-        QElapsedTimer clock;
-        clock.start();
-        ShowHelp(nullptr, dir.filePath("zorbly.hlp"), kHelpContents, 0);
+        const qint64 took = millisecondsToShow(dir.filePath("zorbly.hlp"));
+        QVERIFY2(took < 2000, qPrintable(QString("%1 ms").arg(took)));
         QTextBrowser* browser = helpViewerBrowser();
-        browser->viewport()->repaint();
-        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString("%1 ms").arg(clock.elapsed())));
         QVERIFY2(residentBytes() - before < 512 * 1024 * 1024,
                  qPrintable(QString("%1 MiB more").arg((residentBytes() - before) >> 20)));
 

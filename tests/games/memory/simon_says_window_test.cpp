@@ -100,6 +100,21 @@ private:
                 click(window().rules().Pattern(k));
         }
     }
+    // Simon Says opened from launcher, its first pattern (box 1) shown: a
+    // click on box 1 scores the run's first best score.
+    SimonSaysWindow* oneBoxToRepeat(Launcher& launcher) {
+        launcher.show();
+        launcher.cmdChoice_Click(2);
+        auto* game = qobject_cast<SimonSaysWindow*>(launcher.gameWindow());
+        if (game == nullptr) return nullptr;
+        auto random = std::make_unique<ScriptedRandom>(newGameDraws());
+        ScriptedRandom* draws = random.get();
+        game->setRandom(std::move(random));
+        QTest::mouseClick(game->cmdNew, Qt::LeftButton);
+        draws->push(0.1);
+        QTest::mouseClick(game->cmdSee, Qt::LeftButton);
+        return game;
+    }
     // Answers the next best-score dialog: types the text and presses Enter.
     void answerBestScore(const QString& typed, DialogSeen* seen) {
         answerPending_ = true;
@@ -619,16 +634,8 @@ private slots:
         testing::TemporaryBase folder;
         {
             Launcher launcher;
-            launcher.show();
-            launcher.cmdChoice_Click(2);
-            auto* game = qobject_cast<SimonSaysWindow*>(launcher.gameWindow());
+            SimonSaysWindow* game = oneBoxToRepeat(launcher);
             QVERIFY(game != nullptr);
-            auto random = std::make_unique<ScriptedRandom>(newGameDraws());
-            ScriptedRandom* draws = random.get();
-            game->setRandom(std::move(random));
-            QTest::mouseClick(game->cmdNew, Qt::LeftButton);
-            draws->push(0.1);
-            QTest::mouseClick(game->cmdSee, Qt::LeftButton);
             QTest::mouseClick(game->picHidden(1), Qt::LeftButton);
             QTimer::singleShot(0, game, [game] {
                 auto* dialog = game->findChild<BestScoreDialog*>();
@@ -660,16 +667,8 @@ private slots:
         Launcher launcher;
         launcher.endWhenTheSystemAsks();
         QSignalSpy finished(&launcher, &Launcher::finished);
-        launcher.show();
-        launcher.cmdChoice_Click(2);
-        auto* game = qobject_cast<SimonSaysWindow*>(launcher.gameWindow());
+        SimonSaysWindow* game = oneBoxToRepeat(launcher);
         QVERIFY(game != nullptr);
-        auto random = std::make_unique<ScriptedRandom>(newGameDraws());
-        ScriptedRandom* draws = random.get();
-        game->setRandom(std::move(random));
-        QTest::mouseClick(game->cmdNew, Qt::LeftButton);
-        draws->push(0.1);
-        QTest::mouseClick(game->cmdSee, Qt::LeftButton);
         QTest::mouseClick(game->picHidden(1), Qt::LeftButton);
         QTimer::singleShot(0, game, [&] {
             auto* dialog = game->findChild<BestScoreDialog*>();
