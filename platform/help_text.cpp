@@ -245,6 +245,64 @@ qint64 styleWork(const QString& sheets, int elements) {
 // declarations and scripts are left out. Qt spends time on every element in
 // proportion to how deep it lies, so a text with more elements, or elements
 // nested deeper, than the viewer can take is refused before Qt ever sees it.
+// The text written back so far, with the elements still open.
+struct Rewritten {
+    QString out;
+    std::vector<QString> open;
+
+    void closeTo(std::size_t depth) {
+        while (open.size() > depth) {
+            out += QStringLiteral("</") + open.back() + QLatin1Char('>');
+            open.pop_back();
+        }
+    }
+    // Ends the open elements that a new tag ends by itself.
+    void closeImplicitly(const QString& tag) {
+        QStringList closes;
+        const QStringList* scope = implicitScope(tag, closes);
+        if (scope == nullptr) return;
+        for (auto it = open.rbegin(); it != open.rend(); ++it) {
+            if (scope->contains(*it)) return;
+            if (closes.contains(*it)) {
+                closeTo(static_cast<std::size_t>(open.rend() - it) - 1);
+                return;
+            }
+        }
+    }
+};
+
+// Where a comment or a declaration at pos ends, or -1 for none there.
+qsizetype pastDeclaration(const QString& html, qsizetype pos) {
+    if (QStringView(html).mid(pos, 4) == QLatin1String("<!--")) {
+        const qsizetype end = html.indexOf(QLatin1String("-->"), pos + 4);
+        return end < 0 ? html.size() : end + 3;
+    }
+    const qsizetype at = pos + 1;
+    if (at < html.size() && (html[at] == QLatin1Char('!') || html[at] == QLatin1Char('?'))) {
+        const qsizetype end = html.indexOf(QLatin1Char('>'), at);
+        return end < 0 ? html.size() : end + 1;
+    }
+    return -1;
+}
+
+// A script (left out) or a style sheet (kept, and its cost counted) from
+// just past its tag; returns where its end tag ends.
+qsizetype rawElement(const QString& html, qsizetype pos, const QString& tag, Rewritten& text,
+                     StyleCost& style) {
+    const qsizetype end = html.indexOf(QStringLiteral("</") + tag, pos, Qt::CaseInsensitive);
+    const qsizetype stop = end < 0 ? html.size() : end;
+    if (tag == QLatin1String("style")) {
+        const QStringView sheet = QStringView(html).mid(pos, stop - pos);
+        text.out += QStringLiteral("<style>");
+        text.out += sheet;
+        text.out += QStringLiteral("</style>");
+        style.sheets += sheet;
+        style.sheets += QLatin1Char('\n');
+    }
+    const qsizetype close = end < 0 ? -1 : html.indexOf(QLatin1Char('>'), end);
+    return close < 0 ? html.size() : close + 1;
+}
+
 HelpText canonicalHtml(const QString& html) {
     static const QString kTooDeep =
         QStringLiteral(QT_TRANSLATE_NOOP("zorbly::HelpWindow", "is too deeply nested to be shown"));
@@ -255,37 +313,26 @@ HelpText canonicalHtml(const QString& html) {
     static const QString kTooManyPictures = QStringLiteral(
         QT_TRANSLATE_NOOP("zorbly::HelpWindow", "holds too many pictures to be shown"));
     StyleCost style;
-    QString out;
+    Rewritten text;
+    QString& out = text.out;
+    std::vector<QString>& open = text.open;
     int elements = 0;
     int pictures = 0;
     qint64 depths = 0;
     out.reserve(html.size() + html.size() / 8);
-    std::vector<QString> open;
     const qsizetype size = html.size();
     qsizetype pos = 0;
-    auto closeTo = [&](std::size_t depth) {
-        while (open.size() > depth) {
-            out += QStringLiteral("</") + open.back() + QLatin1Char('>');
-            open.pop_back();
-        }
-    };
     while (pos < size) {
         const qsizetype lt = html.indexOf(QLatin1Char('<'), pos);
         const qsizetype textEnd = lt < 0 ? size : lt;
         out += QStringView(html).mid(pos, textEnd - pos);
         if (lt < 0) break;
         pos = lt;
-        if (QStringView(html).mid(pos, 4) == QLatin1String("<!--")) {
-            const qsizetype end = html.indexOf(QLatin1String("-->"), pos + 4);
-            pos = end < 0 ? size : end + 3;
+        if (const qsizetype past = pastDeclaration(html, pos); past >= 0) {
+            pos = past;
             continue;
         }
         qsizetype at = pos + 1;
-        if (at < size && (html[at] == QLatin1Char('!') || html[at] == QLatin1Char('?'))) {
-            const qsizetype end = html.indexOf(QLatin1Char('>'), at);
-            pos = end < 0 ? size : end + 1;
-            continue;
-        }
         const bool closing = at < size && html[at] == QLatin1Char('/');
         if (closing) ++at;
         const qsizetype nameStart = at;
@@ -303,33 +350,15 @@ HelpText canonicalHtml(const QString& html) {
 
         if (closing) {
             const auto match = std::find(open.rbegin(), open.rend(), tag);
-            if (match != open.rend()) closeTo(static_cast<std::size_t>(open.rend() - match) - 1);
+            if (match != open.rend())
+                text.closeTo(static_cast<std::size_t>(open.rend() - match) - 1);
             continue;
         }
         if (tag == QLatin1String("script") || tag == QLatin1String("style")) {
-            const qsizetype end = html.indexOf(QStringLiteral("</") + tag, pos, Qt::CaseInsensitive);
-            const qsizetype stop = end < 0 ? size : end;
-            if (tag == QLatin1String("style")) {
-                out += QStringLiteral("<style>");
-                out += QStringView(html).mid(pos, stop - pos);
-                out += QStringLiteral("</style>");
-                style.sheets += QStringView(html).mid(pos, stop - pos);
-                style.sheets += QLatin1Char('\n');
-            }
-            const qsizetype close = end < 0 ? -1 : html.indexOf(QLatin1Char('>'), end);
-            pos = close < 0 ? size : close + 1;
+            pos = rawElement(html, pos, tag, text, style);
             continue;
         }
-        QStringList closes;
-        if (const QStringList* scope = implicitScope(tag, closes)) {
-            for (auto it = open.rbegin(); it != open.rend(); ++it) {
-                if (scope->contains(*it)) break;
-                if (closes.contains(*it)) {
-                    closeTo(static_cast<std::size_t>(open.rend() - it) - 1);
-                    break;
-                }
-            }
-        }
+        text.closeImplicitly(tag);
         out += QLatin1Char('<') + tag + attributes;
         if (++elements > kMaxHelpElements) return {{}, kTooMany};
         if (tag == QLatin1String("img") && ++pictures > kMaxHelpPictures)
@@ -338,17 +367,15 @@ HelpText canonicalHtml(const QString& html) {
         if (depths > kMaxHelpElementDepths) return {{}, kTooDeep};
         if (isVoid(tag)) {
             out += QStringLiteral(" />");
-            continue;
-        }
-        if (selfClosing) {
+        } else if (selfClosing) {
             out += QStringLiteral("></") + tag + QLatin1Char('>');
-            continue;
+        } else {
+            out += QLatin1Char('>');
+            open.push_back(tag);
+            if (static_cast<int>(open.size()) > kMaxHelpNesting) return {{}, kTooDeep};
         }
-        out += QLatin1Char('>');
-        open.push_back(tag);
-        if (static_cast<int>(open.size()) > kMaxHelpNesting) return {{}, kTooDeep};
     }
-    closeTo(0);
+    text.closeTo(0);
     if (style.attributeCharacters > kMaxHelpStyleAttributeCharacters ||
         styleWork(style.sheets, elements) > kMaxHelpStyleWork) {
         return {{}, kTooStyled};
