@@ -9,11 +9,14 @@
 #include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -25,6 +28,21 @@
 #include "app/game_registry.h"
 #include "platform/file_names.h"
 #include "shell/settings_text.h"
+
+// The disk's flush, made to fail on request: no file system a test can set
+// up fails it. Defined here, it takes the place of the C library's for the
+// writer linked into this test.
+namespace {
+std::atomic<bool> gFlushFails{false};
+}  // namespace
+
+extern "C" int fsync(int fd) {
+    if (gFlushFails) {
+        errno = EIO;
+        return -1;
+    }
+    return static_cast<int>(::syscall(SYS_fsync, fd));
+}
 
 namespace zorbly {
 namespace {
@@ -607,6 +625,48 @@ TEST_F(SettingsFileTest, AFolderThatTakesNoNewFileStillGetsItsFileRewritten) {
     EXPECT_EQ(asNormalUser([&] { return WriteSettings(programSettings(), missing.string(), Settings{}).error; }),
               "Cannot write the settings file \"" + missing.string() + "\": Permission denied.");
     EXPECT_EQ(dirEntries(), std::vector<std::string>{"zorbly.ini"});
+}
+
+// A flush that fails: before the new file replaces the old one, the old one
+// stays and the failure is told; after a whole rewrite in place, the file
+// holds the new settings, and that is what is told.
+TEST_F(SettingsFileTest, AFailedFlushTellsWhatTheFileHolds) {
+    const auto all = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                     fs::perms::group_write | fs::perms::others_read | fs::perms::others_write;
+    const std::string path = file_.string();
+    const std::string old = FormatSettings(programSettings(), unusualSettings());
+    const std::string next = FormatSettings(programSettings(), Settings{});
+    const struct {
+        const char* what;
+        bool inPlace;
+        std::string error;
+        const std::string& holds;
+    } cases[] = {
+        {"a new file beside it", false, "Cannot write the settings file \"" + path + "\": Input/output error.", old},
+        {"rewritten in place", true,
+         "The settings file \"" + path +
+             "\" holds the new settings, but the system could not confirm that they are safely on its disk: "
+             "Input/output error.",
+         next},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::permissions(dir_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                  fs::perms::others_read | fs::perms::others_exec);
+        spit(file_, old);
+        fs::permissions(file_, all);
+        // A folder that takes no new file: the file is rewritten in place.
+        if (c.inPlace) fs::permissions(dir_, fs::perms::owner_write, fs::perm_options::remove);
+        gFlushFails = true;
+        const std::string error = c.inPlace ? asNormalUser([&] {
+            return WriteSettings(programSettings(), path, Settings{}).error;
+        })
+                                            : WriteSettings(programSettings(), path, Settings{}).error;
+        gFlushFails = false;
+        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(slurp(file_), c.holds);
+        EXPECT_EQ(dirEntries(), std::vector<std::string>{"zorbly.ini"});
+    }
 }
 
 // Runs work in a child process whose files may not grow past limit bytes, so
