@@ -220,11 +220,17 @@ private:
         }
         return text;
     }
+    // The answers stand inside the message box: they are there only while
+    // their question is, so the box's lower lines are free for the rest.
     bool answersEnabled() const {
-        return window_->cmdAnswer[0]->isEnabled() && window_->cmdAnswer[1]->isEnabled();
+        for (const QPushButton* answer : window_->cmdAnswer)
+            if (!answer->isEnabled() || !answer->isVisibleTo(window_.get())) return false;
+        return true;
     }
     bool answersDisabled() const {
-        return !window_->cmdAnswer[0]->isEnabled() && !window_->cmdAnswer[1]->isEnabled();
+        for (const QPushButton* answer : window_->cmdAnswer)
+            if (answer->isEnabled() || answer->isVisibleTo(window_.get())) return false;
+        return true;
     }
 
 private slots:
