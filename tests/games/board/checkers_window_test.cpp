@@ -147,8 +147,6 @@ class CheckersWindowTest : public testing::GameWindowTest<CheckersWindow> {
     Q_OBJECT
 
 private:
-
-
     // A real press through the window system, so that it reaches whatever
     // lies at the point.
     void pressAt(QPoint point) {
@@ -242,9 +240,7 @@ private slots:
         // No draw is expected unless a test scripts it.
         script({});
     }
-    void cleanup() {
-        closeWindow();
-    }
+    void cleanup() { closeWindow(); }
 
     void aManIsPickedAndMovedAndTheComputerReplies() {
         QCOMPARE(window().objectName(), QString("frmCheck"));
