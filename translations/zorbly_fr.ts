@@ -626,7 +626,7 @@ Essais</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>&amp;Quitter</translation>
+        <translation>Q&amp;uitter</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
@@ -851,7 +851,7 @@ Essais</translation>
     <name>zorbly::Launcher</name>
     <message>
         <source>E&amp;xit</source>
-        <translation>&amp;Quitter</translation>
+        <translation>Q&amp;uitter</translation>
     </message>
     <message>
         <source>&amp;Help</source>

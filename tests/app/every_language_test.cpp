@@ -218,35 +218,54 @@ private slots:
         QFETCH(QString, language);
         InLanguage in(language);
         QVERIFY(in.loaded(language));
-        const QString stop = QCoreApplication::translate("zorbly::GameWindow", "&Stop");
         QStringList clashes;
         EveryWindow every;
-        for (const Shown& shown : every.shown()) {
-            // A game window in its two states: idle, with the controls
-            // enabled now; and playing, with every control but those the
-            // frame disables, and Exit reading Stop. A dialog in one.
-            const bool game = shown.exitButton != nullptr;
-            for (int state = 0; state < (game ? 2 : 1); ++state) {
-                std::map<QChar, QString> taken;
-                for (const QWidget* control : controlsOf(shown.window)) {
-                    const bool idleOnly = std::find(shown.idleOnly.begin(), shown.idleOnly.end(),
-                                                    control) != shown.idleOnly.end();
-                    if (game && state == 0 && !control->isEnabledTo(shown.window)) continue;
-                    if (game && state == 1 && idleOnly) continue;
-                    const QString text = game && state == 1 && control == shown.exitButton
-                                             ? stop
-                                             : shownText(control);
-                    const QChar key = accessKey(text);
-                    if (key.isNull()) continue;
-                    if (taken.count(key) != 0)
-                        clashes << QString("%1 (%2): \"%3\" and \"%4\" on %5")
-                                       .arg(shown.name, state == 0 ? "idle" : "playing", taken[key],
-                                            text, key);
-                    taken[key] = text;
-                }
+        for (const KeyedState& state : keyedStates(every)) {
+            std::map<QChar, QString> taken;
+            for (const Keyed& keyed : state.captions) {
+                const QChar key = accessKey(keyed.text);
+                if (taken.count(key) != 0)
+                    clashes << QString("%1: \"%2\" and \"%3\" on %4")
+                                   .arg(state.name, taken[key], keyed.text, key);
+                taken[key] = keyed.text;
             }
         }
         QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join('\n')));
+    }
+
+    // An underline under a letter that reaches below the baseline runs into
+    // it ("Nouveau &jeu"), so no access key sits on such a letter while the
+    // caption has another letter that no other control of the window takes.
+    void accessKeysAreNotOnDescenders_data() { languageRows(); }
+    void accessKeysAreNotOnDescenders() {
+        QFETCH(QString, language);
+        InLanguage in(language);
+        QVERIFY(in.loaded(language));
+        QStringList hidden;
+        EveryWindow every;
+        for (const KeyedState& state : keyedStates(every)) {
+            QString taken;
+            for (const Keyed& keyed : state.captions) taken += accessKey(keyed.text);
+            for (const Keyed& keyed : state.captions) {
+                // Large, so that hinting at the scale in force decides nothing.
+                QFont large = keyed.control->font();
+                large.setPixelSize(200);
+                const QFontMetrics metrics(large);
+                const auto descends = [&](QChar letter) {
+                    return 2 * metrics.tightBoundingRect(QString(letter)).bottom() > metrics.descent();
+                };
+                const QString text = keyed.text;
+                const QChar key = text.at(text.indexOf(u'&') + 1);
+                if (!descends(key)) continue;
+                for (const QChar letter : QString(text).remove(u'&')) {
+                    if (letter.isLetter() && !descends(letter) && !taken.contains(letter.toLower())) {
+                        hidden << QString("%1: \"%2\" could take %3").arg(state.name, text, letter);
+                        break;
+                    }
+                }
+            }
+        }
+        QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join('\n')));
     }
 
     void colourLettersAreDistinct_data() { languageRows(); }
@@ -310,6 +329,44 @@ private slots:
     }
 
 private:
+    // A caption with an access key, and the control that shows it.
+    struct Keyed {
+        const QWidget* control;
+        QString text;
+    };
+    // The captions with access keys that a window shows at one time.
+    struct KeyedState {
+        QString name;
+        std::vector<Keyed> captions;
+    };
+
+    // Every window in each of its states: a game window idle, with the
+    // controls enabled now, and playing, with every control but those the
+    // frame disables and Exit reading Stop; a dialog in one.
+    static std::vector<KeyedState> keyedStates(const EveryWindow& every) {
+        const QString stop = QCoreApplication::translate("zorbly::GameWindow", "&Stop");
+        std::vector<KeyedState> states;
+        for (const Shown& shown : every.shown()) {
+            const bool game = shown.exitButton != nullptr;
+            for (int state = 0; state < (game ? 2 : 1); ++state) {
+                KeyedState one{shown.name + (game ? (state == 0 ? " (idle)" : " (playing)") : ""),
+                               {}};
+                for (const QWidget* control : controlsOf(shown.window)) {
+                    const bool idleOnly = std::find(shown.idleOnly.begin(), shown.idleOnly.end(),
+                                                    control) != shown.idleOnly.end();
+                    if (game && state == 0 && !control->isEnabledTo(shown.window)) continue;
+                    if (game && state == 1 && idleOnly) continue;
+                    const QString text = game && state == 1 && control == shown.exitButton
+                                             ? stop
+                                             : shownText(control);
+                    if (!accessKey(text).isNull()) one.captions.push_back({control, text});
+                }
+                states.push_back(std::move(one));
+            }
+        }
+        return states;
+    }
+
     static QStringList clippedTexts() {
         // English first: it is the measure of what is still untranslated.
         std::vector<std::vector<QString>> english;
