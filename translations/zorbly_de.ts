@@ -82,8 +82,8 @@
     <message numerus="yes">
         <source>Computer&apos;s Turn<byte value="xd"/>Adding %n</source>
         <translation>
-            <numerusform>Der Computer ist dran<byte value="xd"/>legt %n dazu</numerusform>
-            <numerusform>Der Computer ist dran<byte value="xd"/>legt %n dazu</numerusform>
+            <numerusform>Der Computer ist&#xa0;dran<byte value="xd"/>legt %n dazu</numerusform>
+            <numerusform>Der Computer ist&#xa0;dran<byte value="xd"/>legt %n dazu</numerusform>
         </translation>
     </message>
     <message>
@@ -553,7 +553,7 @@ Versuche</translation>
     <name>zorbly::DropFourWindow</name>
     <message>
         <source><byte value="xd"/>Click Column</source>
-        <translation><byte value="xd"/>Klick auf eine Spalte</translation>
+        <translation><byte value="xd"/>Wähl eine Spalte</translation>
     </message>
     <message>
         <source>Computer&apos;s<byte value="xd"/>Turn</source>
@@ -638,7 +638,7 @@ Versuche</translation>
     </message>
     <message>
         <source>Player %1&apos;s Turn</source>
-        <translation>Spieler %1 ist dran</translation>
+        <translation>Jetzt Spieler %1</translation>
     </message>
     <message>
         <source>Your Turn</source>
@@ -650,7 +650,7 @@ Versuche</translation>
     </message>
     <message>
         <source>Computer Wins!</source>
-        <translation>Der Computer gewinnt!</translation>
+        <translation>Computer gewinnt!</translation>
     </message>
     <message>
         <source>Player 1 Wins!</source>

@@ -82,8 +82,8 @@
     <message numerus="yes">
         <source>Computer&apos;s Turn<byte value="xd"/>Adding %n</source>
         <translation>
-            <numerusform>Le toca al ordenador<byte value="xd"/>Pone %n</numerusform>
-            <numerusform>Le toca al ordenador<byte value="xd"/>Pone %n</numerusform>
+            <numerusform>Le toca al&#xa0;ordenador<byte value="xd"/>Pone %n</numerusform>
+            <numerusform>Le toca al&#xa0;ordenador<byte value="xd"/>Pone %n</numerusform>
         </translation>
     </message>
     <message>
@@ -638,7 +638,7 @@ Intentos</translation>
     </message>
     <message>
         <source>Player %1&apos;s Turn</source>
-        <translation>Le toca al Jugador %1</translation>
+        <translation>Juega el&#xa0;Jugador %1</translation>
     </message>
     <message>
         <source>Your Turn</source>
@@ -650,15 +650,15 @@ Intentos</translation>
     </message>
     <message>
         <source>Computer Wins!</source>
-        <translation>¡Gana el ordenador!</translation>
+        <translation>¡Te ganó el&#xa0;ordenador!</translation>
     </message>
     <message>
         <source>Player 1 Wins!</source>
-        <translation>¡Gana el Jugador 1!</translation>
+        <translation>¡Gana el&#xa0;Jugador 1!</translation>
     </message>
     <message>
         <source>Player 2 Wins!</source>
-        <translation>¡Gana el Jugador 2!</translation>
+        <translation>¡Gana el&#xa0;Jugador 2!</translation>
     </message>
     <message>
         <source>Player 1</source>
@@ -987,7 +987,7 @@ Intentos</translation>
     </message>
     <message>
         <source>Computer Concedes!</source>
-        <translation>¡El ordenador se rinde!</translation>
+        <translation>¡El ordenador se&#xa0;rinde!</translation>
     </message>
     <message>
         <source>Board Full-No Winner!</source>

@@ -82,8 +82,8 @@
     <message numerus="yes">
         <source>Computer&apos;s Turn<byte value="xd"/>Adding %n</source>
         <translation>
-            <numerusform>L&apos;ordinateur joue<byte value="xd"/>Il pose %n</numerusform>
-            <numerusform>L&apos;ordinateur joue<byte value="xd"/>Il pose %n</numerusform>
+            <numerusform>À l&apos;ordinateur<byte value="xd"/>Il pose %n</numerusform>
+            <numerusform>À l&apos;ordinateur<byte value="xd"/>Il pose %n</numerusform>
         </translation>
     </message>
     <message>
@@ -438,7 +438,7 @@ Essais</translation>
     </message>
     <message>
         <source>Pick Another Card</source>
-        <translation>Prends-en une autre</translation>
+        <translation>Encore une carte</translation>
     </message>
     <message>
         <source>Pick Again</source>
@@ -553,7 +553,7 @@ Essais</translation>
     <name>zorbly::DropFourWindow</name>
     <message>
         <source><byte value="xd"/>Click Column</source>
-        <translation><byte value="xd"/>Clique sur une colonne</translation>
+        <translation><byte value="xd"/>Choisis ta colonne</translation>
     </message>
     <message>
         <source>Computer&apos;s<byte value="xd"/>Turn</source>
@@ -638,7 +638,7 @@ Essais</translation>
     </message>
     <message>
         <source>Player %1&apos;s Turn</source>
-        <translation>Au tour du joueur %1</translation>
+        <translation>Au tour du&#xa0;joueur %1</translation>
     </message>
     <message>
         <source>Your Turn</source>
@@ -650,7 +650,7 @@ Essais</translation>
     </message>
     <message>
         <source>Computer Wins!</source>
-        <translation>L&apos;ordinateur gagne&#xa0;!</translation>
+        <translation>L&apos;ordinateur a&#xa0;gagné&#xa0;!</translation>
     </message>
     <message>
         <source>Player 1 Wins!</source>
