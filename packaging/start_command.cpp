@@ -25,6 +25,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -223,6 +224,9 @@ int fail(const fs::path& prefix, const Failure& failure) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The system's error texts (strerror) in the desktop's language, as the
+    // message box words the reason around them.
+    std::setlocale(LC_ALL, "");
     std::error_code error;
     const fs::path self = fs::read_symlink("/proc/self/exe", error);
     if (error)

@@ -13,7 +13,7 @@ packages=(
   pulseaudio pulseaudio-utils
   xvfb x11-utils openbox
   dbus at-spi2-core python3-pyatspi
-  sox
+  sox libc-l10n
   desktop-file-utils appstream dpkg-dev file lintian
   weston qt6-wayland
   qt6-l10n-tools qt6-tools-dev
