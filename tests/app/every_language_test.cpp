@@ -49,7 +49,8 @@ QStringList shippedLanguages() {
 
 // The letters of the names the help files already use for the colours.
 const std::map<QString, std::string> kColourLetters{
-    {"en", "RYBGWPAQ"}, {"de", "RGBNWLAT"}, {"fr", "RJBVLIGT"}, {"es", "RAZVBMGT"}};
+    {"en", "RYBGWPAQ"}, {"de", "RGBNWLAT"}, {"fr", "RJBVLIGT"}, {"es", "RAZVBMGT"},
+    {"it", "RGBVILOT"}, {"pt_BR", "VAZDBRCT"}};
 
 // The program's translation of one language installed for the life of this
 // object; English has none.
@@ -588,7 +589,8 @@ private:
         QTest::addColumn<QString>("language");
         const QStringList languages = shippedLanguages();
         // The four the program has always spoken are there.
-        for (const char* language : {"en", "de", "fr", "es"}) QVERIFY(languages.contains(language));
+        for (const char* language : {"en", "de", "fr", "es", "it", "pt_BR"})
+            QVERIFY(languages.contains(language));
         for (const QString& language : languages) QTest::newRow(qPrintable(language)) << language;
     }
 

@@ -114,6 +114,12 @@ private:
             {"es",
              "No se puede leer el archivo de opciones «%1»: el valor 2 de la línea 1 "
              "no es un número: «x»."},
+            {"it",
+             "Non riesco a leggere il file delle impostazioni «%1»: il valore 2 della riga 1 "
+             "non è un numero: «x»."},
+            {"pt_BR",
+             "Não é possível ler o arquivo de configurações “%1”: o valor 2 da linha 1 não é "
+             "um número: “x”."},
         };
         QCOMPARE(shownSettingsError(read), expected.at(language).arg(path));
     }
@@ -131,6 +137,8 @@ private:
             {"de", "Mulde 4: 0 Samen", "Spalte 1: 6 frei"},
             {"fr", "Trou 4\u00a0: 0 graine", "Colonne 1\u00a0: 6 libres"},
             {"es", "Hoyo 4: 0 semillas", "Columna 1: 6 libres"},
+            {"it", "Buca 4: 0 semi", "Colonna 1: 6 libere"},
+            {"pt_BR", "Cova 4: 0 semente", "Coluna 1: 6 livres"},
         };
         for (const Names& names : table) {
             if (language != QLatin1String(names.language)) continue;
