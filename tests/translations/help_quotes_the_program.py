@@ -90,12 +90,21 @@ def said(words, texts, compiled, depth=0):
 
 
 failed = []
-for language, (quote, sounds) in QUOTES.items():
+# English and every finished translation.
+languages = ["en"] + [
+    line.split("#")[0].strip()
+    for line in (source / "translations" / "complete.txt").read_text().splitlines()
+    if line.split("#")[0].strip()
+]
+for language in languages:
+    if language not in QUOTES:
+        failed.append(f"{language}: this test knows no quotation marks of the language")
+        continue
+    quote, sounds = QUOTES[language]
     name = "zorbly.hlp" if language == "en" else f"zorbly.{language}.hlp"
     path = source / "assets" / name
     if not path.exists():
-        if language in ("en", "de", "fr", "es"):
-            failed.append(f"{name}: missing")
+        failed.append(f"{name}: missing")
         continue
     text = html.unescape(path.read_text(encoding="utf-8"))
     texts = program_texts(language)
