@@ -55,7 +55,7 @@
     <name>zorbly::BestScoreDialog</name>
     <message>
         <source>Simon Says Best Score</source>
-        <translation>Simón dice: tu mejor marca</translation>
+        <translation>Mejor puntuación</translation>
     </message>
     <message>
         <source>Your Name</source>

@@ -55,7 +55,7 @@
     <name>zorbly::BestScoreDialog</name>
     <message>
         <source>Simon Says Best Score</source>
-        <translation>Jacques a dit&#xa0;: meilleur score</translation>
+        <translation>Meilleur score</translation>
     </message>
     <message>
         <source>Your Name</source>
