@@ -38,15 +38,11 @@ void addEnds(QStringList& all, const QString& lead, const QStringList& others) {
 // The messages of the games with a board and a computer to play against.
 QStringList boardGameMessages(const QString& game) {
     QStringList all;
-    const auto turns = [&](const QString& lead, const QString& tail) { addTurns(all, lead, tail); };
-    const auto ends = [&](const QString& lead, const QStringList& others) {
-        addEnds(all, lead, others);
-    };
     if (game == "Awari") {
         const char* c = "zorbly::AwariWindow";
-        turns("\r", said(c, "\rClick Pit"));
+        addTurns(all, "\r", said(c, "\rClick Pit"));
         all << said(c, "\rComputer's\rTurn");
-        ends(said(c, "\rGame Over\r"), {said(c, "It's A Draw!")});
+        addEnds(all, said(c, "\rGame Over\r"), {said(c, "It's A Draw!")});
         all << said(c, "\rGame Stopped\r");
     } else if (game == "Checkers") {
         const char* c = "zorbly::CheckersWindow";
@@ -61,21 +57,21 @@ QStringList boardGameMessages(const QString& game) {
             << over + GameWindow::winnerText(2, 1);
     } else if (game == "Reverse") {
         const char* c = "zorbly::ReverseWindow";
-        turns("\r", said(c, "\rClick Grid"));
+        addTurns(all, "\r", said(c, "\rClick Grid"));
         all << said(c, "\rComputer's\rTurn") << said(c, "\rComputer\rPasses");
         for (const char* lead : {"\rGame Over\r", "\rGame Stopped\r"})
-            ends(said(c, lead), {said(c, "It's A Draw!")});
+            addEnds(all, said(c, lead), {said(c, "It's A Draw!")});
     } else if (game == "Row of Five") {
         const char* c = "zorbly::RowOfFiveWindow";
-        turns("\r", said(c, "\rClick Grid"));
+        addTurns(all, "\r", said(c, "\rClick Grid"));
         all << said(c, "\rComputer's\rTurn");
-        ends(said(c, "\rGame Over\r"),
-             {said(c, "Computer Concedes!"), said(c, "Board Full-No Winner!")});
+        addEnds(all, said(c, "\rGame Over\r"),
+                {said(c, "Computer Concedes!"), said(c, "Board Full-No Winner!")});
     } else if (game == "Drop Four") {
         const char* c = "zorbly::DropFourWindow";
-        turns("\r", said(c, "\rClick Column"));
+        addTurns(all, "\r", said(c, "\rClick Column"));
         all << said(c, "Computer's\rTurn") << said(c, "\rGame Over\r");
-        ends(said(c, "Game Over\r"), {said(c, "No Winner!")});
+        addEnds(all, said(c, "Game Over\r"), {said(c, "No Winner!")});
     }
     return all;
 }
@@ -83,20 +79,16 @@ QStringList boardGameMessages(const QString& game) {
 // The messages of the take-away and memory games.
 QStringList otherGameMessages(const QString& game) {
     QStringList all;
-    const auto turns = [&](const QString& lead, const QString& tail) { addTurns(all, lead, tail); };
-    const auto ends = [&](const QString& lead, const QStringList& others) {
-        addEnds(all, lead, others);
-    };
     if (game == "Jelly Beans") {
         const char* c = "zorbly::JellyBeansWindow";
-        turns("\r", QString());
+        addTurns(all, "\r", QString());
         for (int n : {1, 6}) all << said(c, "\rComputer's Turn\rRemoving %n", n);
-        ends(said(c, "\rGame Over\r"), {});
+        addEnds(all, said(c, "\rGame Over\r"), {});
     } else if (game == "Build a Wall") {
         const char* c = "zorbly::BuildAWallWindow";
-        turns("\r", QString());
+        addTurns(all, "\r", QString());
         for (int n : {1, 7}) all << said(c, "Computer's Turn\rAdding %n", n);
-        ends(said(c, "Game Over\r"), {});
+        addEnds(all, said(c, "Game Over\r"), {});
         all << "\r" + said(c, "Game Over\r");
     } else if (game == "Concentration") {
         const char* c = "zorbly::ConcentrationWindow";
