@@ -29,10 +29,11 @@ build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 	@bash scripts/stage-run-dir.sh $(BUILD)/zorbly $(BUILD)/run
 
-# Refreshes translations/*.ts from the texts in the code (lupdate); the build
+# Refreshes translations/*.ts from the texts in the code (lupdate), and the
+# manual page's translations in translations/manual/ (po4a); the build
 # compiles them into the program.
 translations: configure
-	@cmake --build $(BUILD) --target update_translations
+	@cmake --build $(BUILD) --target update_translations update_manual_translations
 
 # Only what the launcher needs: the program, its sound player and the message
 # box of a failed start. The tests are built by `make build` and `make test`.
