@@ -15,7 +15,7 @@ PREFIX ?= /usr/local
 DESTDIR ?=
 
 .PHONY: all deps configure build run test test-plain test-sanitize bench fuzz soak monkey clean \
-        release install uninstall package translations
+        release install uninstall package package-check translations
 
 all: build
 
@@ -69,9 +69,16 @@ install: release
 uninstall:
 	DESTDIR="$(DESTDIR)" bash scripts/uninstall.sh $(RELEASE_BUILD)/install_manifest.txt
 
-package: release
-	cd $(RELEASE_BUILD) && cpack -G DEB
-	@ls $(RELEASE_BUILD)/zorbly_*.deb
+# The Debian packages, built by dpkg-buildpackage from a clean copy of the
+# tree in $(PACKAGE_BUILD)/, where they land.
+PACKAGE_BUILD ?= build-package
+package: deps
+	JOBS=$(JOBS) bash scripts/build-package.sh $(PACKAGE_BUILD)
+
+# Two package builds in different folders must give identical packages, and
+# lintian must pass the source and binary packages. Not part of `make test`.
+package-check: deps
+	JOBS=$(JOBS) bash scripts/check-package.sh
 
 bench: deps
 	bash bench/run.sh
@@ -91,4 +98,4 @@ monkey:
 	bash scripts/monkey.sh
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(RELEASE_BUILD) build-bench build-bench-debug build-fuzz
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(RELEASE_BUILD) $(PACKAGE_BUILD) build-bench build-bench-debug build-fuzz
