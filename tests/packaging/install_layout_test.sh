@@ -7,6 +7,7 @@ build=$1
 staged=$2
 version=$3
 source=$4
+sanitized=${5:-OFF}
 id=org.zorbly.Zorbly
 
 rm -rf "$staged"
@@ -81,8 +82,9 @@ done
 grep -q '~/.local/share/zorbly/' <<<"$rendered" || fail "the manual page breaks ~/.local/share/zorbly/"
 
 # Built wherever, the installed files do not name the tree they were built
-# from (the debug information aside, which the packages strip).
-while IFS= read -r -d '' installed; do
+# from (the debug information aside, which the packages strip). A sanitizer
+# build names its sources in its reports, and is never installed.
+[ "$sanitized" = ON ] || while IFS= read -r -d '' installed; do
   copy=$installed
   if file -b "$installed" | grep -q '^ELF'; then
     copy=$(mktemp)

@@ -62,7 +62,7 @@ changelog=$(zcat "$build"/packaging/changelog*.gz)
 
 grep -q 'ZORBLY_VERSION=[^ ]*"99\.2[^0-9]' "$build/compile_commands.json" || fail "--version is not 99.2"
 grep -q 'set(CPACK_DEBIAN_PACKAGE_VERSION "99.2")' "$build/CPackConfig.cmake" || fail "the package is not 99.2"
-zcat "$build/packaging/zorbly.6.gz" | grep -q '^\.TH ZORBLY 6 "2030-03-05" "Zorbly 99.2"' ||
-  fail "the manual page is not of 99.2: $(zcat "$build/packaging/zorbly.6.gz" | grep '^\.TH')"
+zcat "$build/packaging/man/man6/zorbly.6.gz" | grep -q '^\.TH ZORBLY 6 "2030-03-05" "Zorbly 99.2"' ||
+  fail "the manual page is not of 99.2: $(zcat "$build/packaging/man/man6/zorbly.6.gz" | grep '^\.TH')"
 
 [ "$failures" -eq 0 ]
