@@ -188,7 +188,7 @@ std::optional<Failure> prepare(const fs::path& folder, const fs::path& data) {
 bool onlyAsksForHelpOrVersion(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
-        for (const char* option : {"-h", "--help", "-?", "--help-all", "-v", "--version"})
+        for (const char* option : {"-h", "--help", "-v", "--version"})
             if (argument == option) return true;
     }
     return false;

@@ -388,6 +388,10 @@ Es hält seine Einstellungen, Klänge und Hilfe in dem Ordner, in dem es läuft;
 der installierte Befehl zorbly startet es im eigenen Ordner jedes Benutzers,
 $XDG_DATA_HOME/zorbly (~/.local/share/zorbly).</translation>
     </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation>Zeigt diese Hilfe.</translation>
+    </message>
 </context>
 <context>
     <name>zorbly::ConcOptionsDialog</name>

@@ -388,6 +388,10 @@ Guarda sus ajustes, sonidos y archivo de ayuda en la carpeta donde se ejecuta;
 la orden zorbly instalada lo ejecuta en la carpeta propia de cada usuario,
 $XDG_DATA_HOME/zorbly (~/.local/share/zorbly).</translation>
     </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation>Muestra esta ayuda.</translation>
+    </message>
 </context>
 <context>
     <name>zorbly::ConcOptionsDialog</name>

@@ -388,6 +388,10 @@ Il garde ses réglages, ses sons et son aide dans le dossier où il tourne&#xa0;
 la commande zorbly installée le lance dans le dossier de chaque utilisateur,
 $XDG_DATA_HOME/zorbly (~/.local/share/zorbly).</translation>
     </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation>Affiche cette aide.</translation>
+    </message>
 </context>
 <context>
     <name>zorbly::ConcOptionsDialog</name>
