@@ -388,6 +388,10 @@ Tiene impostazioni, suoni e guida nella cartella in cui gira; il comando
 zorbly installato lo avvia nella cartella di ogni utente,
 $XDG_DATA_HOME/zorbly (~/.local/share/zorbly).</translation>
     </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation>Mostra questo aiuto.</translation>
+    </message>
 </context>
 <context>
     <name>zorbly::ConcOptionsDialog</name>

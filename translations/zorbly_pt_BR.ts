@@ -388,6 +388,10 @@ Ele guarda as configurações, os sons e a ajuda na pasta em que roda; o comando
 zorbly instalado o roda na pasta de cada usuário,
 $XDG_DATA_HOME/zorbly (~/.local/share/zorbly).</translation>
     </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation>Mostra esta ajuda.</translation>
+    </message>
 </context>
 <context>
     <name>zorbly::ConcOptionsDialog</name>
