@@ -121,13 +121,13 @@ std::optional<Pcm> decodeWaveImage(const std::string& bytes) {
 // The samples in the layout the device asked for: a plain copy where it is
 // the file's own, otherwise the channels mixed or spread, the rate changed by
 // linear interpolation and the samples written in the device's sample format.
-QByteArray renderPcm(const Pcm& pcm, const QAudioFormat& format) {
+QByteArray renderPcm(const Pcm& pcm, const PcmFormat& format) {
     const int inChannels = pcm.channels;
-    const int outChannels = format.channelCount();
-    const int outRate = format.sampleRate();
+    const int outChannels = format.channels;
+    const int outRate = format.sampleRate;
     if (inChannels <= 0 || pcm.sampleRate <= 0 || outChannels <= 0 || outRate <= 0) return {};
 
-    if (format.sampleFormat() == QAudioFormat::Int16 && outChannels == inChannels &&
+    if (format.sample == PcmFormat::Int16 && outChannels == inChannels &&
         outRate == pcm.sampleRate) {
         return QByteArray(reinterpret_cast<const char*>(pcm.samples.data()),
                           static_cast<qsizetype>(pcm.samples.size() * sizeof(std::int16_t)));
@@ -162,23 +162,23 @@ QByteArray renderPcm(const Pcm& pcm, const QAudioFormat& format) {
         for (int c = 0; c < outChannels; ++c) {
             const double value = std::clamp(
                 sampleAt(first, c) * (1.0 - weight) + sampleAt(second, c) * weight, -1.0, 1.0);
-            switch (format.sampleFormat()) {
-                case QAudioFormat::UInt8: {
+            switch (format.sample) {
+                case PcmFormat::UInt8: {
                     const auto v = static_cast<std::uint8_t>(std::lround(value * 127.0 + 128.0));
                     std::memcpy(write, &v, sizeof v);
                     break;
                 }
-                case QAudioFormat::Int16: {
+                case PcmFormat::Int16: {
                     const auto v = static_cast<std::int16_t>(std::lround(value * 32767.0));
                     std::memcpy(write, &v, sizeof v);
                     break;
                 }
-                case QAudioFormat::Int32: {
+                case PcmFormat::Int32: {
                     const auto v = static_cast<std::int32_t>(std::lround(value * 2147483647.0));
                     std::memcpy(write, &v, sizeof v);
                     break;
                 }
-                case QAudioFormat::Float: {
+                case PcmFormat::Float: {
                     const auto v = static_cast<float>(value);
                     std::memcpy(write, &v, sizeof v);
                     break;

@@ -57,7 +57,7 @@ const AudioBackend* audioBackend() {
 // Without the audio stack every sound is a beep, as for a missing file.
 class BeepOnlyOutput final : public AudioOutput {
 public:
-    void start(const WaveData&, const Pcm&, int) override {}
+    void start(const WaveData&, Pcm, int) override {}
     void stop() override {}
     void beep() override { QApplication::beep(); }
 };
@@ -99,8 +99,10 @@ void PlaySound(const WaveData& data, int flags) {
         Delay(1);
         return;
     }
-    output().start(data, *pcm, flags);
-    if ((flags & kSoundAsync) == 0) Delay(pcm->seconds());
+    const double seconds = pcm->seconds();
+    output().start(data, std::move(*pcm), flags);
+    pcm.reset();
+    if ((flags & kSoundAsync) == 0) Delay(seconds);
 }
 
 void StopSound() {
@@ -118,7 +120,7 @@ void RecordingAudioOutput::cutOffPlaying() {
     playing_.reset();
 }
 
-void RecordingAudioOutput::start(const WaveData& data, const Pcm&, int flags) {
+void RecordingAudioOutput::start(const WaveData& data, Pcm, int flags) {
     cutOffPlaying();
     events_.push_back({Event::Play, data.name, flags});
     if (onPlay) onPlay(data.name);

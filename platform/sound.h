@@ -63,14 +63,15 @@ inline constexpr int kMaxSoundSeconds = 10;
 // the audio library beside the program cannot be loaded).
 std::optional<Pcm> decodeWave(const std::string& bytes);
 
-// Where decoded sounds go. The default is the Qt Multimedia output, made on
+// Where decoded sounds go. The default is the sound server's output, made on
 // the first play so that start-up never touches the audio stack.
 class AudioOutput {
 public:
     virtual ~AudioOutput() = default;
     // Starts the sound in place of whatever is still playing and returns at
-    // once; waiting is PlaySound's business.
-    virtual void start(const WaveData& data, const Pcm& pcm, int flags) = 0;
+    // once; waiting is PlaySound's business. The samples are handed over,
+    // not copied: a decoded sound may be tens of megabytes.
+    virtual void start(const WaveData& data, Pcm pcm, int flags) = 0;
     virtual void stop() = 0;
     virtual void beep() = 0;
 };
@@ -89,7 +90,7 @@ public:
         int flags = 0;
     };
 
-    void start(const WaveData& data, const Pcm& pcm, int flags) override;
+    void start(const WaveData& data, Pcm pcm, int flags) override;
     void stop() override;
     void beep() override;
 

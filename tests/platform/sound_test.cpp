@@ -159,23 +159,19 @@ private slots:
     // For a device that will not take the file's format: channels spread or
     // mixed, the rate changed, the samples written in the device's format.
     void rendersForAnotherDeviceFormat() {
-        auto format = [](int rate, int channels, QAudioFormat::SampleFormat sampleFormat) {
-            QAudioFormat f;
-            f.setSampleRate(rate);
-            f.setChannelCount(channels);
-            f.setSampleFormat(sampleFormat);
-            return f;
+        auto format = [](int rate, int channels, PcmFormat::Sample sample) {
+            return PcmFormat{rate, channels, sample};
         };
         const Pcm mono{22050, 1, {0, 16384, -16384, 8192}};
 
         // Same layout: the samples as they are.
-        const QByteArray same = renderPcm(mono, format(22050, 1, QAudioFormat::Int16));
+        const QByteArray same = renderPcm(mono, format(22050, 1, PcmFormat::Int16));
         QCOMPARE(same.size(), qsizetype{8});
         QCOMPARE(reinterpret_cast<const std::int16_t*>(same.constData())[1], std::int16_t{16384});
 
         // Twice the rate, stereo, floating point: every second frame lies
         // halfway between two samples, both channels alike.
-        const QByteArray wide = renderPcm(mono, format(44100, 2, QAudioFormat::Float));
+        const QByteArray wide = renderPcm(mono, format(44100, 2, PcmFormat::Float));
         QCOMPARE(wide.size(), qsizetype(8 * 2 * sizeof(float)));
         const auto* f = reinterpret_cast<const float*>(wide.constData());
         const std::vector<float> expected{0, 0.25f, 0.5f, 0, -0.5f, -0.125f, 0.25f, 0.25f};
@@ -186,12 +182,12 @@ private slots:
 
         // Stereo to mono 8-bit: the channels averaged, 128 the silence.
         const Pcm stereo{8000, 2, {32767, -32768, 16384, 16384}};
-        const QByteArray narrow = renderPcm(stereo, format(8000, 1, QAudioFormat::UInt8));
+        const QByteArray narrow = renderPcm(stereo, format(8000, 1, PcmFormat::UInt8));
         QCOMPARE(narrow.size(), qsizetype{2});
         QCOMPARE(static_cast<int>(static_cast<unsigned char>(narrow[0])), 128);
         QCOMPARE(static_cast<int>(static_cast<unsigned char>(narrow[1])), 192);
 
-        QVERIFY(renderPcm(mono, QAudioFormat()).isEmpty());
+        QVERIFY(renderPcm(mono, PcmFormat()).isEmpty());
     }
 
     void playsInOrderAndCutsOffOnlyWhatStillPlays() {
@@ -310,7 +306,7 @@ private slots:
         QVERIFY2(peak >= lowest && peak <= highest, qPrintable(QString::number(peak)));
     }
 
-    // The real output: a wave file through Qt Multimedia into the null sink
+    // The real output: a wave file through the sound server into the null sink
     // that the test services start, recorded from the sink's monitor.
     void realOutputReachesTheSpeakers() {
         const QByteArray sink = testSink();
