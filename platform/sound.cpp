@@ -1,17 +1,15 @@
 #include "platform/sound.h"
 
 #include <dlfcn.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QFile>
 #include <cstdio>
-#include <cstring>
-#include <limits>
 #include <utility>
 
 #include "platform/audio_backend.h"
 #include "platform/base_path.h"
+#include "platform/checked_library.h"
 #include "platform/file_names.h"
 #include "platform/pacing.h"
 #include "platform/regular_file.h"
@@ -26,31 +24,21 @@ void noSoundPlayer(const std::string& why) {
     std::fprintf(stderr, "zorbly: no sound player (%s); every sound is a beep\n", why.c_str());
 }
 
-// The audio stack is loaded on the first sound, from beside the program, and
-// only from a regular file: dlopen would wait for good on a FIFO in its
-// place. It is opened through the descriptor that was checked, so nothing
-// can be swapped in between.
+// The audio stack is loaded on the first sound, from beside the program.
 const AudioBackend* audioBackend() {
     if (gBackend != nullptr || gBackendLooked) return gBackend;
     gBackendLooked = true;
     const std::string path = programFolder() + "/" + kAudioBackendFile;
-    const OpenedFile file = openRegularFile(path, std::numeric_limits<std::size_t>::max());
-    if (file.fd < 0) {
-        noSoundPlayer(path + ": " +
-                      (file.status.status == FileRead::NotAFile ? std::string("not a file")
-                                                                : std::strerror(file.status.error)));
+    const CheckedLibrary library = loadCheckedLibrary(path);
+    if (library.handle == nullptr) {
+        noSoundPlayer(library.error);
         return nullptr;
     }
-    const std::string checked = "/proc/self/fd/" + std::to_string(file.fd);
-    void* library = dlopen(checked.c_str(), RTLD_NOW | RTLD_LOCAL);
-    ::close(file.fd);
-    void* entry = library != nullptr ? dlsym(library, kAudioBackendEntry) : nullptr;
-    if (entry != nullptr) {
+    void* entry = dlsym(library.handle, kAudioBackendEntry);
+    if (entry != nullptr)
         gBackend = reinterpret_cast<const AudioBackend* (*)()>(entry)();
-    } else {
-        const char* why = dlerror();
-        noSoundPlayer(path + ": " + (why != nullptr ? why : "no entry point"));
-    }
+    else
+        noSoundPlayer(path + ": no entry point");
     return gBackend;
 }
 

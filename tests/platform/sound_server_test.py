@@ -29,9 +29,15 @@ HEARD_GUARD = 7.0
 CORK_GUARD = 5.0 + TADA_SECONDS + 1.0
 
 
+# SOUND_SERVER_KEEP_GOING=1 records every failure and goes on, to compare
+# one build with another case by case.
+KEEP_GOING = os.environ.get("SOUND_SERVER_KEEP_GOING") == "1"
+
+
 def fail(why):
-    print("FAIL: " + why, file=sys.stderr)
-    sys.exit(1)
+    print("FAIL: " + why, file=sys.stderr, flush=True)
+    if not KEEP_GOING:
+        sys.exit(1)
 
 
 class Server:
@@ -133,14 +139,17 @@ class Player:
         try:
             status = self.proc.wait(timeout=EXIT_GUARD)
         except subprocess.TimeoutExpired:
-            self.proc.kill()
-            fail("%s did not end the program within %.0f s" % (how, EXIT_GUARD))
+            if KEEP_GOING:
+                status = self.proc.wait(timeout=60)
+            else:
+                self.proc.kill()
+                fail("%s did not end the program within %.0f s" % (how, EXIT_GUARD))
         took = time.monotonic() - started
         said = self.stderr()
+        print("%s ended the program in %.3f s" % (how, took))
         if status != 0 or any(word in said for word in
                               ("Sanitizer", "runtime error", "Assertion", "assertion")):
             fail("%s ended with status %d: %s" % (how, status, said))
-        print("%s ended the program in %.3f s" % (how, took))
         return took
 
     def stderr(self):
