@@ -261,6 +261,15 @@ def stopped_first(server):
     server.signal(signal.SIGCONT)
 
 
+def stopped_exit(server):
+    server.start()
+    server.signal(signal.SIGSTOP)
+    player = Player(server)
+    player.play()
+    time.sleep(1)
+    player.end("exit")
+
+
 def stopped_open(server):
     server.start()
     player = Player(server)
@@ -293,7 +302,7 @@ def lost_sink(server):
 
 
 CASES = {"restart": restart, "late": late, "stopped_first": stopped_first,
-         "stopped_open": stopped_open, "lost_sink": lost_sink}
+         "stopped_exit": stopped_exit, "stopped_open": stopped_open, "lost_sink": lost_sink}
 
 with tempfile.TemporaryDirectory(prefix="zorbly-server-") as folder:
     server = Server(folder)
