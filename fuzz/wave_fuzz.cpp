@@ -32,7 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (pcm->channels < 1 || pcm->channels > kMaxChannels || pcm->sampleRate < kMinSampleRate ||
         pcm->sampleRate > kMaxSampleRate || pcm->samples.empty() ||
         pcm->samples.size() % static_cast<std::size_t>(pcm->channels) != 0 ||
-        pcm->seconds() > kMaxSoundSeconds) {
+        pcm->seconds() > kMaxSoundSeconds ||
+        pcm->samples.size() * sizeof(std::int16_t) > kMaxDecodedSoundBytes) {
         std::abort();
     }
     const auto frames =

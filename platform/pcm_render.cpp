@@ -86,8 +86,16 @@ std::optional<Pcm> decodeWaveImage(const std::string& bytes) {
     pcm.sampleRate = info.samplerate;
     pcm.channels = info.channels;
     // The header's frame count is not trusted: read until the data ends, or
-    // until the longest sound a game waits for is full.
-    const auto maxFrames = static_cast<sf_count_t>(kMaxSoundSeconds) * info.samplerate;
+    // until the longest sound a game waits for, or the samples a window's
+    // sound may take, is full.
+    const auto maxFrames =
+        std::min(static_cast<sf_count_t>(kMaxSoundSeconds) * info.samplerate,
+                 static_cast<sf_count_t>(kMaxDecodedSoundBytes / sizeof(std::int16_t)) /
+                     info.channels);
+    // Room for all of it at once where the header says how much there is,
+    // so that the samples are never copied to a larger vector on the way.
+    if (info.frames > 0)
+        pcm.samples.reserve(static_cast<std::size_t>(std::min(info.frames, maxFrames) * info.channels));
     constexpr sf_count_t kChunkFrames = 4096;
     const auto chunkSamples = static_cast<std::size_t>(kChunkFrames * info.channels);
     std::vector<short> chunk(floating ? 0 : chunkSamples);

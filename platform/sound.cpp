@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -67,9 +68,25 @@ void setAudioBackend(const AudioBackend* backend) {
     gBackendLooked = backend != nullptr;
 }
 
-WaveData LoadSound(const std::string& name) {
-    FileRead file = readRegularFile(BasePath + name, kMaxSoundFileSize);
+namespace {
+
+WaveData loadWithin(const std::string& name, std::size_t limit) {
+    FileRead file = readRegularFile(BasePath + name, limit);
     return {name, file.ok() ? std::move(file.bytes) : std::string()};
+}
+
+}  // namespace
+
+WaveData LoadSound(const std::string& name) { return loadWithin(name, kMaxSoundFileSize); }
+
+std::vector<WaveData> LoadSounds(const std::vector<std::string>& names) {
+    std::vector<WaveData> sounds;
+    std::size_t held = 0;
+    for (const std::string& name : names) {
+        sounds.push_back(loadWithin(name, std::min(kMaxSoundFileSize, kMaxHeldSoundBytes - held)));
+        held += sounds.back().bytes.size();
+    }
+    return sounds;
 }
 
 std::optional<Pcm> decodeWave(const std::string& bytes) {

@@ -98,6 +98,36 @@ private slots:
         QCOMPARE(LoadSound("small.wav").bytes, fits);
     }
 
+    // A window's files together hold at most their part of its sound budget:
+    // a file that would take them past it is not read, a smaller one after it
+    // still is.
+    void loadSoundsHoldsAWindowsFilesWithinItsBudget() {
+        QTemporaryDir dir;
+        const std::string folder = dir.path().toStdString() + "/";
+        BasePath = folder;
+        const auto make = [&](const char* name, qint64 size) {
+            QFile file(QString::fromStdString(folder + name));
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(size));
+        };
+        const qint64 seven = 7 * 1024 * 1024;
+        make("first.wav", seven);
+        make("second.wav", seven);
+        make("third.wav", seven);
+        make("small.wav", 1000);
+        const std::vector<WaveData> sounds =
+            LoadSounds({"first.wav", "second.wav", "third.wav", "small.wav", "nothere.wav"});
+        QCOMPARE(sounds.size(), std::size_t{5});
+        std::size_t held = 0;
+        std::vector<qint64> sizes;
+        for (const WaveData& sound : sounds) {
+            held += sound.bytes.size();
+            sizes.push_back(qint64(sound.bytes.size()));
+        }
+        QCOMPARE(sizes, (std::vector<qint64>{seven, seven, 0, 1000, 0}));
+        QVERIFY(held <= kMaxHeldSoundBytes);
+        QCOMPARE(sounds[2].name, std::string("third.wav"));
+    }
+
     // Our own wave files, as a child hears them: the format the script makes,
     // the lengths the games are paced by, never silent, never clipped.
     void waveFilesAreShortAndAudible_data() {
@@ -154,6 +184,15 @@ private slots:
         QVERIFY(pcm.has_value());
         QCOMPARE(pcm->seconds(), double(kMaxSoundSeconds));
         QCOMPARE(decodeWave(testing::toneWave(22050, 9.5))->seconds(), 9.5);
+
+        // Nor can it decode to more than a window's sounds may take: three
+        // seconds of eight channels at the highest rate are cut where the
+        // samples fill the budget.
+        const std::size_t frames = 3 * std::size_t{kMaxSampleRate};
+        const std::optional<Pcm> wide = decodeWave(
+            testing::waveImage(kMaxSampleRate, kMaxChannels, 16, std::string(frames * 16, '\x01')));
+        QVERIFY(wide.has_value());
+        QCOMPARE(wide->samples.size() * sizeof(std::int16_t), kMaxDecodedSoundBytes);
     }
 
     // For a device that will not take the file's format: channels spread or
