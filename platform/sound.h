@@ -63,7 +63,7 @@ inline constexpr std::size_t kMaxSoundFileSize = 8 * 1024 * 1024;
 // of the one sound it decodes to play, which the player takes over whole. A
 // sound that decodes to more is cut there, as a long one is (a compressed
 // file of ten seconds may decode to sixty megabytes).
-inline constexpr std::size_t kWindowSoundBudget = 32 * 1024 * 1024;
+inline constexpr std::size_t kWindowSoundBudget = 64 * 1024 * 1024;
 inline constexpr std::size_t kMaxHeldSoundBytes = kWindowSoundBudget / 2;
 inline constexpr std::size_t kMaxDecodedSoundBytes = kWindowSoundBudget - kMaxHeldSoundBytes;
 inline constexpr int kMinSampleRate = 1000;

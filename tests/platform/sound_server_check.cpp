@@ -1,18 +1,23 @@
 // The sound player as the program has it (loaded from beside this executable,
 // ended by the program's own way out), driven line by line from stdin so
 // that a test can do things to the sound server in between:
-//   sound_server_check WAVE_FOLDER
-// "play" starts tada.wav without waiting and answers "played MS" with the
-// milliseconds PlaySound held the caller; "exit" (or SIGTERM) ends the run
-// as Exit does. "ready" is said once the player is listening.
+//   sound_server_check WAVE_FOLDER [SOUND...]
+// The sounds (tada.wav unless named) are read as a window reads its own.
+// "play [N]" starts the Nth of them (the first) without waiting and answers
+// "played MS" with the milliseconds PlaySound held the caller; "exit" (or
+// SIGTERM) ends the run as Exit does. "ready" is said once the player is
+// listening.
 
 #include <unistd.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QSocketNotifier>
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "platform/base_path.h"
 #include "platform/quit_signals.h"
@@ -26,9 +31,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     zorbly::BasePath = std::string(argv[1]) + "/";
-    const zorbly::WaveData tada = zorbly::LoadSound("tada.wav");
-    if (tada.empty()) {
-        std::fprintf(stderr, "tada.wav could not be read\n");
+    std::vector<std::string> names(argv + 2, argv + argc);
+    if (names.empty()) names.emplace_back("tada.wav");
+    const std::vector<zorbly::WaveData> sounds = zorbly::LoadSounds(names);
+    if (sounds.front().empty()) {
+        std::fprintf(stderr, "%s could not be read\n", names.front().c_str());
         return 2;
     }
     zorbly::onQuitSignal(&app, [] { QApplication::quit(); });
@@ -46,10 +53,12 @@ int main(int argc, char** argv) {
         line.append(buffer, static_cast<std::size_t>(got));
         for (std::size_t end; (end = line.find('\n')) != std::string::npos; line.erase(0, end + 1)) {
             const std::string command = line.substr(0, end);
-            if (command == "play") {
+            if (command.rfind("play", 0) == 0) {
+                const std::size_t index = std::strtoul(command.c_str() + 4, nullptr, 10);
                 QElapsedTimer held;
                 held.start();
-                zorbly::PlaySound(tada, zorbly::kSoundAsync);
+                zorbly::PlaySound(sounds.at(std::min(index, sounds.size() - 1)),
+                                  zorbly::kSoundAsync);
                 std::printf("played %lld\n", static_cast<long long>(held.elapsed()));
             } else if (command == "exit") {
                 QApplication::quit();

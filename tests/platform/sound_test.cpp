@@ -109,23 +109,23 @@ private slots:
             QFile file(QString::fromStdString(folder + name));
             QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(size));
         };
+        // As many files of 7 MiB as fit, one more that does not, a small one.
         const qint64 seven = 7 * 1024 * 1024;
-        make("first.wav", seven);
-        make("second.wav", seven);
-        make("third.wav", seven);
-        make("small.wav", 1000);
-        const std::vector<WaveData> sounds =
-            LoadSounds({"first.wav", "second.wav", "third.wav", "small.wav", "nothere.wav"});
-        QCOMPARE(sounds.size(), std::size_t{5});
-        std::size_t held = 0;
-        std::vector<qint64> sizes;
-        for (const WaveData& sound : sounds) {
-            held += sound.bytes.size();
-            sizes.push_back(qint64(sound.bytes.size()));
+        const std::size_t fit = kMaxHeldSoundBytes / std::size_t(seven);
+        std::vector<std::string> names;
+        for (std::size_t i = 0; i <= fit; ++i) {
+            names.push_back("big" + std::to_string(i) + ".wav");
+            make(names.back().c_str(), seven);
         }
-        QCOMPARE(sizes, (std::vector<qint64>{seven, seven, 0, 1000, 0}));
-        QVERIFY(held <= kMaxHeldSoundBytes);
-        QCOMPARE(sounds[2].name, std::string("third.wav"));
+        make("small.wav", 1000);
+        names.insert(names.end(), {"small.wav", "nothere.wav"});
+        const std::vector<WaveData> sounds = LoadSounds(names);
+        std::vector<qint64> sizes;
+        for (const WaveData& sound : sounds) sizes.push_back(qint64(sound.bytes.size()));
+        std::vector<qint64> expected(fit, seven);
+        expected.insert(expected.end(), {0, 1000, 0});
+        QCOMPARE(sizes, expected);
+        QCOMPARE(sounds[fit].name, names[fit]);
     }
 
     // Our own wave files, as a child hears them: the format the script makes,
@@ -185,10 +185,11 @@ private slots:
         QCOMPARE(pcm->seconds(), double(kMaxSoundSeconds));
         QCOMPARE(decodeWave(testing::toneWave(22050, 9.5))->seconds(), 9.5);
 
-        // Nor can it decode to more than a window's sounds may take: three
-        // seconds of eight channels at the highest rate are cut where the
-        // samples fill the budget.
-        const std::size_t frames = 3 * std::size_t{kMaxSampleRate};
+        // Nor can it decode to more than a window's sounds may take: eight
+        // channels at the highest rate, a second longer than fits, are cut
+        // where the samples fill the budget.
+        const std::size_t frames =
+            kMaxDecodedSoundBytes / (2 * kMaxChannels) + std::size_t{kMaxSampleRate};
         const std::optional<Pcm> wide = decodeWave(
             testing::waveImage(kMaxSampleRate, kMaxChannels, 16, std::string(frames * 16, '\x01')));
         QVERIFY(wide.has_value());
