@@ -62,10 +62,19 @@ class Server:
 
     def start(self):
         if FLAVOUR == "pipewire":
-            # PipeWire with its PulseAudio service, without a session manager:
-            # the null sink is made through the PulseAudio protocol below.
+            # PipeWire, its session manager and its PulseAudio service, as a
+            # desktop's session starts them, but without systemd; the null
+            # sink is made through the PulseAudio protocol below.
             self.env["PIPEWIRE_RUNTIME_DIR"] = self.folder
-            self.proc = [self.spawn(["pipewire"]), self.spawn(["pipewire-pulse"])]
+            self.proc = [self.spawn(["pipewire"])]
+            deadline = time.monotonic() + 10
+            while not os.path.exists(self.folder + "/pipewire-0"):
+                if time.monotonic() > deadline:
+                    fail("PipeWire did not start")
+                time.sleep(0.05)
+            # The session manager wants a session bus.
+            self.proc += [self.spawn(["dbus-run-session", "--", "wireplumber"]),
+                          self.spawn(["pipewire-pulse"])]
         else:
             self.proc = [self.spawn([
                 "pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1",
@@ -81,12 +90,19 @@ class Server:
         self.load_sink("zorbly_null")
 
     def spawn(self, command):
-        return subprocess.Popen(command, env=self.env, stdout=self.log, stderr=self.log)
+        # A group of its own, so that signals reach what it starts too.
+        return subprocess.Popen(command, env=self.env, stdout=self.log, stderr=self.log,
+                                start_new_session=True)
 
     def load_sink(self, name):
         self.sink = name
         self.pactl("load-module", "module-null-sink", "sink_name=" + name, "norewinds=1")
-        self.pactl("set-default-sink", name)
+        # PipeWire's session manager takes a moment to keep a default.
+        deadline = time.monotonic() + 10
+        while self.pactl("set-default-sink", name, check=False).returncode != 0:
+            if time.monotonic() > deadline:
+                self.pactl("set-default-sink", name)
+            time.sleep(0.1)
 
     def pactl(self, *args, check=True):
         result = subprocess.run(["pactl"] + list(args), env=self.env, capture_output=True,
@@ -97,7 +113,10 @@ class Server:
 
     def signal(self, number):
         for proc in self.proc:
-            proc.send_signal(number)
+            try:
+                os.killpg(proc.pid, number)
+            except ProcessLookupError:
+                pass
 
     def kill(self):
         self.signal(signal.SIGKILL)
