@@ -11,18 +11,20 @@
 // does not answer within a bound and tries again, with a growing pause, the
 // next time there is something to play.
 
+#include <pthread.h>
 #include <pulse/context.h>
 #include <pulse/error.h>
 #include <pulse/introspect.h>
 #include <pulse/mainloop.h>
 #include <pulse/proplist.h>
 #include <pulse/stream.h>
+#include <signal.h>
 
 #include <QApplication>
 #include <algorithm>
 #include <chrono>
-#include <cstdint>
 #include <condition_variable>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -116,7 +118,10 @@ public:
     bool wanted() {
         if (busy()) return true;
         std::lock_guard lock(mutex_);
-        return generation_ != taken_ && pending_ && Clock::now() < staleAt_;
+        // A sound that went stale while the server was away goes at once: it
+        // may be tens of megabytes.
+        if (pending_ && Clock::now() >= staleAt_) pending_.reset();
+        return generation_ != taken_ && pending_ != nullptr;
     }
 
     // Audio thread: switches to the newest sound put in, rendered for the
@@ -227,6 +232,11 @@ private:
     }
 
     void run() {
+        // The program's signals (SIGTERM at logout) are the window's thread's
+        // to take.
+        sigset_t all;
+        sigfillset(&all);
+        pthread_sigmask(SIG_BLOCK, &all, nullptr);
         for (;;) {
             const std::optional<Clock::duration> wait = service();
             if (!wait) break;
@@ -291,8 +301,10 @@ private:
         if (!PA_CONTEXT_IS_GOOD(state)) {
             const bool wasReady = everReady_;
             drop();
-            if (wasReady) nextTry_ = now;
-            else failedTry(now);
+            if (wasReady)
+                nextTry_ = now;
+            else
+                failedTry(now);
             return;
         }
         if (stream_ != nullptr && !PA_STREAM_IS_GOOD(pa_stream_get_state(stream_))) {
@@ -398,7 +410,8 @@ private:
             void* buffer = nullptr;
             std::size_t size = room;
             if (pa_stream_begin_write(stream_, &buffer, &size) < 0 || buffer == nullptr) return;
-            const std::size_t written = feed_.read(static_cast<char*>(buffer), std::min(size, room));
+            const std::size_t written =
+                feed_.read(static_cast<char*>(buffer), std::min(size, room));
             if (written == 0) {
                 pa_stream_cancel_write(stream_);
                 return;

@@ -29,15 +29,13 @@ bool readAt(int fd, void* into, std::size_t size, std::uint64_t offset) {
 // What is wrong with the file as a library for this program, or nothing.
 std::string elfProblem(int fd, std::uint64_t size) {
     ElfW(Ehdr) header{};
-    if (!readAt(fd, &header, sizeof header, 0) ||
-        std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0)
+    if (!readAt(fd, &header, sizeof header, 0) || std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0)
         return "not a shared library";
     const ElfW(Ehdr)& own = __ehdr_start;
     if (header.e_ident[EI_CLASS] != own.e_ident[EI_CLASS] ||
         header.e_ident[EI_DATA] != own.e_ident[EI_DATA] || header.e_machine != own.e_machine)
         return "a library for another kind of computer";
-    if (header.e_type != ET_DYN || header.e_phentsize != sizeof(ElfW(Phdr)) ||
-        header.e_phnum == 0)
+    if (header.e_type != ET_DYN || header.e_phentsize != sizeof(ElfW(Phdr)) || header.e_phnum == 0)
         return "not a shared library";
     // Every byte the loader would map must be in the file.
     std::uint64_t needed = header.e_phoff + std::uint64_t{header.e_phnum} * sizeof(ElfW(Phdr));
@@ -88,10 +86,10 @@ bool mappedFrom(const void* address, int fd) {
 CheckedLibrary loadCheckedLibrary(const std::string& path) {
     const OpenedFile file = openRegularFile(path, std::numeric_limits<std::size_t>::max());
     if (file.fd < 0) {
-        return {nullptr, path + ": " +
-                             (file.status.status == FileRead::NotAFile
-                                  ? std::string("not a file")
-                                  : std::strerror(file.status.error))};
+        return {nullptr,
+                path + ": " +
+                    (file.status.status == FileRead::NotAFile ? std::string("not a file")
+                                                              : std::strerror(file.status.error))};
     }
     CheckedLibrary loaded;
     if (const std::string problem = elfProblem(file.fd, file.size); !problem.empty()) {

@@ -94,8 +94,10 @@ std::optional<Pcm> decodeWaveImage(const std::string& bytes) {
                      info.channels);
     // Room for all of it at once where the header says how much there is,
     // so that the samples are never copied to a larger vector on the way.
-    if (info.frames > 0)
-        pcm.samples.reserve(static_cast<std::size_t>(std::min(info.frames, maxFrames) * info.channels));
+    if (info.frames > 0) {
+        pcm.samples.reserve(
+            static_cast<std::size_t>(std::min(info.frames, maxFrames) * info.channels));
+    }
     constexpr sf_count_t kChunkFrames = 4096;
     const auto chunkSamples = static_cast<std::size_t>(kChunkFrames * info.channels);
     std::vector<short> chunk(floating ? 0 : chunkSamples);

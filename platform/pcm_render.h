@@ -15,17 +15,14 @@
 namespace zorbly {
 
 // The layout of the samples a stream takes: native byte order, channels
-// interleaved. Invalid (rate or channels 0) where nothing is known.
+// interleaved; a rate or channel count of 0 where nothing is known.
 struct PcmFormat {
     enum Sample { UInt8, Int16, Int32, Float };
     int sampleRate = 0;
     int channels = 0;
     Sample sample = Int16;
 
-    bool valid() const { return sampleRate > 0 && channels > 0; }
-    int bytesPerSample() const {
-        return sample == UInt8 ? 1 : sample == Int16 ? 2 : 4;
-    }
+    int bytesPerSample() const { return sample == UInt8 ? 1 : sample == Int16 ? 2 : 4; }
     int bytesPerFrame() const { return bytesPerSample() * channels; }
     qint64 bytesForMs(qint64 ms) const { return sampleRate * ms / 1000 * bytesPerFrame(); }
 };

@@ -33,7 +33,8 @@ bool listedAs(const std::string& path) {
     dl_iterate_phdr(
         [](dl_phdr_info* info, std::size_t, void* data) {
             auto* wanted = static_cast<Search*>(data);
-            if (info->dlpi_name != nullptr && *wanted->path == info->dlpi_name) wanted->found = true;
+            if (info->dlpi_name != nullptr && *wanted->path == info->dlpi_name)
+                wanted->found = true;
             return 0;
         },
         &search);

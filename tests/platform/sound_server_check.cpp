@@ -51,7 +51,8 @@ int main(int argc, char** argv) {
             return;
         }
         line.append(buffer, static_cast<std::size_t>(got));
-        for (std::size_t end; (end = line.find('\n')) != std::string::npos; line.erase(0, end + 1)) {
+        for (std::size_t end; (end = line.find('\n')) != std::string::npos;
+             line.erase(0, end + 1)) {
             const std::string command = line.substr(0, end);
             if (command.rfind("play", 0) == 0) {
                 const std::size_t index = std::strtoul(command.c_str() + 4, nullptr, 10);
