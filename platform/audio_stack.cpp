@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -228,6 +229,7 @@ public:
 
 private:
     void wakeLocked() {
+        poked_ = true;
         if (loop_ != nullptr) pa_mainloop_wakeup(loop_);
     }
 
@@ -246,9 +248,11 @@ private:
                     : static_cast<int>(std::chrono::duration_cast<std::chrono::microseconds>(
                                            std::max(*wait, Clock::duration::zero()))
                                            .count());
-            if (pa_mainloop_prepare(loop_, timeout) < 0 || pa_mainloop_poll(loop_) < 0 ||
-                pa_mainloop_dispatch(loop_) < 0)
-                break;
+            if (pa_mainloop_prepare(loop_, timeout) < 0) break;
+            // Preparing drains the loop's wake-up pipe, and with it a poke
+            // that came while this thread was busy; it is not to be lost.
+            if (poked_.exchange(false)) pa_mainloop_wakeup(loop_);
+            if (pa_mainloop_poll(loop_) < 0 || pa_mainloop_dispatch(loop_) < 0) break;
         }
         drop();
         std::lock_guard lock(mutex_);
@@ -457,6 +461,7 @@ private:
     std::mutex mutex_;
     std::condition_variable settledChanged_;
     pa_mainloop* loop_;
+    std::atomic<bool> poked_ = false;
     bool quit_ = false;
     bool ended_ = false;
     bool settled_ = false;

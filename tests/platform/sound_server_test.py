@@ -251,7 +251,9 @@ def restart(server):
     heard_after(server, player, time.monotonic(), "restarted 5 s later")
     corks(server, player, "after the restart")
     named(server)
-    player.end("exit")
+    server.kill()
+    player.play()
+    player.end("exit")  # with the server gone
 
 
 def late(server):
@@ -285,7 +287,8 @@ def stopped_exit(server):
     server.signal(signal.SIGSTOP)
     player = Player(server)
     player.play()
-    time.sleep(1)
+    time.sleep(2.5)  # past the bound on opening: given up, tried again later
+    player.play()
     player.end("exit")
 
 
