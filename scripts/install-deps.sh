@@ -5,12 +5,12 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ clang pkg-config
-  qt6-base-dev qt6-base-private-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6
+  qt6-base-dev qt6-base-private-dev qt6-svg-dev libqt6svg6
   libgl-dev
-  libsndfile1-dev libfontconfig-dev
+  libsndfile1-dev libpulse-dev libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core
-  pulseaudio pulseaudio-utils
+  pulseaudio pulseaudio-utils python3 pipewire pipewire-pulse wireplumber
   xvfb x11-utils openbox
   dbus at-spi2-core python3-pyatspi
   sox libc-l10n

@@ -38,13 +38,15 @@ for path in usr/games/zorbly usr/lib/games/zorbly/zorbly usr/lib/games/zorbly/zo
 done
 
 depends=$(dpkg-deb --field "$deb" Depends)
-for package in libqt6widgets6 libqt6multimedia6 libqt6svg6 libsndfile1 \
+for package in libqt6widgets6 libqt6svg6 libsndfile1 libpulse0 \
   fonts-liberation fonts-dejavu-core; do
   grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "the package does not depend on $package: $depends"
 done
 # Only the VNC and touch plugins are in qt6-qpa-plugins; xcb, Wayland's and
 # offscreen come with the Qt libraries.
 grep -q qt6-qpa-plugins <<<"$depends" && fail "the package depends on qt6-qpa-plugins: $depends"
+# Sound goes through libpulse; Qt Multimedia is no longer needed.
+! grep -q multimedia <<<"$depends" || fail "the package still depends on Qt Multimedia: $depends"
 
 [ "$(dpkg-deb --field "$deb" Version)" = "$package_version" ] ||
   fail "the package's version is $(dpkg-deb --field "$deb" Version), not $package_version"
