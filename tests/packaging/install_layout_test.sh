@@ -49,13 +49,37 @@ grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" ||
   fail "the metainfo does not give the project's licence"
 grep -q '<content_rating type="oars-1.1">' "$metainfo" || fail "the metainfo has no content rating"
 
-# The manual page, in English and in each language that has a translation,
-# lists exactly the options --help lists, with the help's words for each in
-# the English page, and is of the version being installed.
+# The manual page, in English and in each language that has a translation
+# (a .po file, whether or not the build was told of it), lists exactly the
+# options --help lists, with the help's words for each in the English page,
+# quotes the names the program itself gives the games, a game's buttons and
+# the levels in that language, and is of the version being installed.
 help=$(env -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 LANGUAGE= "$usr/lib/games/zorbly/zorbly" --help)
 help_options=$(sed -nE 's/^  (-[^ ].*[^ ])  +.*$/\1/p' <<<"$help" | tr -d ' ' | tr ',' '\n' | sort)
 [ -n "$help_options" ] || fail "zorbly --help lists no options: $help"
-for manual in "$usr"/share/man/man6/zorbly.6.gz "$usr"/share/man/{de,fr,es}/man6/zorbly.6.gz; do
+quoted=(Concentration "Simon Says" Codebreaker "Build a Wall" "Jelly Beans" Awari "Drop Four"
+  "Row of Five" Reverse Checkers "&New Game" "&Options" "&Help" "E&xit" Easiest Simple Hard Difficult)
+# in_language <language> <text>: the text as the program shows it in that
+# language, without its access key's mark.
+in_language() {
+  if [ "$1" = en ]; then
+    sed 's/&//' <<<"$2"
+    return
+  fi
+  awk -v wanted="<source>$(sed 's/&/\&amp;/' <<<"$2")</source>" 'index($0, wanted) {
+      getline
+      if (match($0, /<translation>[^<]+<\/translation>/)) print substr($0, RSTART + 13, RLENGTH - 27)
+      exit
+    }' "$source/translations/zorbly_$1.ts" | sed 's/&amp;//'
+}
+languages=(en)
+for po in "$source"/translations/manual/zorbly.6.*.po; do
+  language=${po##*/zorbly.6.}
+  languages+=("${language%.po}")
+done
+for language in "${languages[@]}"; do
+  manual=$usr/share/man/$language/man6/zorbly.6.gz
+  [ "$language" = en ] && manual=$usr/share/man/man6/zorbly.6.gz
   [ -f "$manual" ] || { fail "no manual page $manual"; continue; }
   page=$(zcat "$manual")
   [[ "$page" == *'.TH ZORBLY 6 '*"\"Zorbly $version\""* ]] || fail "$manual is not the section 6 page of Zorbly $version"
@@ -67,6 +91,12 @@ for manual in "$usr"/share/man/man6/zorbly.6.gz "$usr"/share/man/{de,fr,es}/man6
     grep -oE '\\-(\\-)?[a-z]+(-[a-z]+)*' | sed 's/\\//g' | sort || true)
   [ "$page_options" = "$help_options" ] ||
     fail "$manual lists the options $(echo $page_options), where the help lists $(echo $help_options)"
+  text=$(LC_ALL=C.UTF-8 MANWIDTH=1000 man -l "$manual" 2>/dev/null | tr -s ' ')
+  for english in "${quoted[@]}"; do
+    said=$(in_language "$language" "$english")
+    [ -n "$said" ] || { fail "translations/zorbly_$language.ts does not translate \"$english\""; continue; }
+    [[ "$text" == *"$said"* ]] || fail "$manual does not name \"$said\", the program's \"$english\""
+  done
 done
 rendered=$(LC_ALL=C.UTF-8 MANWIDTH=1000 man -l "$usr/share/man/man6/zorbly.6.gz" 2>&1 | tr -s ' ')
 while IFS= read -r said; do
@@ -74,10 +104,6 @@ while IFS= read -r said; do
 done < <(sed -nE 's/^  -[^ ].*[^ ]  +(.*)$/\1/p' <<<"$help")
 for section in NAME SYNOPSIS DESCRIPTION OPTIONS "EXIT STATUS" ENVIRONMENT FILES "SEE ALSO"; do
   grep -q "^$section\$" <<<"$rendered" || fail "the manual page has no $section"
-done
-for game in Concentration "Simon Says" Codebreaker "Build a Wall" "Jelly Beans" Awari "Drop Four" \
-  "Row of Five" Reverse Checkers; do
-  [[ "$rendered" == *"$game"* ]] || fail "the manual page does not name $game"
 done
 grep -q '~/.local/share/zorbly/' <<<"$rendered" || fail "the manual page breaks ~/.local/share/zorbly/"
 
