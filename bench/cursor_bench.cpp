@@ -22,12 +22,19 @@
 #include <vector>
 
 #include "app/game_registry.h"
+#include "games/board/awari_options.h"
 #include "games/board/awari_window.h"
+#include "games/board/checkers_options.h"
 #include "games/board/checkers_window.h"
+#include "games/board/reverse_options.h"
 #include "games/board/reverse_window.h"
+#include "games/grid/drop_four_options.h"
 #include "games/grid/drop_four_window.h"
+#include "games/grid/row_of_five_options.h"
 #include "games/grid/row_of_five_window.h"
+#include "games/memory/concentration_options.h"
 #include "games/memory/concentration_window.h"
+#include "games/memory/simon_says_options.h"
 #include "games/memory/simon_says_window.h"
 #include "platform/audio_backend.h"
 #include "platform/base_path.h"
@@ -89,7 +96,7 @@ std::vector<Board> boards() {
     return {
         {"Drop Four",
          [] {
-             options().FourPlayers = 2;
+             options().of<DropFourOptions>().FourPlayers = 2;
              return new DropFourWindow;
          },
          [](GameWindow* w) { return static_cast<DropFourWindow*>(w)->cursor(); },
@@ -99,7 +106,7 @@ std::vector<Board> boards() {
          }},
         {"Row of Five",
          [] {
-             options().FivePlayers = 2;
+             options().of<RowOfFiveOptions>().FivePlayers = 2;
              return new RowOfFiveWindow;
          },
          [](GameWindow* w) { return static_cast<RowOfFiveWindow*>(w)->cursor(); },
@@ -111,8 +118,8 @@ std::vector<Board> boards() {
          }},
         {"Concentration",
          [] {
-             options().ConcCards = 52;
-             options().ConcPlayers = 1;
+             options().of<ConcentrationOptions>().ConcCards = 52;
+             options().of<ConcentrationOptions>().ConcPlayers = 1;
              return new ConcentrationWindow;
          },
          [](GameWindow* w) { return static_cast<ConcentrationWindow*>(w)->cursor(); },
@@ -128,7 +135,7 @@ std::vector<Board> boards() {
          }},
         {"Simon Says",
          [] {
-             options().SimonItemCount = 9;
+             options().of<SimonSaysOptions>().SimonItemCount = 9;
              return new SimonSaysWindow;
          },
          [](GameWindow* w) { return static_cast<SimonSaysWindow*>(w)->cursor(); },
@@ -141,8 +148,8 @@ std::vector<Board> boards() {
          }},
         {"Reverse",
          [] {
-             options().ReversePlayers = 1;
-             options().ReverseFirst = 0;
+             options().of<ReverseOptions>().ReversePlayers = 1;
+             options().of<ReverseOptions>().ReverseFirst = 0;
              return new ReverseWindow;
          },
          [](GameWindow* w) { return static_cast<ReverseWindow*>(w)->cursor(); },
@@ -163,7 +170,7 @@ std::vector<Board> boards() {
          }},
         {"Checkers",
          [] {
-             options().CheckersFirst = 0;
+             options().of<CheckersOptions>().CheckersFirst = 0;
              return new CheckersWindow;
          },
          [](GameWindow* w) { return static_cast<CheckersWindow*>(w)->cursor(); },
@@ -181,8 +188,8 @@ std::vector<Board> boards() {
          }},
         {"Awari",
          [] {
-             options().AwariPlayers = 1;
-             options().AwariFirst = 0;
+             options().of<AwariOptions>().AwariPlayers = 1;
+             options().of<AwariOptions>().AwariFirst = 0;
              return new AwariWindow;
          },
          [](GameWindow* w) { return static_cast<AwariWindow*>(w)->cursor(); },

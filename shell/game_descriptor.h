@@ -39,16 +39,14 @@ struct WindowDesign {
     std::vector<std::string> sounds;
 };
 
-// The standard options dialog bound to a game's option variables: the number
-// of players (null for the variant without it), the difficulty and who goes
-// first.
+// The standard options dialog bound to a game's options: the number of
+// players (null for the variant without it), the difficulty and who goes
+// first, the same fields as the game's settings record.
 struct StandardOptions {
     const char* objectName;  // optFour ...
     const char* caption;     // English, marked like the window caption
     bool systemMenu;
-    int* players;
-    int* difficulty;
-    int* first;
+    TwoSidedFields fields;
 };
 
 // Where a game's button sits in the launcher's two columns of five.

@@ -124,12 +124,10 @@ OptionsDialog::OptionsDialog(const GameDescriptor& game, QWidget* parent)
 OptionsDialog::OptionsDialog(const StandardOptions& binding, int helpTopic, QWidget* parent)
     : OptionsDialogBase(helpTopic, binding.objectName,
                         QCoreApplication::translate("zorbly::Games", binding.caption),
-                        QSize(4485, binding.players == nullptr ? 2100 : 2700), binding.systemMenu,
+                        QSize(4485, binding.fields.players ? 2700 : 2100), binding.systemMenu,
                         parent),
-      players_(binding.players),
-      difficulty_(binding.difficulty),
-      first_(binding.first) {
-    const bool checkers = players_ == nullptr;
+      fields_(binding.fields) {
+    const bool checkers = !fields_.players;
 
     if (!checkers) {
         Frame2 = makeFrame(this, tr("Number of Players"), twipsRect(120, 120, 2175, 1095));
@@ -166,20 +164,20 @@ void OptionsDialog::Form_Load() {
     auto clampIndex = [](int value, int low, int high) {
         return value < low ? low : (value > high ? high : value);
     };
-    if (players_ != nullptr)
-        select(optPlayer[static_cast<std::size_t>(clampIndex(*players_ - 1, 0, 1))]);
-    select(optDiff[static_cast<std::size_t>(clampIndex(*difficulty_ - 1, 0, 3))]);
-    select(optFirst[static_cast<std::size_t>(clampIndex(*first_, 0, 1))]);
-    if (players_ != nullptr && *players_ == 2) SetChoicesEnabled(false);
+    if (fields_.players)
+        select(optPlayer[static_cast<std::size_t>(clampIndex(players() - 1, 0, 1))]);
+    select(optDiff[static_cast<std::size_t>(clampIndex(difficulty() - 1, 0, 3))]);
+    select(optFirst[static_cast<std::size_t>(clampIndex(first(), 0, 1))]);
+    if (fields_.players && players() == 2) SetChoicesEnabled(false);
 }
 
 void OptionsDialog::SetChoicesEnabled(bool flag) {
     for (QRadioButton* button : optFirst) button->setEnabled(flag);
     for (QRadioButton* button : optDiff) button->setEnabled(flag);
     if (flag) {
-        select(optPlayer[static_cast<std::size_t>(*players_ - 1)]);
-        select(optDiff[static_cast<std::size_t>(*difficulty_ - 1)]);
-        select(optFirst[static_cast<std::size_t>(*first_)]);
+        select(optPlayer[static_cast<std::size_t>(players() - 1)]);
+        select(optDiff[static_cast<std::size_t>(difficulty() - 1)]);
+        select(optFirst[static_cast<std::size_t>(first())]);
         return;
     }
     // Exclusive buttons cannot be cleared while they are exclusive; the
@@ -194,12 +192,12 @@ void OptionsDialog::SetChoicesEnabled(bool flag) {
 }
 
 void OptionsDialog::optPlayer_Click(int index) {
-    *players_ = index + 1;
-    SetChoicesEnabled(*players_ == 1);
+    players() = index + 1;
+    SetChoicesEnabled(players() == 1);
 }
 
-void OptionsDialog::optDiff_Click(int index) { *difficulty_ = index + 1; }
+void OptionsDialog::optDiff_Click(int index) { difficulty() = index + 1; }
 
-void OptionsDialog::optFirst_Click(int index) { *first_ = index; }
+void OptionsDialog::optFirst_Click(int index) { first() = index; }
 
 }  // namespace zorbly

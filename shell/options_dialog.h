@@ -85,9 +85,13 @@ private:
     void Form_Load();
     void SetChoicesEnabled(bool flag);
 
-    int* players_ = nullptr;
-    int* difficulty_;
-    int* first_;
+    // The option variables, found in options() at each use, since a read of
+    // the settings file may replace what they hold.
+    int& players() const { return fields_.players(options()); }
+    int& difficulty() const { return fields_.difficulty(options()); }
+    int& first() const { return fields_.first(options()); }
+
+    TwoSidedFields fields_;
 };
 
 }  // namespace zorbly

@@ -7,10 +7,43 @@
 #include <utility>
 
 #include "platform/durable_file.h"
-#include "shell/settings_schema.h"
 #include "platform/translate_noop.h"
+#include "shell/settings_schema.h"
 
 namespace zorbly {
+
+Settings::Settings(const Settings& other) {
+    for (const auto& [type, slot] : other.slots_)
+        slots_[type] = {slot.kind->copy(slot.value.get()), slot.kind};
+}
+
+Settings& Settings::operator=(const Settings& other) {
+    if (this == &other) return *this;
+    for (auto& [type, slot] : slots_) {
+        const auto theirs = other.slots_.find(type);
+        if (theirs == other.slots_.end()) {
+            slot.kind->reset(slot.value.get());
+        } else {
+            slot.kind->assign(slot.value.get(), theirs->second.value.get());
+        }
+    }
+    for (const auto& [type, slot] : other.slots_)
+        if (!slots_.contains(type)) slots_[type] = {slot.kind->copy(slot.value.get()), slot.kind};
+    return *this;
+}
+
+bool Settings::operator==(const Settings& other) const {
+    for (const auto& [type, slot] : slots_) {
+        const auto theirs = other.slots_.find(type);
+        if (theirs == other.slots_.end()
+                ? !slot.kind->isDefault(slot.value.get())
+                : !slot.kind->equal(slot.value.get(), theirs->second.value.get()))
+            return false;
+    }
+    for (const auto& [type, slot] : other.slots_)
+        if (!slots_.contains(type) && !slot.kind->isDefault(slot.value.get())) return false;
+    return true;
+}
 
 Settings& options() {
     static Settings settings;
@@ -52,16 +85,11 @@ std::string englishText(const SettingsMessage& message) {
     return filledIn(message.text, message.args);
 }
 
-SettingsField integerField(int Settings::*member, int low, int high) {
-    return {[member](Settings& s) -> int& { return s.*member; }, low, high, nullptr};
-}
-
-SettingsRecord twoSidedGameRecord(int Settings::*players, int Settings::*difficulty,
-                                  int Settings::*first) {
+SettingsRecord twoSidedGameRecord(const TwoSidedFields& fields) {
     SettingsRecord record;
-    if (players != nullptr) record.fields.push_back(integerField(players, 1, 2));
-    record.fields.push_back(integerField(difficulty, 1, 4));
-    record.fields.push_back(integerField(first, 0, 1));
+    if (fields.players) record.fields.push_back({fields.players, 1, 2, nullptr});
+    record.fields.push_back({fields.difficulty, 1, 4, nullptr});
+    record.fields.push_back({fields.first, 0, 1, nullptr});
     return record;
 }
 

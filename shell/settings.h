@@ -1,48 +1,88 @@
 #pragma once
 
-// Every option of the ten games and the all-time best scores of Simon Says,
-// program-wide: the option dialogs write them, the games read them at New
-// Game, and the launcher reads them from the settings file at start-up and
-// writes them back when the program ends.
+// The program's option variables, program-wide: the option dialogs write
+// them, the games read them at New Game, and the launcher reads them from
+// the settings file at start-up and writes them back when the program ends.
+// Each game declares its own options and records; this file only carries
+// them.
 //
 // The file is comma-delimited lines ending in CR LF, one record a line. Which
 // records, in which order, with which ranges, the games say in their
-// descriptors (a SettingsSchema); the ten games' make 18 lines. Integers are
+// descriptors (a SettingsSchema). Integers are
 // plain decimals, names are quoted; a double quote inside a name is doubled,
 // so a name without one reads exactly as in files written before that was
 // allowed.
 
-#include <array>
 #include <cstddef>
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 namespace zorbly {
 
-struct Settings {
-    int ConcPlayers = 1;
-    int ConcCards = 20;
-    int SimonItemType = 0;
-    int SimonItemCount = 4;
-    // Indexed 2 to 9 by the number of items; 0 and 1 are unused.
-    std::array<int, 10> AllTimeBestScore{};
-    std::array<std::string, 10> AllTimeBestName{};
-    std::array<int, 10> BestScore{};
-    std::array<std::string, 10> BestName{};
-    int CodePositions = 4;
-    int CodeColors = 6;
-    int CodeRepeat = 0;
-    int WallPlayers = 1, WallDifficulty = 2, WallFirst = 0;
-    int BeansPlayers = 1, BeansDifficulty = 2, BeansFirst = 0;
-    int AwariPlayers = 1, AwariDifficulty = 2, AwariFirst = 0;
-    int FourPlayers = 1, FourDifficulty = 2, FourFirst = 0;
-    int FivePlayers = 1, FiveDifficulty = 2, FiveFirst = 0;
-    int ReversePlayers = 1, ReverseDifficulty = 2, ReverseFirst = 0;
-    int CheckersDifficulty = 2, CheckersFirst = 0;
+// The options of every game, each game's in a struct of its own that the
+// game declares, with its defaults, in its folder: settings.of<DropFourOptions>().
+// A game's struct is made with its defaults the first time it is asked for,
+// so a fresh Settings holds every game's defaults without knowing the games.
+// A struct keeps its address for the life of the Settings, whatever is
+// assigned over it, so a reference into options() stays good.
+class Settings {
+public:
+    Settings() = default;
+    Settings(const Settings& other);
+    Settings& operator=(const Settings& other);
 
-    bool operator==(const Settings&) const = default;
+    template <class Options>
+    Options& of() {
+        Slot& slot = slots_[std::type_index(typeid(Options))];
+        if (!slot.value) slot = {std::make_shared<Options>(), &kindOf<Options>()};
+        return *static_cast<Options*>(slot.value.get());
+    }
+    template <class Options>
+    const Options& of() const {
+        static const Options defaults{};
+        const auto it = slots_.find(std::type_index(typeid(Options)));
+        return it == slots_.end() ? defaults : *static_cast<const Options*>(it->second.value.get());
+    }
+
+    // Equal when every game's options are; a game's struct not yet made
+    // stands for its defaults.
+    bool operator==(const Settings& other) const;
+
+private:
+    struct Kind {
+        std::shared_ptr<void> (*copy)(const void* from);
+        void (*assign)(void* to, const void* from);
+        bool (*equal)(const void* a, const void* b);
+        bool (*isDefault)(const void* value);
+        void (*reset)(void* value);
+    };
+    struct Slot {
+        std::shared_ptr<void> value;
+        const Kind* kind = nullptr;
+    };
+    template <class Options>
+    static const Kind& kindOf() {
+        static const Kind kind{
+            [](const void* from) -> std::shared_ptr<void> {
+                return std::make_shared<Options>(*static_cast<const Options*>(from));
+            },
+            [](void* to, const void* from) {
+                *static_cast<Options*>(to) = *static_cast<const Options*>(from);
+            },
+            [](const void* a, const void* b) {
+                return *static_cast<const Options*>(a) == *static_cast<const Options*>(b);
+            },
+            [](const void* value) { return *static_cast<const Options*>(value) == Options{}; },
+            [](void* value) { *static_cast<Options*>(value) = Options{}; },
+        };
+        return kind;
+    }
+    std::map<std::type_index, Slot> slots_;
 };
 
 // The one set of option variables of the running program.
@@ -54,9 +94,7 @@ inline constexpr int kIntegerMin = -32768;
 inline constexpr int kIntegerMax = 32767;
 
 // One field of a record: an Integer kept in the range the games rely on, or
-// a name. The accessor finds the field in a set of settings; a game that
-// keeps its options in a variable of its own returns that whatever it is
-// given.
+// a name. The accessor finds the field in a set of settings.
 struct SettingsField {
     std::function<int&(Settings&)> integer;
     int low = kIntegerMin, high = kIntegerMax;
@@ -73,12 +111,32 @@ struct SettingsRecord {
 // Every record of the file, in file order.
 using SettingsSchema = std::vector<SettingsRecord>;
 
-SettingsField integerField(int Settings::*member, int low, int high);
+// A field that is an Integer member of a game's options struct.
+template <class Options>
+SettingsField integerField(int Options::*member, int low, int high) {
+    return {[member](Settings& s) -> int& { return s.of<Options>().*member; }, low, high, nullptr};
+}
+
+// The options of a two-sided game, bound once: the standard options dialog
+// and the game's settings record both use these. players is null for a
+// game against the computer only.
+struct TwoSidedFields {
+    std::function<int&(Settings&)> players, difficulty, first;
+};
+
+template <class Options>
+TwoSidedFields twoSidedFields(int Options::*players, int Options::*difficulty,
+                              int Options::*first) {
+    auto field = [](int Options::*member) -> std::function<int&(Settings&)> {
+        if (member == nullptr) return nullptr;
+        return [member](Settings& s) -> int& { return s.of<Options>().*member; };
+    };
+    return {field(players), field(difficulty), field(first)};
+}
 
 // The record of a two-sided game: players 1 or 2 (left out for a game against
 // the computer only), difficulty 1 to 4 and who goes first, 0 or 1.
-SettingsRecord twoSidedGameRecord(int Settings::*players, int Settings::*difficulty,
-                                  int Settings::*first);
+SettingsRecord twoSidedGameRecord(const TwoSidedFields& fields);
 
 // A settings file is a few hundred bytes; anything beyond this is not one.
 inline constexpr std::size_t kMaxSettingsFileSize = 64 * 1024;
@@ -124,9 +182,12 @@ struct SettingsResult {
     bool ok() const { return error.empty(); }
 };
 
-// Reads the records of the file at path into settings, brings every value
-// into its range and clears the best scores of the current run. On failure
-// settings is left unchanged and the file is not touched.
+// Reads the records of the file at path into settings, every value brought
+// into its range; what the file does not hold (the best scores of the
+// current run, the records of a game newer than the file) takes its
+// default. On failure settings is left unchanged and the file is not
+// touched. Nothing but settings is written: the program's own options()
+// change only where a caller assigns what was read.
 SettingsResult ReadSettings(const SettingsSchema& schema, const std::string& path,
                             Settings& settings);
 

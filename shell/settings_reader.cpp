@@ -456,8 +456,8 @@ SettingsResult ParseSettings(const SettingsSchema& schema, std::string_view text
     // A file cut short, or written before a record was added, keeps what it
     // holds; each record missing at its end takes its default.
     //
-    // Every value is read before any is stored, since a game may keep its
-    // options in a variable of its own, which a damaged file must not touch.
+    // Every value is read before any is stored, so that a damaged file
+    // leaves settings as they were.
     FieldReader reader(text);
     std::vector<std::vector<std::variant<int, std::string>>> values;
     bool ranOut = false;
@@ -502,12 +502,7 @@ SettingsResult ParseSettings(const SettingsSchema& schema, std::string_view text
             }
         }
     }
-    parsed = normalizedSettings(schema, std::move(parsed));
-    for (int n = 2; n <= 9; ++n) {
-        parsed.BestScore[n] = 0;
-        parsed.BestName[n].clear();
-    }
-    settings = std::move(parsed);
+    settings = normalizedSettings(schema, std::move(parsed));
     return {};
 }
 

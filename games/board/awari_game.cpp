@@ -1,12 +1,14 @@
 #include "games/board/awari_game.h"
 
+#include "games/board/awari_options.h"
 #include "games/board/awari_window.h"
 #include "shell/settings.h"
 
 namespace zorbly {
 
 const GameDescriptor& awariGame() {
-    Settings& values = options();
+    static const TwoSidedFields fields = twoSidedFields(
+        &AwariOptions::AwariPlayers, &AwariOptions::AwariDifficulty, &AwariOptions::AwariFirst);
     static const GameDescriptor game{
         .number = 6,
         .design = {.objectName = "frmAwari",
@@ -27,10 +29,9 @@ const GameDescriptor& awariGame() {
         .launcher = {.column = 1, .row = 0, .tabIndex = 8},
         .standardOptions =
             StandardOptions{"optAwari", QT_TRANSLATE_NOOP("zorbly::Games", "Awari Options"), true,
-                            &values.AwariPlayers, &values.AwariDifficulty, &values.AwariFirst},
+                            fields},
         .createWindow = [] { return new AwariWindow; },
-        .settings = {twoSidedGameRecord(&Settings::AwariPlayers, &Settings::AwariDifficulty,
-                                        &Settings::AwariFirst)},
+        .settings = {twoSidedGameRecord(fields)},
     };
     return game;
 }

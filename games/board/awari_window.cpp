@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "games/board/awari_game.h"
+#include "games/board/awari_options.h"
 #include "games/random_move_chance.h"
 #include "platform/pacing.h"
 #include "platform/palette.h"
@@ -196,7 +197,7 @@ void AwariWindow::prepare() {
     for (int pit = 1; pit <= kAwariPits; ++pit) clearPit(pit);
     seedStepX_ = roundHalfEven(kSeedsWidth / 5.0);
     seedStepY_ = roundHalfEven(kSeedsHeight / 2.0);
-    players_ = options().AwariPlayers;
+    players_ = options().of<AwariOptions>().AwariPlayers;
     setPlayerLabels(players_);
 }
 
@@ -257,7 +258,7 @@ void AwariWindow::setTurnMessage() {
 }
 
 void AwariWindow::startGame() {
-    const Settings& settings = options();
+    const AwariOptions& settings = options().of<AwariOptions>();
     players_ = settings.AwariPlayers;
     const bool computerFirst = players_ == 1 && settings.AwariFirst == 1;
     seedColour_ = rules_.newGame(random(), computerFirst ? 2 : 1);

@@ -1,12 +1,14 @@
 #include "games/board/checkers_game.h"
 
+#include "games/board/checkers_options.h"
 #include "games/board/checkers_window.h"
 #include "shell/settings.h"
 
 namespace zorbly {
 
 const GameDescriptor& checkersGame() {
-    Settings& values = options();
+    static const TwoSidedFields fields = twoSidedFields<CheckersOptions>(
+        nullptr, &CheckersOptions::CheckersDifficulty, &CheckersOptions::CheckersFirst);
     static const GameDescriptor game{
         .number = 10,
         .design = {.objectName = "frmCheck",
@@ -27,10 +29,9 @@ const GameDescriptor& checkersGame() {
         .launcher = {.column = 1, .row = 4, .tabIndex = 1},
         .standardOptions =
             StandardOptions{"optCheck", QT_TRANSLATE_NOOP("zorbly::Games", "Checkers Options"),
-                            true, nullptr, &values.CheckersDifficulty, &values.CheckersFirst},
+                            true, fields},
         .createWindow = [] { return new CheckersWindow; },
-        .settings = {twoSidedGameRecord(nullptr, &Settings::CheckersDifficulty,
-                                        &Settings::CheckersFirst)},
+        .settings = {twoSidedGameRecord(fields)},
     };
     return game;
 }

@@ -8,6 +8,7 @@
 #include <QSvgRenderer>
 
 #include "games/board/checkers_game.h"
+#include "games/board/checkers_options.h"
 #include "games/board/checkers_player.h"
 #include "platform/fonts.h"
 #include "platform/pacing.h"
@@ -261,7 +262,7 @@ void CheckersWindow::setAnswersEnabled(bool enabled) {
 
 void CheckersWindow::startGame() {
     setAnswersEnabled(false);
-    const Settings& settings = options();
+    const CheckersOptions& settings = options().of<CheckersOptions>();
     RandomMoveChance = checkersRandomMoveChanceFor(settings.CheckersDifficulty);
     const bool computerFirst = settings.CheckersFirst == 1;
     rules_.newGame(computerFirst);

@@ -1,12 +1,15 @@
 #include "games/board/reverse_game.h"
 
+#include "games/board/reverse_options.h"
 #include "games/board/reverse_window.h"
 #include "shell/settings.h"
 
 namespace zorbly {
 
 const GameDescriptor& reverseGame() {
-    Settings& values = options();
+    static const TwoSidedFields fields =
+        twoSidedFields(&ReverseOptions::ReversePlayers, &ReverseOptions::ReverseDifficulty,
+                       &ReverseOptions::ReverseFirst);
     static const GameDescriptor game{
         .number = 9,
         .design = {.objectName = "frmRev",
@@ -27,11 +30,9 @@ const GameDescriptor& reverseGame() {
         .launcher = {.column = 1, .row = 3, .tabIndex = 7},
         .standardOptions =
             StandardOptions{"optRev", QT_TRANSLATE_NOOP("zorbly::Games", "Reverse Options"), true,
-                            &values.ReversePlayers, &values.ReverseDifficulty,
-                            &values.ReverseFirst},
+                            fields},
         .createWindow = [] { return new ReverseWindow; },
-        .settings = {twoSidedGameRecord(&Settings::ReversePlayers, &Settings::ReverseDifficulty,
-                                        &Settings::ReverseFirst)},
+        .settings = {twoSidedGameRecord(fields)},
     };
     return game;
 }

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "games/board/reverse_game.h"
+#include "games/board/reverse_options.h"
 #include "games/board/reverse_player.h"
 #include "platform/fonts.h"
 #include "platform/pacing.h"
@@ -95,7 +96,7 @@ void ReverseWindow::prepare() {
                                   paletteColor(kDiscColour[static_cast<std::size_t>(colour)]),
                                   Qt::black, kLegendBorder);
     }
-    players_ = options().ReversePlayers;
+    players_ = options().of<ReverseOptions>().ReversePlayers;
     setPlayerLabels(players_);
 }
 
@@ -146,7 +147,7 @@ void ReverseWindow::startGame() {
     cmdPass->hide();
     formSurface()->clear();
 
-    const Settings& settings = options();
+    const ReverseOptions& settings = options().of<ReverseOptions>();
     players_ = settings.ReversePlayers;
     randomMoveChance_ = randomMoveChanceFor(settings.ReverseDifficulty);
 

@@ -1,12 +1,15 @@
 #include "games/grid/drop_four_game.h"
 
+#include "games/grid/drop_four_options.h"
 #include "games/grid/drop_four_window.h"
 #include "shell/settings.h"
 
 namespace zorbly {
 
 const GameDescriptor& dropFourGame() {
-    Settings& values = options();
+    static const TwoSidedFields fields =
+        twoSidedFields(&DropFourOptions::FourPlayers, &DropFourOptions::FourDifficulty,
+                       &DropFourOptions::FourFirst);
     static const GameDescriptor game{
         .number = 7,
         .design = {.objectName = "frmFour",
@@ -27,10 +30,9 @@ const GameDescriptor& dropFourGame() {
         .launcher = {.column = 1, .row = 1, .tabIndex = 5},
         .standardOptions =
             StandardOptions{"optFour", QT_TRANSLATE_NOOP("zorbly::Games", "Drop Four Options"),
-                            false, &values.FourPlayers, &values.FourDifficulty, &values.FourFirst},
+                            false, fields},
         .createWindow = [] { return new DropFourWindow; },
-        .settings = {twoSidedGameRecord(&Settings::FourPlayers, &Settings::FourDifficulty,
-                                        &Settings::FourFirst)},
+        .settings = {twoSidedGameRecord(fields)},
     };
     return game;
 }

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 
 #include "games/grid/drop_four_game.h"
+#include "games/grid/drop_four_options.h"
 #include "games/grid/drop_four_player.h"
 #include "platform/pacing.h"
 #include "platform/pictures.h"
@@ -133,7 +134,7 @@ QLineF DropFourWindow::winLine() const { return linWin->line(); }
 void DropFourWindow::prepare() {
     CellWidth = roundHalfEven(line1X(1) - line1X(0));
     CellHeight = roundHalfEven(line2Y(1) - line2Y(0));
-    setPlayerLabels(options().FourPlayers);
+    setPlayerLabels(options().of<DropFourOptions>().FourPlayers);
 }
 
 void DropFourWindow::unloadBalls() {
@@ -142,7 +143,7 @@ void DropFourWindow::unloadBalls() {
 }
 
 void DropFourWindow::startGame() {
-    const Settings& settings = options();
+    const DropFourOptions& settings = options().of<DropFourOptions>();
     players_ = settings.FourPlayers;
     linWin->hide();
     randomMoveChance_ = randomMoveChanceFor(settings.FourDifficulty);

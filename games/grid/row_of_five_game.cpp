@@ -1,12 +1,15 @@
 #include "games/grid/row_of_five_game.h"
 
+#include "games/grid/row_of_five_options.h"
 #include "games/grid/row_of_five_window.h"
 #include "shell/settings.h"
 
 namespace zorbly {
 
 const GameDescriptor& rowOfFiveGame() {
-    Settings& values = options();
+    static const TwoSidedFields fields =
+        twoSidedFields(&RowOfFiveOptions::FivePlayers, &RowOfFiveOptions::FiveDifficulty,
+                       &RowOfFiveOptions::FiveFirst);
     static const GameDescriptor game{
         .number = 8,
         .design = {.objectName = "frmFive",
@@ -27,10 +30,9 @@ const GameDescriptor& rowOfFiveGame() {
         .launcher = {.column = 1, .row = 2, .tabIndex = 6},
         .standardOptions =
             StandardOptions{"optFive", QT_TRANSLATE_NOOP("zorbly::Games", "Row of Five Options"),
-                            true, &values.FivePlayers, &values.FiveDifficulty, &values.FiveFirst},
+                            true, fields},
         .createWindow = [] { return new RowOfFiveWindow; },
-        .settings = {twoSidedGameRecord(&Settings::FivePlayers, &Settings::FiveDifficulty,
-                                        &Settings::FiveFirst)},
+        .settings = {twoSidedGameRecord(fields)},
     };
     return game;
 }

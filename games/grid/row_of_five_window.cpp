@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 
 #include "games/grid/row_of_five_game.h"
+#include "games/grid/row_of_five_options.h"
 #include "games/grid/row_of_five_player.h"
 #include "platform/pacing.h"
 #include "platform/palette.h"
@@ -106,12 +107,12 @@ QLineF RowOfFiveWindow::winLine() const { return linWin->line(); }
 void RowOfFiveWindow::prepare() {
     CellWidth = roundHalfEven(kGrid.x(1) - kGrid.x(0));
     CellHeight = roundHalfEven(kGrid.y(1) - kGrid.y(0));
-    players_ = options().FivePlayers;
+    players_ = options().of<RowOfFiveOptions>().FivePlayers;
     setPlayerLabels(players_);
 }
 
 void RowOfFiveWindow::startGame() {
-    const Settings& settings = options();
+    const RowOfFiveOptions& settings = options().of<RowOfFiveOptions>();
     linWin->hide();
     formSurface()->clear();
     randomMoveChance_ = static_cast<float>(randomMoveChanceFor(settings.FiveDifficulty));

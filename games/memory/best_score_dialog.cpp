@@ -132,7 +132,7 @@ BestScoreDialog::BestScoreDialog(int n, QWidget* parent)
 }
 
 void BestScoreDialog::cmdOK_Click() {
-    storeBestName(options(), n_, txtName->text().toStdString());
+    storeBestName(options().of<SimonSaysOptions>(), n_, txtName->text().toStdString());
     done(QDialog::Accepted);
 }
 

@@ -9,17 +9,17 @@ std::size_t slot(int n) { return static_cast<std::size_t>(n); }
 
 }  // namespace
 
-bool takeBestScore(Settings& settings, int n, int score) {
+bool takeBestScore(SimonSaysOptions& settings, int n, int score) {
     if (score < settings.BestScore.at(slot(n))) return false;
     settings.BestScore.at(slot(n)) = score;
     return true;
 }
 
-void storeBestName(Settings& settings, int n, std::string_view typed) {
+void storeBestName(SimonSaysOptions& settings, int n, std::string_view typed) {
     settings.BestName.at(slot(n)) = trimmedName(typed);
 }
 
-bool takeAllTimeBest(Settings& settings, int n, int score) {
+bool takeAllTimeBest(SimonSaysOptions& settings, int n, int score) {
     if (score < settings.AllTimeBestScore.at(slot(n))) return false;
     settings.AllTimeBestName.at(slot(n)) = settings.BestName.at(slot(n));
     settings.AllTimeBestScore.at(slot(n)) = score;

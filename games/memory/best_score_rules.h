@@ -9,21 +9,21 @@
 #include <string>
 #include <string_view>
 
-#include "shell/settings.h"
+#include "games/memory/simon_says_options.h"
 
 namespace zorbly {
 
 // A game with score (greater than 0) and n items: when it reaches
 // BestScore(n), BestScore(n) becomes score and true says a name is to be
 // asked for. Otherwise nothing changes.
-bool takeBestScore(Settings& settings, int n, int score);
+bool takeBestScore(SimonSaysOptions& settings, int n, int score);
 
 // The name typed for the new best, without its surrounding blanks.
-void storeBestName(Settings& settings, int n, std::string_view typed);
+void storeBestName(SimonSaysOptions& settings, int n, std::string_view typed);
 
 // After the name is stored: when score also reaches AllTimeBestScore(n), the
 // best since start becomes the all-time best (true).
-bool takeAllTimeBest(Settings& settings, int n, int score);
+bool takeAllTimeBest(SimonSaysOptions& settings, int n, int score);
 
 // Without leading and trailing blanks; may be empty.
 std::string trimmedName(std::string_view typed);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "games/memory/codebreaker_options.h"
 #include "games/memory/codebreaker_window.h"
 #include "games/memory/memory_options.h"
 #include "shell/settings.h"
@@ -29,12 +30,13 @@ const GameDescriptor& codebreakerGame() {
         .launcher = {.column = 0, .row = 2, .tabIndex = 3},
         .createOwnOptions = [](QWidget* parent) { return new CodeOptionsDialog(parent); },
         .createWindow = [] { return new CodebreakerWindow; },
-        .settings = {{{integerField(&Settings::CodePositions, 2, 5),
-                       integerField(&Settings::CodeColors, 2, 8),
-                       integerField(&Settings::CodeRepeat, 0, 1)},
+        .settings = {{{integerField(&CodebreakerOptions::CodePositions, 2, 5),
+                       integerField(&CodebreakerOptions::CodeColors, 2, 8),
+                       integerField(&CodebreakerOptions::CodeRepeat, 0, 1)},
                       // Without repeats a code needs a colour per position; the
                       // hidden code could not be drawn otherwise.
-                      [](Settings& s) {
+                      [](Settings& settings) {
+                          CodebreakerOptions& s = settings.of<CodebreakerOptions>();
                           if (s.CodeRepeat == 0)
                               s.CodeColors = std::max(s.CodeColors, s.CodePositions);
                       }}},

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "games/memory/codebreaker_game.h"
+#include "games/memory/codebreaker_options.h"
 #include "platform/captioned_frame.h"
 #include "platform/fonts.h"
 #include "platform/palette.h"
@@ -277,16 +278,16 @@ void CodebreakerWindow::offerColours(int colors) {
 }
 
 void CodebreakerWindow::setRepeatMessage() {
-    setMessage(options().CodeRepeat == 0 ? tr("Colors Cannot Repeat") : tr("Colors Can Repeat"));
+    setMessage(options().of<CodebreakerOptions>().CodeRepeat == 0 ? tr("Colors Cannot Repeat") : tr("Colors Can Repeat"));
 }
 
 void CodebreakerWindow::prepare() {
-    offerColours(options().CodeColors);
+    offerColours(options().of<CodebreakerOptions>().CodeColors);
     setRepeatMessage();
 }
 
 void CodebreakerWindow::startGame() {
-    const Settings& settings = options();
+    const CodebreakerOptions& settings = options().of<CodebreakerOptions>();
     formSurface()->clear();
     cmdErase->setEnabled(true);
     shpBack_->show();

@@ -1,5 +1,6 @@
 #include "games/memory/concentration_game.h"
 
+#include "games/memory/concentration_options.h"
 #include "games/memory/concentration_window.h"
 #include "games/memory/memory_options.h"
 #include "shell/settings.h"
@@ -27,10 +28,13 @@ const GameDescriptor& concentrationGame() {
         .launcher = {.column = 0, .row = 0, .tabIndex = 0},
         .createOwnOptions = [](QWidget* parent) { return new ConcOptionsDialog(parent); },
         .createWindow = [] { return new ConcentrationWindow; },
-        .settings = {{{integerField(&Settings::ConcPlayers, 1, 2),
-                       integerField(&Settings::ConcCards, 2, 52)},
+        .settings = {{{integerField(&ConcentrationOptions::ConcPlayers, 1, 2),
+                       integerField(&ConcentrationOptions::ConcCards, 2, 52)},
                       // Cards come in pairs.
-                      [](Settings& s) { s.ConcCards -= s.ConcCards % 2; }}},
+                      [](Settings& s) {
+                          int& cards = s.of<ConcentrationOptions>().ConcCards;
+                          cards -= cards % 2;
+                      }}},
     };
     return game;
 }

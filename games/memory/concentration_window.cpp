@@ -8,6 +8,7 @@
 #include <QSvgRenderer>
 
 #include "games/memory/concentration_game.h"
+#include "games/memory/concentration_options.h"
 #include "platform/fonts.h"
 #include "platform/pacing.h"
 #include "platform/palette.h"
@@ -229,7 +230,7 @@ void ConcentrationWindow::prepare() {
 }
 
 void ConcentrationWindow::setSecondCaption() {
-    lblP(2)->setText(options().ConcPlayers == 1 ? tr("\nGuesses") : tr("Player 2 Matches"));
+    lblP(2)->setText(options().of<ConcentrationOptions>().ConcPlayers == 1 ? tr("\nGuesses") : tr("Player 2 Matches"));
 }
 
 void ConcentrationWindow::hideFaces() {
@@ -248,7 +249,7 @@ void ConcentrationWindow::removeBacks() {
 }
 
 void ConcentrationWindow::startGame() {
-    const Settings& settings = options();
+    const ConcentrationOptions& settings = options().of<ConcentrationOptions>();
     removeBacks();
     hideFaces();
     rules_.deal(settings.ConcCards, settings.ConcPlayers, random());

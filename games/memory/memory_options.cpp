@@ -6,8 +6,11 @@
 #include <algorithm>
 
 #include "games/memory/codebreaker_game.h"
+#include "games/memory/codebreaker_options.h"
 #include "games/memory/concentration_game.h"
+#include "games/memory/concentration_options.h"
 #include "games/memory/simon_says_game.h"
+#include "games/memory/simon_says_options.h"
 #include "platform/fonts.h"
 #include "platform/spin_button.h"
 #include "platform/twips.h"
@@ -64,26 +67,26 @@ SimonOptionsDialog::SimonOptionsDialog(QWidget* parent)
 
 void SimonOptionsDialog::Form_Load() {
     centreOnScreen(this);
-    select(buttonFor(optType, options().SimonItemType));
+    select(buttonFor(optType, options().of<SimonSaysOptions>().SimonItemType));
     showNumber();
 }
 
-void SimonOptionsDialog::optType_Click(int index) { options().SimonItemType = index; }
+void SimonOptionsDialog::optType_Click(int index) { options().of<SimonSaysOptions>().SimonItemType = index; }
 
 void SimonOptionsDialog::SpinButton1_SpinDown() {
-    int& count = options().SimonItemCount;
+    int& count = options().of<SimonSaysOptions>().SimonItemCount;
     if (count > kSimonFewestItems) --count;
     showNumber();
 }
 
 void SimonOptionsDialog::SpinButton1_SpinUp() {
-    int& count = options().SimonItemCount;
+    int& count = options().of<SimonSaysOptions>().SimonItemCount;
     if (count < kSimonMostItems) ++count;
     showNumber();
 }
 
 void SimonOptionsDialog::showNumber() {
-    lblNumber->setText(QString::number(options().SimonItemCount));
+    lblNumber->setText(QString::number(options().of<SimonSaysOptions>().SimonItemCount));
     lblNumber->repaint();
 }
 
@@ -110,26 +113,26 @@ ConcOptionsDialog::ConcOptionsDialog(QWidget* parent)
 
 void ConcOptionsDialog::Form_Load() {
     centreOnScreen(this);
-    select(buttonFor(optPlayer, options().ConcPlayers - 1));
+    select(buttonFor(optPlayer, options().of<ConcentrationOptions>().ConcPlayers - 1));
     showNumber();
 }
 
-void ConcOptionsDialog::optPlayer_Click(int index) { options().ConcPlayers = index + 1; }
+void ConcOptionsDialog::optPlayer_Click(int index) { options().of<ConcentrationOptions>().ConcPlayers = index + 1; }
 
 void ConcOptionsDialog::SpinButton1_SpinDown() {
-    int& cards = options().ConcCards;
+    int& cards = options().of<ConcentrationOptions>().ConcCards;
     if (cards > kConcFewestCards) cards -= 2;
     showNumber();
 }
 
 void ConcOptionsDialog::SpinButton1_SpinUp() {
-    int& cards = options().ConcCards;
+    int& cards = options().of<ConcentrationOptions>().ConcCards;
     if (cards < kConcMostCards) cards += 2;
     showNumber();
 }
 
 void ConcOptionsDialog::showNumber() {
-    lblNumber->setText(QString::number(options().ConcCards));
+    lblNumber->setText(QString::number(options().of<ConcentrationOptions>().ConcCards));
     lblNumber->repaint();
 }
 
@@ -164,35 +167,35 @@ void CodeOptionsDialog::Form_Load() {
     centreOnScreen(this);
     // Each selection runs its handler, so the colour rule holds from the start
     // whatever the stored values.
-    select(buttonFor(optPositions, options().CodePositions - 2));
-    select(buttonFor(optColors, options().CodeColors - 2));
-    select(buttonFor(optRepeat, options().CodeRepeat));
+    select(buttonFor(optPositions, options().of<CodebreakerOptions>().CodePositions - 2));
+    select(buttonFor(optColors, options().of<CodebreakerOptions>().CodeColors - 2));
+    select(buttonFor(optRepeat, options().of<CodebreakerOptions>().CodeRepeat));
 }
 
 void CodeOptionsDialog::optPositions_Click(int index) {
-    options().CodePositions = index + 2;
+    options().of<CodebreakerOptions>().CodePositions = index + 2;
     CheckColorChoices();
 }
 
 void CodeOptionsDialog::optColors_Click(int index) {
-    options().CodeColors = index + 2;
+    options().of<CodebreakerOptions>().CodeColors = index + 2;
     CheckColorChoices();
 }
 
 void CodeOptionsDialog::optRepeat_Click(int index) {
-    options().CodeRepeat = index;
+    options().of<CodebreakerOptions>().CodeRepeat = index;
     CheckColorChoices();
 }
 
 void CodeOptionsDialog::CheckColorChoices() {
     const Settings& values = options();
     for (QRadioButton* button : optColors) button->setEnabled(true);
-    if (values.CodeRepeat == 1) return;
-    for (int i = 0; i <= values.CodePositions - 3; ++i)
+    if (values.of<CodebreakerOptions>().CodeRepeat == 1) return;
+    for (int i = 0; i <= values.of<CodebreakerOptions>().CodePositions - 3; ++i)
         optColors[static_cast<std::size_t>(i)]->setEnabled(false);
     // Selecting runs optColors_Click, which sets CodeColors and checks again.
-    if (values.CodeColors < values.CodePositions)
-        select(buttonFor(optColors, values.CodePositions - 2));
+    if (values.of<CodebreakerOptions>().CodeColors < values.of<CodebreakerOptions>().CodePositions)
+        select(buttonFor(optColors, values.of<CodebreakerOptions>().CodePositions - 2));
 }
 
 }  // namespace zorbly

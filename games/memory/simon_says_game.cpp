@@ -1,6 +1,7 @@
 #include "games/memory/simon_says_game.h"
 
 #include "games/memory/memory_options.h"
+#include "games/memory/simon_says_options.h"
 #include "games/memory/simon_says_window.h"
 #include "shell/settings.h"
 
@@ -8,12 +9,16 @@ namespace zorbly {
 namespace {
 
 std::vector<SettingsRecord> simonSaysRecords() {
-    std::vector<SettingsRecord> records = {{{integerField(&Settings::SimonItemType, 0, 2),
-                                             integerField(&Settings::SimonItemCount, 2, 9)}}};
+    std::vector<SettingsRecord> records = {
+        {{integerField(&SimonSaysOptions::SimonItemType, 0, 2),
+          integerField(&SimonSaysOptions::SimonItemCount, 2, 9)}}};
     for (std::size_t n = 2; n <= 9; ++n) {
         records.push_back(
-            {{{[n](Settings& s) -> int& { return s.AllTimeBestScore[n]; }, 0, kIntegerMax, nullptr},
-              {nullptr, 0, 0, [n](Settings& s) -> std::string& { return s.AllTimeBestName[n]; }}}});
+            {{{[n](Settings& s) -> int& { return s.of<SimonSaysOptions>().AllTimeBestScore[n]; }, 0,
+               kIntegerMax, nullptr},
+              {nullptr, 0, 0, [n](Settings& s) -> std::string& {
+                   return s.of<SimonSaysOptions>().AllTimeBestName[n];
+               }}}});
     }
     return records;
 }

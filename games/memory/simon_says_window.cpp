@@ -11,6 +11,7 @@
 #include "games/memory/best_score_dialog.h"
 #include "games/memory/best_score_rules.h"
 #include "games/memory/simon_says_game.h"
+#include "games/memory/simon_says_options.h"
 #include "platform/fonts.h"
 #include "platform/pacing.h"
 #include "platform/palette.h"
@@ -195,7 +196,7 @@ SimonSaysWindow::~SimonSaysWindow() = default;
 void SimonSaysWindow::prepare() { showBestScores(); }
 
 void SimonSaysWindow::showBestScores() {
-    const Settings& s = options();
+    const SimonSaysOptions& s = options().of<SimonSaysOptions>();
     const auto n = static_cast<std::size_t>(s.SimonItemCount);
     showBestName(lblName[1], QString::fromStdString(s.BestName.at(n)));
     setLabel(lblScore[1], QString::number(s.BestScore.at(n)));
@@ -204,7 +205,7 @@ void SimonSaysWindow::showBestScores() {
 }
 
 void SimonSaysWindow::startGame() {
-    const Settings& s = options();
+    const SimonSaysOptions& s = options().of<SimonSaysOptions>();
     // The flash colour is the first of New Game's draws; the rules make all
     // eleven in their order.
     rules_.newGame(s.SimonItemCount, random());
@@ -413,7 +414,7 @@ void SimonSaysWindow::finishGame() {
 }
 
 void SimonSaysWindow::BestScoreCheck(int score, int n) {
-    Settings& s = options();
+    SimonSaysOptions& s = options().of<SimonSaysOptions>();
     if (!takeBestScore(s, n, score)) return;
     PlaySound(sound(kSoundBest), kSoundWait);
     {

@@ -1,12 +1,15 @@
 #include "games/takeaway/build_a_wall_game.h"
 
+#include "games/takeaway/build_a_wall_options.h"
 #include "games/takeaway/build_a_wall_window.h"
 #include "shell/settings.h"
 
 namespace zorbly {
 
 const GameDescriptor& buildAWallGame() {
-    Settings& values = options();
+    static const TwoSidedFields fields =
+        twoSidedFields(&BuildAWallOptions::WallPlayers, &BuildAWallOptions::WallDifficulty,
+                       &BuildAWallOptions::WallFirst);
     static const GameDescriptor game{
         .number = 4,
         .design = {.objectName = "frmWall",
@@ -27,10 +30,9 @@ const GameDescriptor& buildAWallGame() {
         .launcher = {.column = 0, .row = 3, .tabIndex = 2},
         .standardOptions =
             StandardOptions{"optWall", QT_TRANSLATE_NOOP("zorbly::Games", "Build a Wall Options"),
-                            true, &values.WallPlayers, &values.WallDifficulty, &values.WallFirst},
+                            true, fields},
         .createWindow = [] { return new BuildAWallWindow; },
-        .settings = {twoSidedGameRecord(&Settings::WallPlayers, &Settings::WallDifficulty,
-                                        &Settings::WallFirst)},
+        .settings = {twoSidedGameRecord(fields)},
     };
     return game;
 }

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "games/takeaway/build_a_wall_game.h"
+#include "games/takeaway/build_a_wall_options.h"
 #include "platform/captioned_frame.h"
 #include "platform/fonts.h"
 #include "platform/pacing.h"
@@ -101,7 +102,7 @@ void BuildAWallWindow::showScene(int scene) {
 }
 
 void BuildAWallWindow::startGame() {
-    const Settings& settings = options();
+    const BuildAWallOptions& settings = options().of<BuildAWallOptions>();
     players_ = settings.WallPlayers == 2 ? 2 : 1;
     const bool computerFirst = players_ == 1 && settings.WallFirst == 1;
 

@@ -1,12 +1,15 @@
 #include "games/takeaway/jelly_beans_game.h"
 
+#include "games/takeaway/jelly_beans_options.h"
 #include "games/takeaway/jelly_beans_window.h"
 #include "shell/settings.h"
 
 namespace zorbly {
 
 const GameDescriptor& jellyBeansGame() {
-    Settings& values = options();
+    static const TwoSidedFields fields =
+        twoSidedFields(&JellyBeansOptions::BeansPlayers, &JellyBeansOptions::BeansDifficulty,
+                       &JellyBeansOptions::BeansFirst);
     static const GameDescriptor game{
         .number = 5,
         .design = {.objectName = "frmBeans",
@@ -27,11 +30,9 @@ const GameDescriptor& jellyBeansGame() {
         .launcher = {.column = 0, .row = 4, .tabIndex = 4},
         .standardOptions =
             StandardOptions{"optBeans", QT_TRANSLATE_NOOP("zorbly::Games", "Jelly Beans Options"),
-                            true, &values.BeansPlayers, &values.BeansDifficulty,
-                            &values.BeansFirst},
+                            true, fields},
         .createWindow = [] { return new JellyBeansWindow; },
-        .settings = {twoSidedGameRecord(&Settings::BeansPlayers, &Settings::BeansDifficulty,
-                                        &Settings::BeansFirst)},
+        .settings = {twoSidedGameRecord(fields)},
     };
     return game;
 }

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "games/takeaway/jelly_beans_game.h"
+#include "games/takeaway/jelly_beans_options.h"
 #include "platform/captioned_frame.h"
 #include "platform/fonts.h"
 #include "platform/pacing.h"
@@ -86,7 +87,7 @@ void JellyBeansWindow::prepare() {
 }
 
 void JellyBeansWindow::startGame() {
-    const Settings& settings = options();
+    const JellyBeansOptions& settings = options().of<JellyBeansOptions>();
     players_ = settings.BeansPlayers == 2 ? 2 : 1;
     const bool computerFirst = players_ == 1 && settings.BeansFirst == 1;
 

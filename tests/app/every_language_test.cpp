@@ -25,6 +25,7 @@
 #include "app/game_registry.h"
 #include "app/launcher.h"
 #include "games/memory/best_score_dialog.h"
+#include "games/memory/codebreaker_options.h"
 #include "games/memory/codebreaker_window.h"
 #include "platform/base_path.h"
 #include "platform/file_names.h"
@@ -305,9 +306,9 @@ private slots:
         window.load();
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        options().CodePositions = 4;
-        options().CodeColors = 8;
-        options().CodeRepeat = 1;
+        options().of<CodebreakerOptions>().CodePositions = 4;
+        options().of<CodebreakerOptions>().CodeColors = 8;
+        options().of<CodebreakerOptions>().CodeRepeat = 1;
         window.setRandom(std::make_unique<ScriptedRandom>(std::vector<double>{0.1, 0.1, 0.1, 0.1}));
         QTest::mouseClick(window.cmdNew, Qt::LeftButton);
         QCOMPARE(window.lblName(4)->text(), QString("Grün (N)"));
@@ -351,7 +352,7 @@ private slots:
         QStringList clipped;
         // Codebreaker's message tells whether colours may repeat.
         for (int repeat : {0, 1}) {
-            options().CodeRepeat = repeat;
+            options().of<CodebreakerOptions>().CodeRepeat = repeat;
             clipped << clippedTexts();
         }
         for (const QString& one : clipped) qWarning("%s", qPrintable(one));

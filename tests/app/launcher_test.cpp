@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 // The launcher: one window at a time, and the settings written on the way out.
 
 #include <QAccessible>
@@ -25,6 +27,7 @@
 #include "app/game_registry.h"
 #include "app/launcher.h"
 #include "games/grid/drop_four_game.h"
+#include "games/grid/drop_four_options.h"
 #include "platform/base_path.h"
 #include "platform/help.h"
 #include "platform/pictures.h"
@@ -37,6 +40,12 @@
 using namespace zorbly;
 
 namespace {
+
+// The options of the game that exists only in this test.
+struct ExtraOptions {
+    int players = 1, difficulty = 2, first = 0;
+    bool operator==(const ExtraOptions&) const = default;
+};
 
 using Base = testing::FirstStart;
 
@@ -117,17 +126,32 @@ private slots:
 
     // A game that exists only here, described as every game is: the launcher
     // gives it a button from its descriptor alone, the button opens its
-    // window, its options dialog writes the game's own variables, and the
-    // settings file keeps them in a record after the ten games' ones.
+    // window, its options dialog writes the game's own options, and the
+    // settings file keeps them in a record after the known games' ones.
     void aGameDescribedInItsOwnFolderIsShownAndOpened() {
         Base base;
-        static int players = 1, difficulty = 2, first = 0;
-        const auto own = [](int& variable, int low, int high) {
-            return SettingsField{[&variable](Settings&) -> int& { return variable; }, low, high,
-                                 nullptr};
-        };
+        const GameList& known = allGames();
+        // The next free number, place and keyboard place, so that the test's
+        // game never takes a real game's.
+        int number = 0, row = 0, tab = kLauncherHelpTab;
+        const GameDescriptor* lastInTabOrder = nullptr;
+        for (const GameDescriptor* game : known) {
+            number = std::max(number, game->number);
+            row = std::max(row, game->launcher.row);
+            if (game->launcher.tabIndex > tab) {
+                tab = game->launcher.tabIndex;
+                lastInTabOrder = game;
+            }
+        }
+        const int columnTaken = static_cast<int>(std::count_if(
+            known.begin(), known.end(), [row](const GameDescriptor* g) { return g->launcher.row == row; }));
+        const LauncherPlace place = columnTaken < 2 ? LauncherPlace{columnTaken, row, tab + 1}
+                                                    : LauncherPlace{0, row + 1, tab + 1};
+        ++number;
+        static const TwoSidedFields fields = twoSidedFields(
+            &ExtraOptions::players, &ExtraOptions::difficulty, &ExtraOptions::first);
         static const GameDescriptor extra{
-            .number = 11,
+            .number = number,
             .design = {.objectName = "frmExtra",
                        .caption = "Extra Game",
                        .width = 6000,
@@ -143,11 +167,10 @@ private slots:
                        .messageBack = Qt::white,
                        .plainMessage = false,
                        .sounds = {"uhoh.wav"}},
-            .launcher = {.column = 0, .row = 5, .tabIndex = 12},
-            .standardOptions = StandardOptions{"optExtra", "Extra Game Options", true, &players,
-                                               &difficulty, &first},
+            .launcher = place,
+            .standardOptions = StandardOptions{"optExtra", "Extra Game Options", true, fields},
             .createWindow = [] { return new GameWindow(extra); },
-            .settings = {{{own(players, 1, 2), own(difficulty, 1, 4), own(first, 0, 1)}}},
+            .settings = {twoSidedGameRecord(fields)},
         };
         GameList games = allGames();
         games.push_back(&extra);
@@ -155,10 +178,14 @@ private slots:
         launcher.show();
         QVERIFY(QTest::qWaitForWindowExposed(&launcher));
 
-        QPushButton* button = launcher.cmdChoice.at(11);
+        QPushButton* button = launcher.cmdChoice.at(static_cast<std::size_t>(number));
         QCOMPARE(button->text(), QString("Extra Game"));
         QVERIFY(launcher.rect().contains(button->geometry()));
-        QCOMPARE(launcher.cmdChoice[2]->nextInFocusChain(), button);
+        QCOMPARE(lastInTabOrder != nullptr
+                     ? launcher.cmdChoice.at(static_cast<std::size_t>(lastInTabOrder->number))
+                           ->nextInFocusChain()
+                     : launcher.cmdHelp->nextInFocusChain(),
+                 button);
         // The ten games keep their places.
         QCOMPARE(launcher.cmdChoice[5]->geometry(), twipsRect(2640, 3000, 2055, 615));
 
@@ -177,7 +204,7 @@ private slots:
             QTest::mouseClick(dialog->cmdOK, Qt::LeftButton);
         });
         QTest::mouseClick(game->cmdOptions, Qt::LeftButton);
-        QCOMPARE(difficulty, 4);
+        QCOMPARE(options().of<ExtraOptions>().difficulty, 4);
 
         QTest::mouseClick(game->cmdExit, Qt::LeftButton);
         QVERIFY(launcher.isVisible());
@@ -189,21 +216,20 @@ private slots:
         QFile file(base.ini());
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QList<QByteArray> lines = file.readAll().split('\n');
-        QCOMPARE(lines.size(), 20);  // 18 records, the new one, and the end
-        QCOMPARE(lines[18], QByteArray("1,4,0\r"));
+        // The known games' records, the new one, and the end.
+        const qsizetype records = static_cast<qsizetype>(programSettings().size());
+        QCOMPARE(lines.size(), records + 2);
+        QCOMPARE(lines[records], QByteArray("1,4,0\r"));
 
         // Read back, and from a file written before the game was there,
-        // which leaves the game's variables as they are (at start-up, their
-        // defaults).
+        // which gives the game its defaults.
         const SettingsSchema schema = settingsSchema(games);
-        difficulty = 2;
         Settings read;
         QVERIFY(ReadSettings(schema, base.ini().toStdString(), read).ok());
-        QCOMPARE(difficulty, 4);
-        difficulty = 2;
+        QCOMPARE(read.of<ExtraOptions>().difficulty, 4);
         const std::string older = FormatSettings(programSettings(), Settings{});
         QVERIFY(ParseSettings(schema, older, read).ok());
-        QCOMPARE(difficulty, 2);
+        QCOMPARE(read.of<ExtraOptions>().difficulty, 2);
     }
 
     // Enter presses the focused game button as Space does, and leaving the
@@ -359,7 +385,7 @@ private slots:
         QCOMPARE(finished.at(0).at(0).toInt(), 0);
         Settings stored;
         QVERIFY(ReadSettings(programSettings(), base.ini().toStdString(), stored).ok());
-        QCOMPARE(stored.FourDifficulty, 4);
+        QCOMPARE(stored.of<DropFourOptions>().FourDifficulty, 4);
     }
 
     // The write failed and its box waits for OK; the system's request to end

@@ -16,7 +16,9 @@
 #include <QtTest>
 
 #include "app/launcher.h"
+#include "games/takeaway/build_a_wall_options.h"
 #include "games/takeaway/build_a_wall_window.h"
+#include "games/takeaway/jelly_beans_options.h"
 #include "games/takeaway/jelly_beans_window.h"
 #include "platform/base_path.h"
 #include "platform/pacing.h"
@@ -81,7 +83,7 @@ private slots:
         QFETCH(Way, way);
         QFETCH(QString, then);
         testing::FirstStart start;
-        options().WallPlayers = 2;
+        options().of<BuildAWallOptions>().WallPlayers = 2;
 
         Launcher launcher;
         launcher.show();
@@ -116,8 +118,8 @@ private slots:
         start.env.audio().onPlay = [&](const std::string& name) {
             if (name != "tada.wav") return;
             shownAtTheEnd = wall->message();
-            options().WallPlayers = 1;
-            options().WallFirst = 1;
+            options().of<BuildAWallOptions>().WallPlayers = 1;
+            options().of<BuildAWallOptions>().WallFirst = 1;
             wall->setRandom(std::make_unique<ClockRandom>());
             pressAfterThePause(wall->cmdExit, way);
             pressAfterThePause(wall->findChild<QPushButton*>(then), way);
@@ -164,8 +166,8 @@ private slots:
         QFETCH(QString, press);
         testing::WindowTestEnvironment env;
         options() = Settings{};
-        options().BeansPlayers = 1;
-        options().BeansFirst = 1;
+        options().of<JellyBeansOptions>().BeansPlayers = 1;
+        options().of<JellyBeansOptions>().BeansFirst = 1;
 
         Launcher launcher;
         launcher.show();
@@ -215,9 +217,9 @@ private slots:
     void pressesOnStopHeldThroughTheWinningMoveNeverLeave() {
         testing::WindowTestEnvironment env;
         options() = Settings{};
-        options().WallPlayers = 1;
-        options().WallFirst = 0;
-        options().WallDifficulty = 4;
+        options().of<BuildAWallOptions>().WallPlayers = 1;
+        options().of<BuildAWallOptions>().WallFirst = 0;
+        options().of<BuildAWallOptions>().WallDifficulty = 4;
 
         Launcher launcher;
         launcher.show();

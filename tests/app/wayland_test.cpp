@@ -16,8 +16,10 @@
 #include <QtTest>
 
 #include "app/launcher.h"
+#include "games/grid/drop_four_options.h"
 #include "games/grid/drop_four_window.h"
 #include "games/memory/best_score_dialog.h"
+#include "games/memory/simon_says_options.h"
 #include "platform/base_path.h"
 #include "platform/help.h"
 #include "platform/twips.h"
@@ -90,7 +92,7 @@ private slots:
 
     void theLauncherAGameItsOptionsAndTheHelpRun() {
         Base base;
-        options().FourPlayers = 2;
+        options().of<DropFourOptions>().FourPlayers = 2;
         Launcher launcher;
         launcher.show();
         QVERIFY(QTest::qWaitForWindowExposed(&launcher));
@@ -173,7 +175,7 @@ private slots:
         QVERIFY(seen.modal);
         QVERIFY(seen.exposed);
         QVERIFY(seen.fixedSize);
-        QCOMPARE(options().BestName[4], std::string("Ann"));
+        QCOMPARE(options().of<SimonSaysOptions>().BestName[4], std::string("Ann"));
 
         QTest::mouseClick(game->cmdExit, Qt::LeftButton);
         QTRY_VERIFY(launcher.isVisible());

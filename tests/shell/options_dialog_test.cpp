@@ -11,11 +11,15 @@
 #include "app/game_registry.h"
 #include "games/board/awari_game.h"
 #include "games/board/checkers_game.h"
+#include "games/board/checkers_options.h"
 #include "games/board/reverse_game.h"
+#include "games/board/reverse_options.h"
 #include "games/grid/drop_four_game.h"
 #include "games/grid/row_of_five_game.h"
 #include "games/takeaway/build_a_wall_game.h"
+#include "games/takeaway/build_a_wall_options.h"
 #include "games/takeaway/jelly_beans_game.h"
+#include "games/takeaway/jelly_beans_options.h"
 #include "shell/game_window.h"
 #include "shell/settings.h"
 #include "tests/support/window_test.h"
@@ -111,34 +115,34 @@ private slots:
     void init() { options() = Settings{}; }
 
     void twoPlayersGreysAndEmptiesAndOnePlayerRestores() {
-        options().BeansDifficulty = 3;
-        options().BeansFirst = 1;
+        options().of<JellyBeansOptions>().BeansDifficulty = 3;
+        options().of<JellyBeansOptions>().BeansFirst = 1;
         OptionsDialog dialog(jellyBeansGame());
         dialog.show();
         QVERIFY(dialog.optDiff[2]->isChecked() && dialog.optFirst[1]->isChecked());
 
         QTest::mouseClick(dialog.optPlayer[1], Qt::LeftButton);
-        QCOMPARE(options().BeansPlayers, 2);
+        QCOMPARE(options().of<JellyBeansOptions>().BeansPlayers, 2);
         QVERIFY(noneChecked(dialog.optDiff) && noneChecked(dialog.optFirst));
         QVERIFY(allEnabled(dialog.optDiff, false) && allEnabled(dialog.optFirst, false));
-        QCOMPARE(options().BeansDifficulty, 3);
-        QCOMPARE(options().BeansFirst, 1);
+        QCOMPARE(options().of<JellyBeansOptions>().BeansDifficulty, 3);
+        QCOMPARE(options().of<JellyBeansOptions>().BeansFirst, 1);
 
         QTest::mouseClick(dialog.optPlayer[0], Qt::LeftButton);
-        QCOMPARE(options().BeansPlayers, 1);
+        QCOMPARE(options().of<JellyBeansOptions>().BeansPlayers, 1);
         QVERIFY(allEnabled(dialog.optDiff, true) && allEnabled(dialog.optFirst, true));
         QVERIFY(dialog.optDiff[2]->isChecked() && dialog.optFirst[1]->isChecked());
     }
 
     void storedTwoPlayersShowsTheGreyedGroupsAtOnce() {
-        options().ReversePlayers = 2;
+        options().of<ReverseOptions>().ReversePlayers = 2;
         OptionsDialog dialog(reverseGame());
         QVERIFY(dialog.optPlayer[1]->isChecked());
         QVERIFY(noneChecked(dialog.optDiff) && noneChecked(dialog.optFirst));
         QVERIFY(allEnabled(dialog.optDiff, false));
         QCOMPARE(options(), [] {
             Settings s;
-            s.ReversePlayers = 2;
+            s.of<ReverseOptions>().ReversePlayers = 2;
             return s;
         }());
     }
@@ -154,7 +158,7 @@ private slots:
             dialog->close();
         });
         window.cmdOptions_Click();
-        QCOMPARE(options().WallDifficulty, 4);
+        QCOMPARE(options().of<BuildAWallOptions>().WallDifficulty, 4);
         QTRY_VERIFY(window.optionsDialog() == nullptr);
 
         // The next Options loads the dialog again, showing the stored value.
@@ -229,16 +233,16 @@ private slots:
     }
 
     void checkersHasNoPlayersAndItsGroupsStayEnabled() {
-        options().CheckersDifficulty = 1;
-        options().CheckersFirst = 1;
+        options().of<CheckersOptions>().CheckersDifficulty = 1;
+        options().of<CheckersOptions>().CheckersFirst = 1;
         OptionsDialog dialog(checkersGame());
         dialog.show();
         QVERIFY(dialog.Frame2 == nullptr && dialog.optPlayer[0] == nullptr);
         QVERIFY(dialog.optDiff[0]->isChecked() && dialog.optFirst[1]->isChecked());
         QTest::mouseClick(dialog.optDiff[2], Qt::LeftButton);
         QTest::mouseClick(dialog.optFirst[0], Qt::LeftButton);
-        QCOMPARE(options().CheckersDifficulty, 3);
-        QCOMPARE(options().CheckersFirst, 0);
+        QCOMPARE(options().of<CheckersOptions>().CheckersDifficulty, 3);
+        QCOMPARE(options().of<CheckersOptions>().CheckersFirst, 0);
         QVERIFY(allEnabled(dialog.optDiff, true) && allEnabled(dialog.optFirst, true));
     }
 };

@@ -26,6 +26,19 @@
 #include <vector>
 
 #include "app/game_registry.h"
+#include "games/board/checkers_game.h"
+#include "games/memory/codebreaker_game.h"
+#include "games/takeaway/build_a_wall_game.h"
+#include "games/board/awari_options.h"
+#include "games/board/checkers_options.h"
+#include "games/board/reverse_options.h"
+#include "games/grid/drop_four_options.h"
+#include "games/grid/row_of_five_options.h"
+#include "games/memory/codebreaker_options.h"
+#include "games/memory/concentration_options.h"
+#include "games/memory/simon_says_options.h"
+#include "games/takeaway/build_a_wall_options.h"
+#include "games/takeaway/jelly_beans_options.h"
 #include "platform/file_names.h"
 #include "shell/settings_text.h"
 
@@ -64,25 +77,36 @@ void spit(const fs::path& path, const std::string& content) {
 // back" cannot pass by accident.
 Settings unusualSettings() {
     Settings s;
-    s.ConcPlayers = 2;
-    s.ConcCards = 36;
-    s.SimonItemType = 2;
-    s.SimonItemCount = 7;
+    s.of<ConcentrationOptions>().ConcPlayers = 2;
+    s.of<ConcentrationOptions>().ConcCards = 36;
+    s.of<SimonSaysOptions>().SimonItemType = 2;
+    s.of<SimonSaysOptions>().SimonItemCount = 7;
     for (int n = 2; n <= 9; ++n) {
-        s.AllTimeBestScore[n] = 10 * n;
-        s.AllTimeBestName[n] = "Kid " + std::to_string(n);
+        s.of<SimonSaysOptions>().AllTimeBestScore[n] = 10 * n;
+        s.of<SimonSaysOptions>().AllTimeBestName[n] = "Kid " + std::to_string(n);
     }
-    s.CodePositions = 5;
-    s.CodeColors = 8;
-    s.CodeRepeat = 1;
-    s.WallPlayers = 2, s.WallDifficulty = 3, s.WallFirst = 1;
-    s.BeansPlayers = 2, s.BeansDifficulty = 4, s.BeansFirst = 1;
-    s.AwariPlayers = 2, s.AwariDifficulty = 1, s.AwariFirst = 1;
-    s.FourPlayers = 2, s.FourDifficulty = 3, s.FourFirst = 1;
-    s.FivePlayers = 2, s.FiveDifficulty = 4, s.FiveFirst = 1;
-    s.ReversePlayers = 2, s.ReverseDifficulty = 1, s.ReverseFirst = 1;
-    s.CheckersDifficulty = 4, s.CheckersFirst = 1;
+    s.of<CodebreakerOptions>().CodePositions = 5;
+    s.of<CodebreakerOptions>().CodeColors = 8;
+    s.of<CodebreakerOptions>().CodeRepeat = 1;
+    s.of<BuildAWallOptions>().WallPlayers = 2, s.of<BuildAWallOptions>().WallDifficulty = 3, s.of<BuildAWallOptions>().WallFirst = 1;
+    s.of<JellyBeansOptions>().BeansPlayers = 2, s.of<JellyBeansOptions>().BeansDifficulty = 4, s.of<JellyBeansOptions>().BeansFirst = 1;
+    s.of<AwariOptions>().AwariPlayers = 2, s.of<AwariOptions>().AwariDifficulty = 1, s.of<AwariOptions>().AwariFirst = 1;
+    s.of<DropFourOptions>().FourPlayers = 2, s.of<DropFourOptions>().FourDifficulty = 3, s.of<DropFourOptions>().FourFirst = 1;
+    s.of<RowOfFiveOptions>().FivePlayers = 2, s.of<RowOfFiveOptions>().FiveDifficulty = 4, s.of<RowOfFiveOptions>().FiveFirst = 1;
+    s.of<ReverseOptions>().ReversePlayers = 2, s.of<ReverseOptions>().ReverseDifficulty = 1, s.of<ReverseOptions>().ReverseFirst = 1;
+    s.of<CheckersOptions>().CheckersDifficulty = 4, s.of<CheckersOptions>().CheckersFirst = 1;
     return s;
+}
+
+// The index of a game's first line in the file: the records of the games
+// before it come first.
+std::size_t firstLineOf(const GameDescriptor& game) {
+    std::size_t line = 0;
+    for (const GameDescriptor* other : allGames()) {
+        if (other == &game) return line;
+        line += other->settings.size();
+    }
+    return line;
 }
 
 std::vector<std::string> crlfLines(const std::string& text) {
@@ -132,20 +156,20 @@ TEST_F(SettingsFileTest, WrittenFileHasEighteenCrLfLinesAndReadsBackTheSameValue
         {"every value changed", [](Settings& s) { s = unusualSettings(); }},
         {"lowest values",
          [](Settings& s) {
-             s.ConcCards = 2, s.SimonItemCount = 2, s.CodePositions = 2, s.CodeColors = 2;
-             s.CheckersDifficulty = 1, s.WallDifficulty = 1;
+             s.of<ConcentrationOptions>().ConcCards = 2, s.of<SimonSaysOptions>().SimonItemCount = 2, s.of<CodebreakerOptions>().CodePositions = 2, s.of<CodebreakerOptions>().CodeColors = 2;
+             s.of<CheckersOptions>().CheckersDifficulty = 1, s.of<BuildAWallOptions>().WallDifficulty = 1;
          }},
         {"highest values",
          [](Settings& s) {
-             s.ConcCards = 52, s.SimonItemCount = 9, s.CodePositions = 5, s.CodeColors = 8;
-             s.AllTimeBestScore[9] = 32767, s.FiveDifficulty = 4;
+             s.of<ConcentrationOptions>().ConcCards = 52, s.of<SimonSaysOptions>().SimonItemCount = 9, s.of<CodebreakerOptions>().CodePositions = 5, s.of<CodebreakerOptions>().CodeColors = 8;
+             s.of<SimonSaysOptions>().AllTimeBestScore[9] = 32767, s.of<RowOfFiveOptions>().FiveDifficulty = 4;
          }},
-        {"name with a comma", [](Settings& s) { s.AllTimeBestName[3] = "Ann, Bo,"; }},
-        {"empty name next to a score", [](Settings& s) { s.AllTimeBestScore[4] = 12; }},
+        {"name with a comma", [](Settings& s) { s.of<SimonSaysOptions>().AllTimeBestName[3] = "Ann, Bo,"; }},
+        {"empty name next to a score", [](Settings& s) { s.of<SimonSaysOptions>().AllTimeBestScore[4] = 12; }},
         {"name with double quotes",
-         [](Settings& s) { s.AllTimeBestName[5] = "\"Big\" Al \"\""; s.AllTimeBestName[6] = "\""; }},
-        {"name with surrounding blanks", [](Settings& s) { s.AllTimeBestName[7] = "  Zoe  "; }},
-        {"name in UTF-8", [](Settings& s) { s.AllTimeBestName[8] = "Zoë Ødegård"; }},
+         [](Settings& s) { s.of<SimonSaysOptions>().AllTimeBestName[5] = "\"Big\" Al \"\""; s.of<SimonSaysOptions>().AllTimeBestName[6] = "\""; }},
+        {"name with surrounding blanks", [](Settings& s) { s.of<SimonSaysOptions>().AllTimeBestName[7] = "  Zoe  "; }},
+        {"name in UTF-8", [](Settings& s) { s.of<SimonSaysOptions>().AllTimeBestName[8] = "Zoë Ødegård"; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -154,13 +178,13 @@ TEST_F(SettingsFileTest, WrittenFileHasEighteenCrLfLinesAndReadsBackTheSameValue
         ASSERT_TRUE(WriteSettings(programSettings(), file_, written).ok());
 
         const std::vector<std::string> lines = crlfLines(slurp(file_));
-        EXPECT_EQ(lines.size(), 18u);
+        EXPECT_EQ(lines.size(), programSettings().size());
         for (const std::string& line : lines) {
             EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << line;
         }
 
         Settings read = unusualSettings();
-        read.AllTimeBestName[2] = "something to overwrite";
+        read.of<SimonSaysOptions>().AllTimeBestName[2] = "something to overwrite";
         ASSERT_TRUE(ReadSettings(programSettings(), file_, read).ok());
         EXPECT_EQ(read, written);
     }
@@ -168,21 +192,21 @@ TEST_F(SettingsFileTest, WrittenFileHasEighteenCrLfLinesAndReadsBackTheSameValue
 
 TEST_F(SettingsFileTest, LinesHaveTheDelimitedForm) {
     Settings s;
-    s.WallPlayers = 1, s.WallDifficulty = 3, s.WallFirst = 1;
-    s.AllTimeBestScore[3] = 17, s.AllTimeBestName[3] = "Ann, Bo";
-    s.AllTimeBestScore[4] = 9, s.AllTimeBestName[4] = "say \"hi\"";
-    s.SimonItemType = 1, s.SimonItemCount = 9;
+    s.of<BuildAWallOptions>().WallPlayers = 1, s.of<BuildAWallOptions>().WallDifficulty = 3, s.of<BuildAWallOptions>().WallFirst = 1;
+    s.of<SimonSaysOptions>().AllTimeBestScore[3] = 17, s.of<SimonSaysOptions>().AllTimeBestName[3] = "Ann, Bo";
+    s.of<SimonSaysOptions>().AllTimeBestScore[4] = 9, s.of<SimonSaysOptions>().AllTimeBestName[4] = "say \"hi\"";
+    s.of<SimonSaysOptions>().SimonItemType = 1, s.of<SimonSaysOptions>().SimonItemCount = 9;
     ASSERT_TRUE(WriteSettings(programSettings(), file_, s).ok());
     const std::vector<std::string> lines = crlfLines(slurp(file_));
-    ASSERT_EQ(lines.size(), 18u);
+    ASSERT_EQ(lines.size(), programSettings().size());
     EXPECT_EQ(lines[0], "1,20");
     EXPECT_EQ(lines[1], "1,9");
     EXPECT_EQ(lines[2], "0,\"\"");
     EXPECT_EQ(lines[3], "17,\"Ann, Bo\"");
     EXPECT_EQ(lines[4], "9,\"say \"\"hi\"\"\"");
-    EXPECT_EQ(lines[10], "4,6,0");
-    EXPECT_EQ(lines[11], "1,3,1");
-    EXPECT_EQ(lines[17], "2,0");
+    EXPECT_EQ(lines[firstLineOf(codebreakerGame())], "4,6,0");
+    EXPECT_EQ(lines[firstLineOf(buildAWallGame())], "1,3,1");
+    EXPECT_EQ(lines[firstLineOf(checkersGame())], "2,0");
 }
 
 TEST_F(SettingsFileTest, DeliveredFileReadsAsTheDefaults) {
@@ -200,14 +224,14 @@ TEST_F(SettingsFileTest, ReadingClearsTheBestScoresOfTheRun) {
     Settings s = unusualSettings();
     ASSERT_TRUE(WriteSettings(programSettings(), file_, s).ok());
     for (int n = 2; n <= 9; ++n) {
-        s.BestScore[n] = n;
-        s.BestName[n] = "today";
+        s.of<SimonSaysOptions>().BestScore[n] = n;
+        s.of<SimonSaysOptions>().BestName[n] = "today";
     }
     ASSERT_TRUE(ReadSettings(programSettings(), file_, s).ok());
     for (int n = 2; n <= 9; ++n) {
-        EXPECT_EQ(s.BestScore[n], 0);
-        EXPECT_EQ(s.BestName[n], "");
-        EXPECT_EQ(s.AllTimeBestScore[n], 10 * n);
+        EXPECT_EQ(s.of<SimonSaysOptions>().BestScore[n], 0);
+        EXPECT_EQ(s.of<SimonSaysOptions>().BestName[n], "");
+        EXPECT_EQ(s.of<SimonSaysOptions>().AllTimeBestScore[n], 10 * n);
     }
 }
 
@@ -224,13 +248,13 @@ TEST_F(SettingsFileTest, OverlongNamesAreCutSoTheFileStaysReadable) {
     Settings s;
     std::string longName;
     for (int i = 0; i < 3000; ++i) longName += "é\"";  // 3 bytes, 4 once written
-    for (int n = 2; n <= 9; ++n) s.AllTimeBestName[n] = longName;
+    for (int n = 2; n <= 9; ++n) s.of<SimonSaysOptions>().AllTimeBestName[n] = longName;
     ASSERT_TRUE(WriteSettings(programSettings(), file_, s).ok());
     EXPECT_LT(fs::file_size(file_), kMaxSettingsFileSize);
 
     Settings read;
     ASSERT_TRUE(ReadSettings(programSettings(), file_, read).ok());
-    const std::string& name = read.AllTimeBestName[9];
+    const std::string& name = read.of<SimonSaysOptions>().AllTimeBestName[9];
     EXPECT_LE(name.size(), kMaxNameLength);
     EXPECT_GT(name.size(), kMaxNameLength - 3);
     EXPECT_EQ(longName.compare(0, name.size(), name), 0);
@@ -273,12 +297,12 @@ TEST(ParseSettingsTest, AcceptsTheFormInAllItsLooseness) {
         Settings s;
         const SettingsResult result = ParseSettings(programSettings(), c.text, s);
         ASSERT_TRUE(result.ok()) << result.error;
-        EXPECT_EQ(s.ConcCards, 2) << "3 rounded down to even";
-        EXPECT_EQ(s.AllTimeBestScore[2], 5);
-        EXPECT_EQ(s.AllTimeBestName[2], "A, B");
-        EXPECT_EQ(s.WallDifficulty, 3);
-        EXPECT_EQ(s.WallFirst, 1);
-        EXPECT_EQ(s.CheckersFirst, 1);
+        EXPECT_EQ(s.of<ConcentrationOptions>().ConcCards, 2) << "3 rounded down to even";
+        EXPECT_EQ(s.of<SimonSaysOptions>().AllTimeBestScore[2], 5);
+        EXPECT_EQ(s.of<SimonSaysOptions>().AllTimeBestName[2], "A, B");
+        EXPECT_EQ(s.of<BuildAWallOptions>().WallDifficulty, 3);
+        EXPECT_EQ(s.of<BuildAWallOptions>().WallFirst, 1);
+        EXPECT_EQ(s.of<CheckersOptions>().CheckersFirst, 1);
     }
 }
 
@@ -289,10 +313,10 @@ TEST(ParseSettingsTest, NamesWrittenByHandWithoutQuotesOrWithCrLfInside) {
     text += "4,6,0\r\n1,2,0\r\n1,2,0\r\n1,2,0\r\n1,2,0\r\n1,2,0\r\n1,2,0\r\n2,0\r\n";
     const SettingsResult result = ParseSettings(programSettings(), text, s);
     ASSERT_TRUE(result.ok()) << result.error;
-    EXPECT_EQ(s.AllTimeBestName[2], "Bo Bo");
-    EXPECT_EQ(s.AllTimeBestName[3], "");
-    EXPECT_EQ(s.AllTimeBestName[4], "two\r\nlines");
-    EXPECT_EQ(s.CodeColors, 6);
+    EXPECT_EQ(s.of<SimonSaysOptions>().AllTimeBestName[2], "Bo Bo");
+    EXPECT_EQ(s.of<SimonSaysOptions>().AllTimeBestName[3], "");
+    EXPECT_EQ(s.of<SimonSaysOptions>().AllTimeBestName[4], "two\r\nlines");
+    EXPECT_EQ(s.of<CodebreakerOptions>().CodeColors, 6);
 }
 
 TEST(ParseSettingsTest, BringsValuesIntoRange) {
@@ -330,10 +354,10 @@ TEST(ParseSettingsTest, BringsValuesIntoRange) {
         Settings s;
         const SettingsResult result = ParseSettings(programSettings(), c.text, s);
         ASSERT_TRUE(result.ok()) << result.error;
-        const std::vector<int> got{s.ConcPlayers,   s.ConcCards,   s.SimonItemType, s.SimonItemCount,
-                                   s.AllTimeBestScore[2], s.CodePositions, s.CodeColors, s.CodeRepeat,
-                                   s.WallPlayers,   s.WallDifficulty, s.WallFirst, s.CheckersDifficulty,
-                                   s.CheckersFirst};
+        const std::vector<int> got{s.of<ConcentrationOptions>().ConcPlayers,   s.of<ConcentrationOptions>().ConcCards,   s.of<SimonSaysOptions>().SimonItemType, s.of<SimonSaysOptions>().SimonItemCount,
+                                   s.of<SimonSaysOptions>().AllTimeBestScore[2], s.of<CodebreakerOptions>().CodePositions, s.of<CodebreakerOptions>().CodeColors, s.of<CodebreakerOptions>().CodeRepeat,
+                                   s.of<BuildAWallOptions>().WallPlayers,   s.of<BuildAWallOptions>().WallDifficulty, s.of<BuildAWallOptions>().WallFirst, s.of<CheckersOptions>().CheckersDifficulty,
+                                   s.of<CheckersOptions>().CheckersFirst};
         EXPECT_EQ(got, c.expected);
     }
 }
@@ -345,7 +369,7 @@ TEST_F(SettingsFileTest, OutOfRangeValuesAreNotWrittenBackOnReading) {
     spit(file_, text);
     Settings s;
     ASSERT_TRUE(ReadSettings(programSettings(), file_, s).ok());
-    EXPECT_EQ(s.ConcCards, 52);
+    EXPECT_EQ(s.of<ConcentrationOptions>().ConcCards, 52);
     EXPECT_EQ(slurp(file_), text);
 }
 
@@ -353,6 +377,7 @@ TEST_F(SettingsFileTest, OutOfRangeValuesAreNotWrittenBackOnReading) {
 
 TEST_F(SettingsFileTest, UnreadableFilesAreReportedAndChangeNothing) {
     const std::string good = FormatSettings(programSettings(), unusualSettings());
+    const std::size_t records = programSettings().size();
     std::string sevenLines;
     for (std::size_t at = 0, line = 0; line < 7; ++line) {
         const std::size_t end = good.find("\r\n", at) + 2;
@@ -410,9 +435,11 @@ TEST_F(SettingsFileTest, UnreadableFilesAreReportedAndChangeNothing) {
          good.substr(0, good.find("\r\n")) + "," + good.substr(good.find("\r\n") + 2),
          "value 3 on line 1 is one more than its record holds (2): \"2\"."},
         {"a line after the last record", true, good + "9,9,9\r\nleft over\r\n",
-         "line 19 comes after the last of the 18 records: \"9,9,9\"."},
+         "line " + std::to_string(records + 1) + " comes after the last of the " +
+             std::to_string(records) + " records: \"9,9,9\"."},
         {"a line after blank lines after the last record", true, good + "\r\n\r\nleft over",
-         "line 21 comes after the last of the 18 records: \"left over\"."},
+         "line " + std::to_string(records + 3) + " comes after the last of the " +
+             std::to_string(records) + " records: \"left over\"."},
         {"a huge file", true, good + std::string(kMaxSettingsFileSize, '\n'),
          "it is larger than 64 KiB, far more than a settings file holds."},
     };
@@ -454,7 +481,8 @@ TEST_F(SettingsFileTest, ALinkToNothingIsNamedWithWhereItPoints) {
 TEST_F(SettingsFileTest, AShorterFileKeepsItsRecordsAndTakesDefaultsForTheMissingOnes) {
     const std::vector<std::string> given = crlfLines(FormatSettings(programSettings(), unusualSettings()));
     const std::vector<std::string> defaults = crlfLines(FormatSettings(programSettings(), Settings{}));
-    ASSERT_EQ(given.size(), 18u);
+    const std::size_t records = programSettings().size();
+    ASSERT_EQ(given.size(), records);
     const auto firstLines = [&](std::size_t count) {
         std::string text;
         for (std::size_t i = 0; i < count; ++i) text += given[i] + "\r\n";
@@ -471,8 +499,9 @@ TEST_F(SettingsFileTest, AShorterFileKeepsItsRecordsAndTakesDefaultsForTheMissin
         {"one record", firstLines(1), 1},
         {"seven records and blank lines", firstLines(7) + "\r\n\r\n", 7},
         {"the best scores and no game", firstLines(10), 10},
-        {"one record short", firstLines(17), 17},
-        {"one record short, no line end", firstLines(17).substr(0, firstLines(17).size() - 2), 17},
+        {"one record short", firstLines(records - 1), records - 1},
+        {"one record short, no line end",
+         firstLines(records - 1).substr(0, firstLines(records - 1).size() - 2), records - 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -481,7 +510,7 @@ TEST_F(SettingsFileTest, AShorterFileKeepsItsRecordsAndTakesDefaultsForTheMissin
         const SettingsResult result = ReadSettings(programSettings(), file_, s);
         ASSERT_TRUE(result.ok()) << result.error;
         std::string expected;
-        for (std::size_t i = 0; i < 18; ++i) {
+        for (std::size_t i = 0; i < records; ++i) {
             expected += (i < c.kept ? given[i] : defaults[i]) + "\r\n";
         }
         EXPECT_EQ(FormatSettings(programSettings(), s), expected);
@@ -684,8 +713,8 @@ std::string withFileSizeLimit(rlim_t limit, const std::function<std::string()>& 
 // the blocks the old file has is rewritten there.
 TEST_F(SettingsFileTest, AFullDiskStillTakesSettingsThatFitTheOldFilesBlocks) {
     Settings longer = unusualSettings();
-    longer.AllTimeBestName[9] = std::string(kMaxNameLength, 'z');
-    for (int n = 2; n < 9; ++n) longer.AllTimeBestName[n] = std::string(kMaxNameLength, 'y');
+    longer.of<SimonSaysOptions>().AllTimeBestName[9] = std::string(kMaxNameLength, 'z');
+    for (int n = 2; n < 9; ++n) longer.of<SimonSaysOptions>().AllTimeBestName[n] = std::string(kMaxNameLength, 'y');
     const struct {
         const char* what;
         Settings next;
@@ -766,7 +795,7 @@ TEST_F(SettingsFileTest, ARewriteInPlaceThatFailsPartWayLeavesTheOldFile) {
     const auto all = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                      fs::perms::group_write | fs::perms::others_read | fs::perms::others_write;
     Settings longer = unusualSettings();
-    longer.AllTimeBestName[9] = std::string(300, 'z');
+    longer.of<SimonSaysOptions>().AllTimeBestName[9] = std::string(300, 'z');
     const std::string path = file_.string();
     const std::size_t oldSize = FormatSettings(programSettings(), unusualSettings()).size();
     const struct {

@@ -5,6 +5,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "games/board/awari_options.h"
 #include "platform/palette.h"
 #include "platform/surface.h"
 #include "shell/board_cursor.h"
@@ -90,9 +91,9 @@ private:
 private slots:
     void init() {
         options() = Settings{};
-        options().AwariPlayers = 1;
-        options().AwariDifficulty = 4;
-        options().AwariFirst = 0;
+        options().of<AwariOptions>().AwariPlayers = 1;
+        options().of<AwariOptions>().AwariDifficulty = 4;
+        options().of<AwariOptions>().AwariFirst = 0;
         QVERIFY(openWindow());
         script({});
     }
@@ -141,7 +142,7 @@ private slots:
         QFETCH(int, players);
         QFETCH(int, player);
         QFETCH(int, pit);
-        options().AwariPlayers = players;
+        options().of<AwariOptions>().AwariPlayers = players;
         const Pits position{2, 2, 2, 2, 0, 2, 2, 0, 2, 2, 2, 2};
         newGameAt(position);
         if (player == 2) {
@@ -162,7 +163,7 @@ private slots:
     }
 
     void aSowingShowsEachSeedWithItsBubble() {
-        options().AwariPlayers = 2;
+        options().of<AwariOptions>().AwariPlayers = 2;
         // Pit 11's three seeds go to 12, 1 and 2; pit 2 then faces the
         // emptied pit 11, so player 1 captures its 3 + 1.
         newGameAt({1, 3, 0, 0, 0, 0, 0, 0, 0, 0, 3, 1});
@@ -212,7 +213,7 @@ private slots:
         QFETCH(int, player);
         QFETCH(QString, score1);
         QFETCH(QString, score2);
-        options().AwariPlayers = 2;
+        options().of<AwariOptions>().AwariPlayers = 2;
         // Player 1's pits 9 and 12 and player 2's pit 4 each sow one seed
         // into an empty pit that faces an empty pit.
         newGameAt({0, 0, 0, 1, 0, 1, 1, 0, 1, 0, 0, 1}, 3, 5);
@@ -224,7 +225,7 @@ private slots:
     }
 
     void theEleventhSeedRedrawsThePitSmall() {
-        options().AwariPlayers = 2;
+        options().of<AwariOptions>().AwariPlayers = 2;
         // Pit 8's seed is pit 9's eleventh; pit 4 opposite holds seeds, so
         // nothing is captured.
         newGameAt({0, 0, 0, 1, 0, 0, 0, 1, 10, 1, 1, 1});
@@ -245,7 +246,7 @@ private slots:
     }
 
     void seedsPastTheFifteenthAreCountedButNotDrawn() {
-        options().AwariPlayers = 2;
+        options().of<AwariOptions>().AwariPlayers = 2;
         newGameAt({0, 0, 0, 1, 0, 0, 0, 1, 15, 1, 1, 1});
         const QImage full = seeds(9)->snapshot();
         QCOMPARE(slotColour(9, 15, true), paletteColor(9));
@@ -282,8 +283,8 @@ private slots:
     }
 
     void aComputerThatBeginsSowsBeforeTheChild() {
-        options().AwariFirst = 1;
-        options().AwariDifficulty = 1;
+        options().of<AwariOptions>().AwariFirst = 1;
+        options().of<AwariOptions>().AwariDifficulty = 1;
         // All pits 1; the random pick lands on pit 1, whose seed goes to 2.
         std::vector<double> draws = startDraws(10, {1, 1, 1, 1, 1, 1});
         draws.insert(draws.end(), {0.0, 0.0});
@@ -319,7 +320,7 @@ private slots:
         QFETCH(int, captured1);
         QFETCH(int, captured2);
         QFETCH(QString, message);
-        options().AwariPlayers = players;
+        options().of<AwariOptions>().AwariPlayers = players;
         // Seeds left on the board count for nobody.
         newGameAt({0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 6}, captured1, captured2);
         clickPit(7);
@@ -362,7 +363,7 @@ private slots:
     }
 
     void twoPlayersTakeTurns() {
-        options().AwariPlayers = 2;
+        options().of<AwariOptions>().AwariPlayers = 2;
         script(startDraws(11, {2, 2, 2, 2, 2, 2}));
         QTest::mouseClick(window_->cmdNew, Qt::LeftButton);
         QCOMPARE(window_->lblPlayer[0]->text(), QString("Player 1"));
@@ -393,9 +394,9 @@ private slots:
         QFETCH(int, difficulty);
         QFETCH(int, first);
         QFETCH(double, chance);
-        options().AwariPlayers = players;
-        options().AwariDifficulty = difficulty;
-        options().AwariFirst = first;
+        options().of<AwariOptions>().AwariPlayers = players;
+        options().of<AwariOptions>().AwariDifficulty = difficulty;
+        options().of<AwariOptions>().AwariFirst = first;
         for (std::uint64_t game = 1; game <= 5; ++game) {
             const QByteArray trace = QByteArray::number(game);
             window_->setRandom(std::make_unique<ClockRandom>(game));
@@ -453,7 +454,7 @@ private slots:
     }
 
     void aDoubleClickIsOneMove() {
-        options().AwariPlayers = 2;
+        options().of<AwariOptions>().AwariPlayers = 2;
         newGameAt({1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
         const QPoint centre = seeds(8)->mapTo(window_.get(), seeds(8)->rect().center());
         QTest::mouseDClick(window_->windowHandle(), Qt::LeftButton, Qt::NoModifier, centre);
@@ -507,7 +508,7 @@ private slots:
         QFETCH(QStringList, told);
         QFETCH(QStringList, sounded);
         QFETCH(QString, cursorTop);
-        options().AwariPlayers = players;
+        options().of<AwariOptions>().AwariPlayers = players;
         Pits pitsAtStart{};
         std::copy(position.begin(), position.end(), pitsAtStart.begin());
         newGameAt(pitsAtStart);

@@ -5,6 +5,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "games/board/checkers_options.h"
 #include "games/board/checkers_player.h"
 #include "platform/palette.h"
 #include "platform/twips.h"
@@ -234,8 +235,8 @@ private:
 private slots:
     void init() {
         options() = Settings{};
-        options().CheckersDifficulty = 4;
-        options().CheckersFirst = 0;
+        options().of<CheckersOptions>().CheckersDifficulty = 4;
+        options().of<CheckersOptions>().CheckersFirst = 0;
         QVERIFY(openWindow());
         // No draw is expected unless a test scripts it.
         script({});
@@ -444,7 +445,7 @@ private slots:
     }
 
     void theComputerCanOpen() {
-        options().CheckersFirst = 1;
+        options().of<CheckersOptions>().CheckersFirst = 1;
         ShownLog log(window(), audio());
         // The first safe step of the scan on the opening board, 68 to 57.
         script({0.5, 0.0});
@@ -460,8 +461,8 @@ private slots:
 
     void aComputerThatCannotOpenGivesUp() {
         // Easiest, and every one of the 300 random draws misses.
-        options().CheckersFirst = 1;
-        options().CheckersDifficulty = 1;
+        options().of<CheckersOptions>().CheckersFirst = 1;
+        options().of<CheckersOptions>().CheckersDifficulty = 1;
         std::vector<double> draws{0.0};
         draws.insert(draws.end(), kCheckersRandomTries, drawOfSquare(1));
         script(draws);
@@ -497,7 +498,7 @@ private slots:
         QFETCH(QList<int>, presses);
         QFETCH(QStringList, played);
         QFETCH(QString, result);
-        options().CheckersDifficulty = board < 0 ? 1 : 4;
+        options().of<CheckersOptions>().CheckersDifficulty = board < 0 ? 1 : 4;
         newGame();
         if (board >= 0) {
             setPosition(kEndings[static_cast<std::size_t>(board)]);

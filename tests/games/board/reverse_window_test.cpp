@@ -5,6 +5,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "games/board/reverse_options.h"
 #include "games/board/reverse_player.h"
 #include "platform/surface.h"
 #include "shell/board_cursor.h"
@@ -61,9 +62,9 @@ private:
 private slots:
     void init() {
         options() = Settings{};
-        options().ReversePlayers = 1;
-        options().ReverseDifficulty = 4;
-        options().ReverseFirst = 0;
+        options().of<ReverseOptions>().ReversePlayers = 1;
+        options().of<ReverseOptions>().ReverseDifficulty = 4;
+        options().of<ReverseOptions>().ReverseFirst = 0;
         QVERIFY(openWindow());
         // No draw is expected unless a test scripts it.
         script({});
@@ -115,7 +116,7 @@ private slots:
     }
 
     void theComputerRepliesAfterTheChildsMove() {
-        options().ReverseDifficulty = 1;
+        options().of<ReverseOptions>().ReverseDifficulty = 1;
         newGame();
         MessageLog log(window_->lblMessage);
         // After red takes row 3 column 4 the computer's random pick lands on
@@ -182,7 +183,7 @@ private slots:
     }
 
     void aComputerThatBeginsPlaysTheOpeningMove() {
-        options().ReverseFirst = 1;
+        options().of<ReverseOptions>().ReverseFirst = 1;
         ReverseRules opening;
         opening.newGame();
         script(scoreDraws(opening));
@@ -211,7 +212,7 @@ private slots:
         QFETCH(int, players);
         QFETCH(bool, redAhead);
         QFETCH(QString, message);
-        options().ReversePlayers = players;
+        options().of<ReverseOptions>().ReversePlayers = players;
         newGame();
         // Twenty discs of the leading colour against fifteen.
         if (redAhead) {
@@ -262,7 +263,7 @@ private slots:
     }
 
     void twoPlayersBothKeepThePassButton() {
-        options().ReversePlayers = 2;
+        options().of<ReverseOptions>().ReversePlayers = 2;
         QTest::mouseClick(window_->cmdNew, Qt::LeftButton);
         QCOMPARE(window_->lblPlayer[0]->text(), QString("Player 1"));
         QCOMPARE(window_->lblPlayer[1]->text(), QString("Player 2"));
@@ -303,7 +304,7 @@ private slots:
         QFETCH(QPoint, point);
         QFETCH(int, row);
         QFETCH(int, column);
-        options().ReversePlayers = 2;
+        options().of<ReverseOptions>().ReversePlayers = 2;
         newGame();
         // The corners are legal for red beside its discs at row 2 column 2
         // and row 7 column 7; those squares themselves are occupied and would
@@ -321,7 +322,7 @@ private slots:
     }
 
     void aDoubleClickIsOneMove() {
-        options().ReversePlayers = 2;
+        options().of<ReverseOptions>().ReversePlayers = 2;
         newGame();
         // Through the window system, as a real mouse reaches the board.
         QTest::mouseDClick(window_->windowHandle(), Qt::LeftButton, Qt::NoModifier,
@@ -352,8 +353,8 @@ private slots:
     void aComputerThatCannotOpenPassesToTheChild() {
         // Easiest, with every one of the 150 random picks on a corner that
         // closes nothing, and a 151st drawn but not tested.
-        options().ReverseFirst = 1;
-        options().ReverseDifficulty = 1;
+        options().of<ReverseOptions>().ReverseFirst = 1;
+        options().of<ReverseOptions>().ReverseDifficulty = 1;
         ReverseRules opening;
         opening.newGame();
         std::vector<double> draws{0.0};
@@ -374,7 +375,7 @@ private slots:
     // Two children finish a board with the keys alone; the names tell it.
     void keysAlonePlayToTheEndReadByTheNames() {
         testing::AccessibleLog log;
-        options().ReversePlayers = 2;
+        options().of<ReverseOptions>().ReversePlayers = 2;
         newGame();
         setPosition({"RRRRRRRR", "RRRRRRRR", "BBBBBBBB", "BBBBBBBB", "BBBBBBBB", "RRRRRRRR",
                      "BRRRRRBR", "BBBBBB.."});
@@ -429,7 +430,7 @@ private slots:
     // its disc.
     void theComputersMoveIsToldWhereItWent() {
         testing::AccessibleLog log;
-        options().ReverseDifficulty = 1;
+        options().of<ReverseOptions>().ReverseDifficulty = 1;
         newGame();
         QVERIFY(tabTo(window_->cursor()));
         // As with the mouse: after row 3, column 4 the computer's pick lands

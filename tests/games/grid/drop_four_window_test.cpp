@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "games/grid/drop_four_options.h"
 #include "platform/surface.h"
 #include "platform/twips.h"
 #include "shell/board_cursor.h"
@@ -75,9 +76,9 @@ private:
         return board->hasFocus() ? board : nullptr;
     }
     void setOptions(int players, int difficulty, int first) {
-        options().FourPlayers = players;
-        options().FourDifficulty = difficulty;
-        options().FourFirst = first;
+        options().of<DropFourOptions>().FourPlayers = players;
+        options().of<DropFourOptions>().FourDifficulty = difficulty;
+        options().of<DropFourOptions>().FourFirst = first;
     }
 
 private slots:

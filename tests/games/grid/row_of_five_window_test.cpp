@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "games/grid/row_of_five_options.h"
 #include "platform/surface.h"
 #include "platform/twips.h"
 #include "shell/board_cursor.h"
@@ -96,9 +97,9 @@ private:
     QString messageAtEnd_;
 
     void setOptions(int players, int difficulty, int first) {
-        options().FivePlayers = players;
-        options().FiveDifficulty = difficulty;
-        options().FiveFirst = first;
+        options().of<RowOfFiveOptions>().FivePlayers = players;
+        options().of<RowOfFiveOptions>().FiveDifficulty = difficulty;
+        options().of<RowOfFiveOptions>().FiveFirst = first;
     }
     void newGame() { QTest::mouseClick(window().cmdNew, Qt::LeftButton); }
     void press(QPoint cell) {
@@ -229,7 +230,7 @@ private slots:
     void marksShowInTheirCellsAndTheTurnAlternates() {
         // Who goes first is a choice of the one-player game only: with two
         // players the computer opens nothing, whatever is stored.
-        options().FiveFirst = 1;
+        options().of<RowOfFiveOptions>().FiveFirst = 1;
         newGame();
         QCOMPARE(window().rules().MarkCount(), 0);
         QCOMPARE(window().lblPlayer[0]->text(), QString("Player 1"));

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "games/memory/concentration_window.h"
+#include "games/memory/concentration_options.h"
 #include "shell/board_cursor.h"
 #include "shell/settings.h"
 #include "tests/support/window_test.h"
@@ -17,8 +18,8 @@ using namespace zorbly;
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     testing::WindowTestEnvironment env;
-    options().ConcCards = 4;
-    options().ConcPlayers = 1;
+    options().of<ConcentrationOptions>().ConcCards = 4;
+    options().of<ConcentrationOptions>().ConcPlayers = 1;
     ConcentrationWindow window;
     window.load();
     window.show();

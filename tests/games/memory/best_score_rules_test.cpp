@@ -7,7 +7,7 @@ namespace {
 
 // One finished game through the whole check: the name is asked for only
 // after a new best since start, and the all-time table is looked at only then.
-bool finish(Settings& s, int n, int score, const std::string& typed) {
+bool finish(SimonSaysOptions& s, int n, int score, const std::string& typed) {
     if (!takeBestScore(s, n, score)) return false;
     storeBestName(s, n, typed);
     takeAllTimeBest(s, n, score);
@@ -38,12 +38,12 @@ TEST(BestScoreRulesTest, BestAndAllTimeTablesFollowEachGame) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Settings s;
+        SimonSaysOptions s;
         s.BestScore[5] = c.best;
         s.BestName[5] = c.bestName;
         s.AllTimeBestScore[5] = c.allTime;
         s.AllTimeBestName[5] = c.allTimeName;
-        Settings others = s;
+        SimonSaysOptions others = s;
         EXPECT_EQ(finish(s, 5, c.score, "  Ann "), c.asks);
         EXPECT_EQ(s.BestScore[5], c.bestAfter);
         EXPECT_EQ(s.BestName[5], c.bestNameAfter);

@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 
+#include "games/memory/codebreaker_options.h"
 #include "platform/palette.h"
 #include "platform/random.h"
 #include "platform/twips.h"
@@ -35,9 +36,9 @@ private:
     // A game whose code is the given colour numbers (repeats on, so each
     // peg takes one draw).
     void newGame(std::vector<int> code, int colors = 6) {
-        options().CodePositions = static_cast<int>(code.size());
-        options().CodeColors = colors;
-        options().CodeRepeat = 1;
+        options().of<CodebreakerOptions>().CodePositions = static_cast<int>(code.size());
+        options().of<CodebreakerOptions>().CodeColors = colors;
+        options().of<CodebreakerOptions>().CodeRepeat = 1;
         auto random = std::make_unique<ScriptedRandom>();
         for (int c : code) random->push((c - 0.5) / colors);
         window().setRandom(std::move(random));
@@ -253,7 +254,7 @@ private slots:
         QCOMPARE(pegShown(21, 5), paletteColor(15));
 
         // Fewer places chosen in the options: the old board shows unchanged.
-        options().CodePositions = 2;
+        options().of<CodebreakerOptions>().CodePositions = 2;
         window().repaint();
         QCOMPARE(window().shpGuess(1)->width(), width);
         QCOMPARE(pegShown(1, 5), kRed);
@@ -263,8 +264,8 @@ private slots:
     }
 
     void optionsShowAtTheNextNewGame() {
-        options().CodeRepeat = 0;
-        options().CodeColors = 8;
+        options().of<CodebreakerOptions>().CodeRepeat = 0;
+        options().of<CodebreakerOptions>().CodeColors = 8;
         window().cmdExit->click();  // leaves; load again as the launcher would
         window_ = std::make_unique<CodebreakerWindow>();
         window().load();

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "games/memory/concentration_options.h"
 #include "platform/pacing.h"
 #include "platform/palette.h"
 #include "platform/random.h"
@@ -68,8 +69,8 @@ private:
 
 
     void newGame(int cards, int players, double colour = 0.0, double hatch = 0.0) {
-        options().ConcCards = cards;
-        options().ConcPlayers = players;
+        options().of<ConcentrationOptions>().ConcCards = cards;
+        options().of<ConcentrationOptions>().ConcPlayers = players;
         window().setRandom(unshuffled(cards, colour, hatch));
         QTest::mouseClick(window().cmdNew, Qt::LeftButton);
         QCOMPARE(window().GameRunning, 1);
@@ -83,7 +84,7 @@ private:
 
 private slots:
     void init() {
-        options().ConcPlayers = 1;
+        options().of<ConcentrationOptions>().ConcPlayers = 1;
         QVERIFY(openWindow());
     }
     void cleanup() {
@@ -331,7 +332,7 @@ private slots:
 
     void keysAlonePlayAMatchAndAMissReadByTheNames() {
         testing::AccessibleLog log;
-        options().ConcCards = 6;
+        options().of<ConcentrationOptions>().ConcCards = 6;
         window().setRandom(unshuffled(6));
         window().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window()));

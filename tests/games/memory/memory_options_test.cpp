@@ -16,8 +16,11 @@
 
 #include "app/game_registry.h"
 #include "games/memory/codebreaker_game.h"
+#include "games/memory/codebreaker_options.h"
 #include "games/memory/concentration_game.h"
+#include "games/memory/concentration_options.h"
 #include "games/memory/simon_says_game.h"
+#include "games/memory/simon_says_options.h"
 #include "platform/spin_button.h"
 #include "shell/game_window.h"
 #include "shell/settings.h"
@@ -91,10 +94,10 @@ private slots:
     }
 
     void loadShowsTheStoredValues() {
-        options().SimonItemType = 2;
-        options().SimonItemCount = 7;
-        options().ConcPlayers = 2;
-        options().ConcCards = 36;
+        options().of<SimonSaysOptions>().SimonItemType = 2;
+        options().of<SimonSaysOptions>().SimonItemCount = 7;
+        options().of<ConcentrationOptions>().ConcPlayers = 2;
+        options().of<ConcentrationOptions>().ConcCards = 36;
         SimonOptionsDialog simon;
         QVERIFY(simon.optType[2]->isChecked());
         QCOMPARE(simon.lblNumber->text(), QString("7"));
@@ -104,8 +107,8 @@ private slots:
 
         QTest::mouseClick(simon.optType[1], Qt::LeftButton);
         QTest::mouseClick(conc.optPlayer[0], Qt::LeftButton);
-        QCOMPARE(options().SimonItemType, 1);
-        QCOMPARE(options().ConcPlayers, 1);
+        QCOMPARE(options().of<SimonSaysOptions>().SimonItemType, 1);
+        QCOMPARE(options().of<ConcentrationOptions>().ConcPlayers, 1);
     }
 
     void spinButtonsStepAndStopAtTheirBounds_data() {
@@ -126,8 +129,8 @@ private slots:
         QFETCH(bool, up);
         QFETCH(int, presses);
         QFETCH(QStringList, shown);
-        options().SimonItemCount = start;
-        options().ConcCards = start;
+        options().of<SimonSaysOptions>().SimonItemCount = start;
+        options().of<ConcentrationOptions>().ConcCards = start;
         std::unique_ptr<OptionsDialogBase> dialog(
             (simon ? simonSaysGame() : concentrationGame()).createOwnOptions(nullptr));
         dialog->show();
@@ -144,8 +147,8 @@ private slots:
         }
         QCOMPARE(reported.count(), presses);
         QCOMPARE(seen, shown);
-        QCOMPARE(simon ? options().SimonItemCount : options().ConcCards, shown.last().toInt());
-        QCOMPARE(simon ? options().ConcCards : options().SimonItemCount, start);
+        QCOMPARE(simon ? options().of<SimonSaysOptions>().SimonItemCount : options().of<ConcentrationOptions>().ConcCards, shown.last().toInt());
+        QCOMPARE(simon ? options().of<ConcentrationOptions>().ConcCards : options().of<SimonSaysOptions>().SimonItemCount, start);
     }
 
     // Tab reaches each arrow; on either, the keys step the number as the
@@ -165,8 +168,8 @@ private slots:
         QFETCH(int, start);
         QFETCH(QString, keys);
         QFETCH(QStringList, shown);
-        options().SimonItemCount = start;
-        options().ConcCards = start;
+        options().of<SimonSaysOptions>().SimonItemCount = start;
+        options().of<ConcentrationOptions>().ConcCards = start;
         std::unique_ptr<OptionsDialogBase> dialog(
             (simon ? simonSaysGame() : concentrationGame()).createOwnOptions(nullptr));
         dialog->show();
@@ -196,15 +199,15 @@ private slots:
             seen << label->text();
         }
         QCOMPARE(seen, shown);
-        QCOMPARE(simon ? options().SimonItemCount : options().ConcCards, shown.last().toInt());
+        QCOMPARE(simon ? options().of<SimonSaysOptions>().SimonItemCount : options().of<ConcentrationOptions>().ConcCards, shown.last().toInt());
     }
 
     // Tab into a frame of option buttons lands on its checked button, and
     // the arrow keys then move the choice.
     void tabLandsOnTheCheckedOption() {
-        options().CodePositions = 3;
-        options().CodeColors = 6;
-        options().CodeRepeat = 1;
+        options().of<CodebreakerOptions>().CodePositions = 3;
+        options().of<CodebreakerOptions>().CodeColors = 6;
+        options().of<CodebreakerOptions>().CodeRepeat = 1;
         CodeOptionsDialog dialog;
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
@@ -221,7 +224,7 @@ private slots:
 
         dialog.optColors[4]->setFocus(Qt::TabFocusReason);
         QTest::keyClick(dialog.optColors[4], Qt::Key_Down);
-        QCOMPARE(options().CodeColors, 7);
+        QCOMPARE(options().of<CodebreakerOptions>().CodeColors, 7);
         QCOMPARE(QApplication::focusWidget(), dialog.optColors[5]);
         // The choice made is now the frame's stop.
         QTest::keyClick(dialog.cmdOK, Qt::Key_Tab);
@@ -269,20 +272,20 @@ private slots:
         QFETCH(QString, clicks);
         QFETCH(QString, buttons);
         QFETCH(int, codeColors);
-        options().CodePositions = positions;
-        options().CodeColors = colors;
-        options().CodeRepeat = repeat;
+        options().of<CodebreakerOptions>().CodePositions = positions;
+        options().of<CodebreakerOptions>().CodeColors = colors;
+        options().of<CodebreakerOptions>().CodeRepeat = repeat;
         CodeOptionsDialog dialog;
         dialog.show();
         clickAll(dialog, clicks);
         QCOMPARE(colourButtons(dialog), buttons);
-        QCOMPARE(options().CodeColors, codeColors);
+        QCOMPARE(options().of<CodebreakerOptions>().CodeColors, codeColors);
     }
 
     void withoutRepeatsThereAreNeverFewerColoursThanPositions() {
-        options().CodeRepeat = 1;
-        options().CodePositions = 5;
-        options().CodeColors = 2;
+        options().of<CodebreakerOptions>().CodeRepeat = 1;
+        options().of<CodebreakerOptions>().CodePositions = 5;
+        options().of<CodebreakerOptions>().CodeColors = 2;
         CodeOptionsDialog dialog;
         dialog.show();
         std::mt19937 draws(20240611);
@@ -294,18 +297,18 @@ private slots:
             QTest::mouseClick(button, Qt::LeftButton);
             const Settings& s = options();
             QVERIFY(
-                dialog.optPositions[static_cast<std::size_t>(s.CodePositions - 2)]->isChecked());
-            QVERIFY(dialog.optColors[static_cast<std::size_t>(s.CodeColors - 2)]->isChecked());
-            QVERIFY(dialog.optRepeat[static_cast<std::size_t>(s.CodeRepeat)]->isChecked());
-            if (s.CodeRepeat == 0)
-                QVERIFY2(s.CodeColors >= s.CodePositions,
+                dialog.optPositions[static_cast<std::size_t>(s.of<CodebreakerOptions>().CodePositions - 2)]->isChecked());
+            QVERIFY(dialog.optColors[static_cast<std::size_t>(s.of<CodebreakerOptions>().CodeColors - 2)]->isChecked());
+            QVERIFY(dialog.optRepeat[static_cast<std::size_t>(s.of<CodebreakerOptions>().CodeRepeat)]->isChecked());
+            if (s.of<CodebreakerOptions>().CodeRepeat == 0)
+                QVERIFY2(s.of<CodebreakerOptions>().CodeColors >= s.of<CodebreakerOptions>().CodePositions,
                          qPrintable(QString("click %1: %2 colours for %3 positions")
                                         .arg(i)
-                                        .arg(s.CodeColors)
-                                        .arg(s.CodePositions)));
+                                        .arg(s.of<CodebreakerOptions>().CodeColors)
+                                        .arg(s.of<CodebreakerOptions>().CodePositions)));
             for (int c = 0; c < 7; ++c)
                 QCOMPARE(dialog.optColors[static_cast<std::size_t>(c)]->isEnabled(),
-                         s.CodeRepeat == 1 || c + 2 >= s.CodePositions);
+                         s.of<CodebreakerOptions>().CodeRepeat == 1 || c + 2 >= s.of<CodebreakerOptions>().CodePositions);
         }
     }
 
@@ -345,12 +348,12 @@ private slots:
         QTRY_VERIFY(first.isNull());
         const Settings kept = options();
         Settings expected;
-        expected.SimonItemType = &id == &simonSaysGame() ? 2 : expected.SimonItemType;
-        expected.SimonItemCount = &id == &simonSaysGame() ? 5 : expected.SimonItemCount;
-        expected.ConcPlayers = &id == &concentrationGame() ? 2 : expected.ConcPlayers;
-        expected.ConcCards = &id == &concentrationGame() ? 18 : expected.ConcCards;
-        expected.CodePositions = &id == &codebreakerGame() ? 5 : expected.CodePositions;
-        expected.CodeColors = &id == &codebreakerGame() ? 6 : expected.CodeColors;
+        expected.of<SimonSaysOptions>().SimonItemType = &id == &simonSaysGame() ? 2 : expected.of<SimonSaysOptions>().SimonItemType;
+        expected.of<SimonSaysOptions>().SimonItemCount = &id == &simonSaysGame() ? 5 : expected.of<SimonSaysOptions>().SimonItemCount;
+        expected.of<ConcentrationOptions>().ConcPlayers = &id == &concentrationGame() ? 2 : expected.of<ConcentrationOptions>().ConcPlayers;
+        expected.of<ConcentrationOptions>().ConcCards = &id == &concentrationGame() ? 18 : expected.of<ConcentrationOptions>().ConcCards;
+        expected.of<CodebreakerOptions>().CodePositions = &id == &codebreakerGame() ? 5 : expected.of<CodebreakerOptions>().CodePositions;
+        expected.of<CodebreakerOptions>().CodeColors = &id == &codebreakerGame() ? 6 : expected.of<CodebreakerOptions>().CodeColors;
         QCOMPARE(kept, expected);
 
         // The next Options loads the dialog again; Enter presses OK and only

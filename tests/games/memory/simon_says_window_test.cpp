@@ -16,6 +16,7 @@
 #include "app/launcher.h"
 #include "games/memory/best_score_dialog.h"
 #include "games/memory/best_score_rules.h"
+#include "games/memory/simon_says_options.h"
 #include "platform/base_path.h"
 #include "platform/pacing.h"
 #include "platform/palette.h"
@@ -177,7 +178,7 @@ private slots:
     }
     void init() {
         options() = Settings{};
-        options().SimonItemCount = 4;
+        options().of<SimonSaysOptions>().SimonItemCount = 4;
         QVERIFY(openWindow());
         answerPending_ = unexpectedDialog_ = false;
         guard_.start(50);
@@ -199,8 +200,8 @@ private slots:
     void newGameShowsTheBoxesOfEveryItemType() {
         QFETCH(int, items);
         QFETCH(int, type);
-        options().SimonItemCount = items;
-        options().SimonItemType = type;
+        options().of<SimonSaysOptions>().SimonItemCount = items;
+        options().of<SimonSaysOptions>().SimonItemType = type;
         QVERIFY(!window().picHidden(1)->isVisible());
         // Items in reverse: every swap takes a(1), so box k shows item k + 1
         // and box 9 item 1. Circle shapes, colour 5 (11, cyan).
@@ -406,14 +407,14 @@ private slots:
         QCOMPARE(testing::frameState(window()), QString("Idle"));
         // A score of 0 asks for no name.
         QVERIFY(window().findChild<BestScoreDialog*>() == nullptr);
-        QCOMPARE(options().BestScore[4], 0);
+        QCOMPARE(options().of<SimonSaysOptions>().BestScore[4], 0);
         // The boxes keep their items until New Game.
         QVERIFY(window().picHidden(1)->isVisible());
     }
 
     void stopKeepsTheScoreAndABestScoreAsksForAName() {
-        options().AllTimeBestScore[4] = 10;
-        options().AllTimeBestName[4] = "Zed";
+        options().of<SimonSaysOptions>().AllTimeBestScore[4] = 10;
+        options().of<SimonSaysOptions>().AllTimeBestName[4] = "Zed";
         window().cmdExit_Click();  // reload with the all-time best in place
         window_ = std::make_unique<SimonSaysWindow>();
         window().load();
@@ -445,7 +446,7 @@ private slots:
         QCOMPARE(window().lblScore[0]->text(), QString("2"));
         QCOMPARE(window().lblName[1]->text(), QString("Ann"));
         QCOMPARE(window().lblScore[1]->text(), QString("2"));
-        QCOMPARE(options().BestName[4], std::string("Ann"));
+        QCOMPARE(options().of<SimonSaysOptions>().BestName[4], std::string("Ann"));
         // Below the all-time best: that line stays.
         QCOMPARE(window().lblName[2]->text(), QString("Zed"));
         QCOMPARE(window().lblScore[2]->text(), QString("10"));
@@ -489,8 +490,8 @@ private slots:
         QFETCH(QPoint, edge);
         QFETCH(QPoint, inside);
         QFETCH(QPoint, outside);
-        options().SimonItemCount = 9;
-        options().SimonItemType = 1;
+        options().of<SimonSaysOptions>().SimonItemCount = 9;
+        options().of<SimonSaysOptions>().SimonItemType = 1;
         // Every shape in colour entry 4 (12, red).
         newGame(newGameDraws(0.2, 0.0, 3.5 / 9));
         const QImage shown = window().picHidden(box)->snapshot();
@@ -547,14 +548,14 @@ private slots:
         QVERIFY(typed.startsWith(inTheBox));
         QVERIFY(inTheBox.toUtf8().size() <= static_cast<qsizetype>(kMaxNameLength));
         dialog.cmdOK_Click();
-        QVERIFY(takeAllTimeBest(options(), 5, 3));
+        QVERIFY(takeAllTimeBest(options().of<SimonSaysOptions>(), 5, 3));
 
         QTemporaryDir dir;
         const std::string path = dir.filePath("zorbly.ini").toStdString();
         QVERIFY(WriteSettings(programSettings(), path, options()).ok());
         Settings again;
         QVERIFY(ReadSettings(programSettings(), path, again).ok());
-        QCOMPARE(QString::fromStdString(again.AllTimeBestName[5]), inTheBox);
+        QCOMPARE(QString::fromStdString(again.of<SimonSaysOptions>().AllTimeBestName[5]), inTheBox);
     }
     void aFullBoxRefusesWhatIsTypedAndKeepsItsText() {
         BestScoreDialog dialog(5);
@@ -626,7 +627,7 @@ private slots:
         QCOMPARE(dialog.focusWidget(), dialog.cmdOK);
         QTest::keyClick(dialog.cmdOK, static_cast<Qt::Key>(key));
         QVERIFY(!dialog.isVisible());
-        QCOMPARE(options().BestName[6], std::string("Al"));
+        QCOMPARE(options().of<SimonSaysOptions>().BestName[6], std::string("Al"));
     }
 
     void anAllTimeBestStoredOnExitReadsBackAfterARestart() {
@@ -682,9 +683,9 @@ private slots:
         QCOMPARE(finished.count(), 1);
         Settings stored;
         QVERIFY(ReadSettings(programSettings(), BasePath + "zorbly.ini", stored).ok());
-        const auto n = static_cast<std::size_t>(stored.SimonItemCount);
-        QCOMPARE(stored.AllTimeBestName.at(n), std::string("Mo"));
-        QCOMPARE(stored.AllTimeBestScore.at(n), 1);
+        const auto n = static_cast<std::size_t>(stored.of<SimonSaysOptions>().SimonItemCount);
+        QCOMPARE(stored.of<SimonSaysOptions>().AllTimeBestName.at(n), std::string("Mo"));
+        QCOMPARE(stored.of<SimonSaysOptions>().AllTimeBestScore.at(n), 1);
     }
 
     void keysAloneRepeatAPatternReadByTheBoxNames() {

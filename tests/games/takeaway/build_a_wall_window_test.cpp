@@ -6,6 +6,7 @@
 #include <QSvgRenderer>
 #include <QtTest>
 
+#include "games/takeaway/build_a_wall_options.h"
 #include "platform/palette.h"
 #include "platform/surface.h"
 #include "shell/settings.h"
@@ -45,9 +46,9 @@ struct Game {
 };
 
 void setOptions(int players, int difficulty, int first) {
-    options().WallPlayers = players;
-    options().WallDifficulty = difficulty;
-    options().WallFirst = first;
+    options().of<BuildAWallOptions>().WallPlayers = players;
+    options().of<BuildAWallOptions>().WallDifficulty = difficulty;
+    options().of<BuildAWallOptions>().WallFirst = first;
 }
 
 std::vector<std::string> repeated(const std::string& name, int times) {

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "games/takeaway/jelly_beans_options.h"
 #include "platform/palette.h"
 #include "shell/board_cursor.h"
 #include "shell/settings.h"
@@ -44,9 +45,9 @@ struct Game {
 };
 
 void setOptions(int players, int difficulty, int first) {
-    options().BeansPlayers = players;
-    options().BeansDifficulty = difficulty;
-    options().BeansFirst = first;
+    options().of<JellyBeansOptions>().BeansPlayers = players;
+    options().of<JellyBeansOptions>().BeansDifficulty = difficulty;
+    options().of<JellyBeansOptions>().BeansFirst = first;
 }
 
 std::vector<std::string> repeated(const std::string& name, int times) {
