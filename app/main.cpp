@@ -129,8 +129,9 @@ int main(int argc, char** argv) {
 
     zorbly::BasePath = basePath();
     if (runningAlready()) return 0;
-    const zorbly::SettingsResult read = zorbly::ReadSettings(
-        zorbly::programSettings(), zorbly::BasePath + "zorbly.ini", zorbly::options());
+    zorbly::Settings stored;
+    const zorbly::SettingsResult read =
+        zorbly::ReadSettings(zorbly::programSettings(), zorbly::BasePath + "zorbly.ini", stored);
     if (!read.ok()) {
         // The reader's own line names the file and the fault as the reader
         // found it; what to do about it is the program's to say.
@@ -142,6 +143,7 @@ int main(int argc, char** argv) {
         zorbly::showPlainMessage(why);
         return 1;
     }
+    zorbly::options() = stored;
 
     zorbly::Launcher launcher;
     QObject::connect(&launcher, &zorbly::Launcher::finished, &app,
