@@ -1,0 +1,39 @@
+#pragma once
+
+// A speech engine of the tests' own, in place of the desktop's speech
+// service: it records what it is asked to say and in which locale, and keeps
+// "speaking" each text until the test lets it finish or a stop cuts it off.
+// Built into the test program as a static Qt TextToSpeech plugin named
+// kRecordingSpeechEngine.
+
+#include <QList>
+#include <QLocale>
+#include <QString>
+#include <vector>
+
+namespace zorbly::testing {
+
+inline constexpr const char* kRecordingSpeechEngine = "zorbly-recording";
+
+struct Utterance {
+    QString text;
+    QLocale locale;
+    // Stopped before it finished.
+    bool cut = false;
+};
+
+class RecordingSpeech {
+public:
+    // Everything said since the last clear, in order.
+    static std::vector<Utterance>& said();
+    static QStringList texts();
+    // The locales the engine has voices for (English, German, French and
+    // Spanish unless a test says otherwise).
+    static QList<QLocale>& locales();
+    // The text being spoken comes to its end.
+    static void finish();
+    // Forgets what was said and gives back every locale.
+    static void reset();
+};
+
+}  // namespace zorbly::testing
