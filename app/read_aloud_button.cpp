@@ -27,7 +27,8 @@ void paintSpeaker(QPainter& painter, bool on, bool enabled) {
     painter.drawPath(cone);
     painter.setBrush(Qt::NoBrush);
     if (on) {
-        painter.setPen(QPen(enabled ? QColor(0, 110, 200) : ink, 0.07, Qt::SolidLine, Qt::RoundCap));
+        painter.setPen(
+            QPen(enabled ? QColor(0, 110, 200) : ink, 0.07, Qt::SolidLine, Qt::RoundCap));
         painter.drawArc(QRectF(0.40, 0.34, 0.24, 0.32), -50 * 16, 100 * 16);
         painter.drawArc(QRectF(0.38, 0.20, 0.44, 0.60), -50 * 16, 100 * 16);
     } else {
@@ -105,11 +106,13 @@ void ReadAloudButton::showState() {
     QString tip;
     if (!isEnabled() || speech.voice() == ReadAloud::Voice::NoService) {
         setEnabled(false);
-        tip = tr("Read Aloud needs a speech service, and this computer has none: install "
-                 "speech-dispatcher to have the messages read out.");
+        tip =
+            tr("Read Aloud needs a speech service, and this computer has none: install "
+               "speech-dispatcher to have the messages read out.");
     } else if (speech.isOn() && speech.voice() == ReadAloud::Voice::NoVoice) {
-        tip = tr("Read Aloud is on, but this computer has no voice that speaks this "
-                 "language, so nothing is read out.");
+        tip =
+            tr("Read Aloud is on, but this computer has no voice that speaks this "
+               "language, so nothing is read out.");
     } else if (speech.isOn()) {
         tip = tr("Read Aloud is on: every message is read out. Click to turn it off.");
     } else {

@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QLocale>
 #include <QTextToSpeech>
+#include <QVoice>
 #include <QWidget>
 #include <optional>
 
@@ -77,8 +78,10 @@ void ReadAloud::setOn(bool on) {
     pending_.clear();
     if (on_ == on) return;
     on_ = on;
-    if (!on) stop();
-    else ready();
+    if (!on)
+        stop();
+    else
+        ready();
     emit changed();
 }
 
@@ -99,8 +102,8 @@ void ReadAloud::askWhetherAScreenReaderRuns() {
         setOn(true);
         return;
     }
-    QDBusMessage get = QDBusMessage::createMethodCall(
-        "org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Get");
+    QDBusMessage get = QDBusMessage::createMethodCall("org.a11y.Bus", "/org/a11y/bus",
+                                                      "org.freedesktop.DBus.Properties", "Get");
     get << QStringLiteral("org.a11y.Status") << QStringLiteral("ScreenReaderEnabled");
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(get, 2000), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher] {
@@ -153,6 +156,16 @@ void ReadAloud::chooseVoice() {
         return;
     }
     speech_->setLocale(*locale);
+    // The service takes the locale's first voice, which may be an accent
+    // of elsewhere (espeak-ng gives en_US the Caribbean voice first). Its
+    // plain voice of the language has the shortest name: accents add words
+    // to it and variants a "+name".
+    std::optional<QVoice> plain;
+    for (const QVoice& voice : speech_->availableVoices())
+        if (!voice.name().contains(QChar('+')) &&
+            (!plain || voice.name().size() < plain->name().size()))
+            plain = voice;
+    if (plain && plain->name() != speech_->voice().name()) speech_->setVoice(*plain);
     setVoice(Voice::Speaking);
 }
 

@@ -2,6 +2,8 @@
 // in which voice, in what order, what is cut off, and what never is; and the
 // launcher's switch with its record in the settings file.
 
+#include "platform/read_aloud.h"
+
 #include <QAccessible>
 #include <QTextToSpeech>
 #include <QToolTip>
@@ -15,7 +17,6 @@
 #include "games/memory/codebreaker_window.h"
 #include "games/memory/concentration_window.h"
 #include "platform/language.h"
-#include "platform/read_aloud.h"
 #include "shell/board_cursor.h"
 #include "shell/game_window.h"
 #include "shell/settings.h"
@@ -74,10 +75,9 @@ const std::vector<Play>& plays() {
          9,
          [](Settings& s) { s.ReversePlayers = 2; },
          {[](GameWindow& w) { pressALegalCell(w); }, [](GameWindow& w) { pressALegalCell(w); }}},
-        {"Concentration",
-         1,
-         [](Settings& s) { s.ConcPlayers = 2; },
-         {[](GameWindow& w) { pressCell(w, 0); }}},
+        {"Concentration", 1, [](Settings& s) { s.ConcPlayers = 2; }, {[](GameWindow& w) {
+             pressCell(w, 0);
+         }}},
     };
     return all;
 }
@@ -171,9 +171,11 @@ private slots:
     }
 
     void linesArePhrasesWithAPauseBetween() {
-        QCOMPARE(ReadAloud::spokenText("Your Turn\rClick Column"), QString("Your Turn, Click Column"));
+        QCOMPARE(ReadAloud::spokenText("Your Turn\rClick Column"),
+                 QString("Your Turn, Click Column"));
         QCOMPARE(ReadAloud::spokenText("\rGame Over\rYou Win!"), QString("Game Over, You Win!"));
-        QCOMPARE(ReadAloud::spokenText("\rSorry ...\rWatch Again"), QString("Sorry ... Watch Again"));
+        QCOMPARE(ReadAloud::spokenText("\rSorry ...\rWatch Again"),
+                 QString("Sorry ... Watch Again"));
         QCOMPARE(ReadAloud::spokenText("\r \r"), QString());
     }
 
@@ -228,7 +230,7 @@ private slots:
             QTest::mouseClick(window.cmdNew, Qt::LeftButton);
             QTest::keyClicks(&window, "rybg");
             QVERIFY(!RecordingSpeech::said().empty());
-            const QStringList colours{"red", "yellow", "blue", "green",
+            const QStringList colours{"red",   "yellow", "blue", "green",
                                       "white", "purple", "aqua", "tan"};
             for (const QString& said : RecordingSpeech::texts())
                 for (const QString& colour : colours)
@@ -303,7 +305,8 @@ private slots:
     // the help of that language names it.
     void theKeyIsTheLaunchersOwnAndTheHelpNamesIt_data() {
         QTest::addColumn<QString>("language");
-        for (const QString& language : kVoices.keys()) QTest::newRow(qPrintable(language)) << language;
+        for (const QString& language : kVoices.keys())
+            QTest::newRow(qPrintable(language)) << language;
     }
     void theKeyIsTheLaunchersOwnAndTheHelpNamesIt() {
         QFETCH(QString, language);
@@ -320,6 +323,31 @@ private slots:
         QFile help(language == "en" ? english : fileInLanguage(english, language));
         QVERIFY(help.open(QIODevice::ReadOnly));
         QVERIFY(QString::fromUtf8(help.readAll()).contains(key.toString()));
+    }
+
+    // A screen reader speaks the messages already: stored as on, reading
+    // aloud waits for the desktop's answer, stays off and says nothing, until
+    // it is turned on by hand. CTest runs this on a session bus whose
+    // accessibility bus says a screen reader is running.
+    void aRunningScreenReaderKeepsItOffUntilTurnedOn() {
+        if (!qEnvironmentVariableIsSet("ZORBLY_SCREEN_READER_RUNNING"))
+            QSKIP("run by CTest on a bus with a screen reader");
+        testing::FirstStart base;
+        options().ReadAloud = 1;
+        Launcher launcher;
+        launcher.show();
+        ReadAloudButton* button = readAloudButton(launcher);
+        launcher.cmdChoice[7]->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(!button->isChecked());
+        QVERIFY(!ReadAloud::instance().isOn());
+        launcher.cmdChoice[6]->setFocus(Qt::TabFocusReason);
+        QVERIFY(RecordingSpeech::said().empty());
+        QCOMPARE(options().ReadAloud, 1);
+
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(ReadAloud::instance().isOn());
+        launcher.cmdChoice[7]->setFocus(Qt::TabFocusReason);
+        QCOMPARE(RecordingSpeech::texts(), QStringList{"Drop Four"});
     }
 
     // Without a voice of the shown language it stays silent, and says so.
