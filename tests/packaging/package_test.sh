@@ -37,9 +37,14 @@ for path in usr/games/zorbly usr/lib/games/zorbly/zorbly usr/lib/games/zorbly/zo
 done
 
 depends=$(dpkg-deb --field "$deb" Depends)
-for package in libqt6widgets6 libqt6multimedia6 libqt6svg6 libsndfile1 \
+for package in libqt6widgets6 libqt6multimedia6 libqt6svg6 libsndfile1 libqt6texttospeech6 \
   fonts-liberation fonts-dejavu-core qt6-qpa-plugins; do
   grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "the package does not depend on $package: $depends"
+done
+recommends=$(dpkg-deb --field "$deb" Recommends)
+for package in qt6-speech-speechd-plugin speech-dispatcher; do
+  grep -Eq "(^|, )$package( |,|$)" <<<"$recommends" ||
+    fail "the package does not recommend $package: $recommends"
 done
 
 [ "$(dpkg-deb --field "$deb" Version)" = "$package_version" ] ||
