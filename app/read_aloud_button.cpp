@@ -102,7 +102,7 @@ bool ReadAloudButton::eventFilter(QObject* watched, QEvent* event) {
 
 void ReadAloudButton::showState() {
     const ReadAloud& speech = ReadAloud::instance();
-    setChecked(speech.isOn());
+    setChecked(speech.isOn() && speech.voice() != ReadAloud::Voice::NoService);
     QString tip;
     if (!isEnabled() || speech.voice() == ReadAloud::Voice::NoService) {
         setEnabled(false);

@@ -378,8 +378,22 @@ private slots:
         QCOMPARE(RecordingSpeech::said()[0].locale, QLocale("en_GB"));
     }
 
+    // No engine installed: disabled from the start. An engine whose service
+    // cannot be reached: disabled, and off, once it is first turned on.
     void withoutASpeechServiceTheSwitchIsDisabled() {
         testing::FirstStart base;
+        {
+            RecordingSpeech::unreachable() = true;
+            Launcher launcher;
+            ReadAloudButton* button = readAloudButton(launcher);
+            QVERIFY(button->isEnabled());
+            QTest::mouseClick(button, Qt::LeftButton);
+            QVERIFY(!button->isEnabled());
+            QVERIFY(!button->isChecked());
+            QVERIFY(button->toolTip().contains("speech-dispatcher"));
+            readAloud("Your Turn", &launcher);
+            QVERIFY(RecordingSpeech::said().empty());
+        }
         ReadAloud::useEngine("no-such-engine");
         Launcher launcher;
         ReadAloudButton* button = readAloudButton(launcher);

@@ -25,7 +25,10 @@ Engine*& current() {
 
 class Engine final : public QTextToSpeechEngine {
 public:
-    explicit Engine(QObject* parent) : QTextToSpeechEngine(parent) { current() = this; }
+    explicit Engine(QObject* parent) : QTextToSpeechEngine(parent) {
+        current() = this;
+        if (RecordingSpeech::unreachable()) state_ = QTextToSpeech::Error;
+    }
     ~Engine() override {
         if (current() == this) current() = nullptr;
     }
@@ -96,6 +99,11 @@ QStringList RecordingSpeech::texts() {
 
 QList<QLocale>& RecordingSpeech::locales() { return localeList(); }
 
+bool& RecordingSpeech::unreachable() {
+    static bool unreachable = false;
+    return unreachable;
+}
+
 void RecordingSpeech::finish() {
     if (current() != nullptr) current()->finish();
 }
@@ -103,6 +111,7 @@ void RecordingSpeech::finish() {
 void RecordingSpeech::reset() {
     said().clear();
     localeList() = allLocales();
+    unreachable() = false;
 }
 
 }  // namespace zorbly::testing

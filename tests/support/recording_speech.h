@@ -30,9 +30,12 @@ public:
     // The locales the engine has voices for (English, German, French and
     // Spanish unless a test says otherwise).
     static QList<QLocale>& locales();
+    // Whether the engine cannot reach its service, as speech-dispatcher's
+    // cannot when the service is not there: it is made in its error state.
+    static bool& unreachable();
     // The text being spoken comes to its end.
     static void finish();
-    // Forgets what was said and gives back every locale.
+    // Forgets what was said, gives back every locale and the service.
     static void reset();
 };
 
