@@ -169,6 +169,10 @@ void ReadAloud::chooseVoice() {
     setVoice(Voice::Speaking);
 }
 
+QString ReadAloud::voiceName() const {
+    return voice_ == Voice::Speaking && speech_ != nullptr ? speech_->voice().name() : QString();
+}
+
 void ReadAloud::setVoice(Voice voice) {
     if (voice_ == voice) return;
     voice_ = voice;

@@ -42,8 +42,10 @@ public:
     void startAsStored(bool on);
 
     Voice voice() const { return voice_; }
-    // The language the voice was looked for in ("de", "en" ...).
+    // The language the voice was looked for in ("de", "en" ...), and the
+    // name of the voice that speaks it, if any.
     QString voiceLanguage() const { return language_; }
+    QString voiceName() const;
 
     // Says text (lines joined by '\r') while shownIn shows it: it stops once
     // shownIn is hidden or gone, and a new text stops it too. An empty text

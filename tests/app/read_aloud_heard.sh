@@ -3,8 +3,9 @@
 # speech-dispatcher (its own configuration, socket and logs, espeak-ng as its
 # voice) speaks into a null sink of its own on the test services' PulseAudio,
 # and the sink's monitor is listened to from before the message is shown.
-# Prints the voices found for each language and the time from the message
-# shown to its first sound. Usage: read_aloud_heard.sh <probe program>
+# Prints the voices found for each language and, in each of the four
+# languages, the voice that speaks it and the time from the message shown to
+# its first sound. Usage: read_aloud_heard.sh <probe program>
 set -euo pipefail
 probe=$1
 
@@ -53,10 +54,12 @@ if [ ! -S "$scratch/speechd.sock" ]; then
 fi
 export SPEECHD_ADDRESS="unix_socket:$scratch/speechd.sock"
 
-QT_QPA_PLATFORM=offscreen python3 - "$probe" "$sink.monitor" <<'PY'
+QT_QPA_PLATFORM=offscreen "$probe" voices
+for language in en de fr es; do
+  QT_QPA_PLATFORM=offscreen python3 - "$probe" "$sink.monitor" "$language" <<'PY'
 import array, subprocess, sys, threading, time
 
-probe, monitor = sys.argv[1], sys.argv[2]
+probe, monitor, language = sys.argv[1:4]
 rate = 16000
 # 10 ms blocks, each stamped on the steady clock as it arrives.
 recorder = subprocess.Popen(
@@ -72,19 +75,21 @@ def listen():
         blocks.append((time.monotonic_ns(), max(map(abs, array.array("h", data)), default=0)))
 threading.Thread(target=listen, daemon=True).start()
 time.sleep(0.3)
-run = subprocess.run([probe], stdout=subprocess.PIPE, text=True, timeout=60)
+run = subprocess.run([probe, language], stdout=subprocess.PIPE, text=True, timeout=60)
 recorder.terminate()
 recorder.wait()
-print(run.stdout, end="")
+for line in run.stdout.splitlines():
+    print(language + ": " + line)
 if run.returncode != 0:
-    sys.exit("the probe failed")
+    sys.exit(language + ": the probe failed")
 shown = next(int(l.split()[1]) for l in run.stdout.splitlines() if l.startswith("shown "))
 before = [peak for t, peak in blocks if t < shown]
 heard = [t for t, peak in blocks if t >= shown and peak > 1000]
 if before and max(before) > 1000:
-    sys.exit("sound on the sink before the message was shown")
+    sys.exit(language + ": sound on the sink before the message was shown")
 if not heard:
-    sys.exit("nothing was heard on %s" % monitor)
+    sys.exit(language + ": nothing was heard on " + monitor)
 # A block is stamped at its end; its sound may have begun up to 10 ms before.
-print("first sound %.0f ms after the message was shown" % ((heard[0] - shown) / 1e6 - 10))
+print("%s: first sound %.0f ms after the message was shown" % (language, (heard[0] - shown) / 1e6 - 10))
 PY
+done
