@@ -88,5 +88,7 @@ int main(int argc, char** argv) {
     std::printf("message \"%s\"\n", qPrintable(ReadAloud::spokenText(window.message())));
     std::fflush(stdout);
     QTest::qWait(1000);
+    // Nothing left sounding into the next language's round.
+    ReadAloud::instance().stop();
     return 0;
 }

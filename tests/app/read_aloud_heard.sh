@@ -89,7 +89,7 @@ if before and max(before) > 1000:
     sys.exit(language + ": sound on the sink before the message was shown")
 if not heard:
     sys.exit(language + ": nothing was heard on " + monitor)
-# A block is stamped at its end; its sound may have begun up to 10 ms before.
-print("%s: first sound %.0f ms after the message was shown" % (language, (heard[0] - shown) / 1e6 - 10))
+# Stamped as the block arrived: the sound began at most this long after.
+print("%s: first sound %.0f ms after the message was shown" % (language, (heard[0] - shown) / 1e6))
 PY
 done
