@@ -74,7 +74,9 @@ void ReadAloudButton::readCaptionsOf(const std::vector<QPushButton*>& buttons) {
 }
 
 bool ReadAloudButton::eventFilter(QObject* watched, QEvent* event) {
-    auto* button = static_cast<QPushButton*>(watched);
+    // A button being destroyed is told of its going as a plain widget.
+    auto* button = qobject_cast<QPushButton*>(watched);
+    if (button == nullptr) return QPushButton::eventFilter(watched, event);
     switch (event->type()) {
         case QEvent::FocusIn:
             // Qt may tell the same arrival twice; the name is read once.

@@ -68,7 +68,9 @@ int main(int argc, char** argv) {
     testing::WindowTestEnvironment env;
     options() = Settings{};
     options().BeansPlayers = 2;
+    const long long asked = now();
     ReadAloud::instance().setOn(true);
+    std::printf("turned on in %.0f ms\n", (now() - asked) / 1e6);
     if (ReadAloud::instance().voice() != ReadAloud::Voice::Speaking) {
         std::printf("no voice for %s from the speech service\n", qPrintable(language));
         return 1;

@@ -53,6 +53,10 @@ if [ ! -S "$scratch/speechd.sock" ]; then
   exit 1
 fi
 export SPEECHD_ADDRESS="unix_socket:$scratch/speechd.sock"
+# The speech library finds each of the service's thousands of voices with a
+# strstr over the rest of its answer; checked by AddressSanitizer, every one
+# of them measures that rest again, and the list takes minutes.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}intercept_strstr=0"
 
 QT_QPA_PLATFORM=offscreen "$probe" voices
 for language in en de fr es; do
