@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QLocale>
 #include <QTextToSpeech>
+#include <QThread>
 #include <QVoice>
 #include <QWidget>
 #include <optional>
@@ -38,8 +39,77 @@ std::optional<QLocale> localeFor(const QList<QLocale>& locales, const QString& l
 
 }  // namespace
 
+// The speech engine and everything said through it, in a thread of its own:
+// making speech-dispatcher's engine takes a second or more (it reads the
+// service's thousands of voices), and every text and stop is a round trip to
+// the service, none of which may hold the window that shows the message.
+class Speaker : public QObject {
+public:
+    // In the speech thread: the engine made, if it is not yet, and the voice
+    // of language chosen; the answer goes to the program's thread.
+    void prepare(const QString& engine, const QString& language) {
+        if (speech_ == nullptr || engine != engine_) {
+            delete speech_;
+            speech_ = nullptr;
+            engine_ = engine;
+            language_.clear();
+            if (!QTextToSpeech::availableEngines().contains(engine))
+                return tell(ReadAloud::Voice::NoService);
+            speech_ = new QTextToSpeech(engine, this);
+        }
+        if (speech_->state() == QTextToSpeech::Error) return tell(ReadAloud::Voice::NoService);
+        if (language == language_) return;
+        language_ = language;
+        const std::optional<QLocale> locale = localeFor(speech_->availableLocales(), language);
+        // Better silent than German words in an English voice.
+        if (!locale) return tell(ReadAloud::Voice::NoVoice);
+        speech_->setLocale(*locale);
+        // The service takes the locale's first voice, which may be an accent
+        // of elsewhere (espeak-ng gives en_US the Caribbean voice first).
+        // Its plain voice of the language has the shortest name: accents
+        // add words to it and variants a "+name".
+        std::optional<QVoice> plain;
+        for (const QVoice& voice : speech_->availableVoices())
+            if (!voice.name().contains(QChar('+')) &&
+                (!plain || voice.name().size() < plain->name().size()))
+                plain = voice;
+        if (plain && plain->name() != speech_->voice().name()) speech_->setVoice(*plain);
+        tell(ReadAloud::Voice::Speaking, speech_->voice().name());
+    }
+
+    void say(const QString& text) {
+        stop();
+        if (speaking_ && !text.isEmpty()) speech_->say(text);
+    }
+
+    // Whatever the engine last reported: a text just handed over may not
+    // have begun to sound yet, and must not begin after the stop.
+    void stop() {
+        if (speech_ != nullptr && speech_->state() != QTextToSpeech::Error) speech_->stop();
+    }
+
+    void forget() {
+        delete speech_;
+        speech_ = nullptr;
+        speaking_ = false;
+    }
+
+private:
+    void tell(ReadAloud::Voice voice, const QString& name = QString()) {
+        speaking_ = voice == ReadAloud::Voice::Speaking;
+        QMetaObject::invokeMethod(
+            &ReadAloud::instance(), [voice, name] { ReadAloud::instance().setVoice(voice, name); },
+            Qt::QueuedConnection);
+    }
+
+    QTextToSpeech* speech_ = nullptr;
+    QString engine_;
+    QString language_;
+    bool speaking_ = false;
+};
+
 ReadAloud& ReadAloud::instance() {
-    // Lives as long as the program; what it makes is the application's.
+    // Lives as long as the program; its thread ends with the application.
     static ReadAloud* one = new ReadAloud;
     return *one;
 }
@@ -51,9 +121,10 @@ bool ReadAloud::serviceInstalled() {
 void ReadAloud::useEngine(const QString& name) {
     engineName() = name;
     ReadAloud& one = instance();
-    delete one.speech_.data();
+    if (one.speaker_ != nullptr) one.inSpeechThread([](Speaker& speaker) { speaker.forget(); });
     one.voice_ = Voice::Unknown;
-    one.language_.clear();
+    one.voiceName_.clear();
+    one.asked_.clear();
 }
 
 QString ReadAloud::spokenText(const QString& text) {
@@ -64,8 +135,7 @@ QString ReadAloud::spokenText(const QString& text) {
         if (!spoken.isEmpty()) {
             // A line that ends a sentence pauses by itself; the others get
             // the short pause of a comma.
-            const QChar last = spoken.back();
-            if (!last.isPunct()) spoken += QChar(',');
+            if (!spoken.back().isPunct()) spoken += QChar(',');
             spoken += QChar(' ');
         }
         spoken += phrase;
@@ -81,7 +151,7 @@ void ReadAloud::setOn(bool on) {
     if (!on)
         stop();
     else
-        ready();
+        prepare();
     emit changed();
 }
 
@@ -121,59 +191,60 @@ void ReadAloud::askWhetherAScreenReaderRuns() {
             emit changed();
             return;
         }
-        ready();
+        prepare();
         emit changed();
         if (!text.isEmpty() && shownIn && shownIn->isVisible()) say(text, shownIn);
     });
 }
 
-bool ReadAloud::ready() {
-    if (speech_ == nullptr) {
-        if (!serviceInstalled()) {
-            setVoice(Voice::NoService);
-            return false;
-        }
-        // The application's, so that it goes before the engine's plugin.
-        speech_ = new QTextToSpeech(engineName(), QCoreApplication::instance());
+void ReadAloud::inSpeechThread(std::function<void(Speaker&)> work) {
+    if (speaker_ == nullptr) {
+        thread_ = new QThread;
+        thread_->setObjectName("zorbly speech");
+        speaker_ = new Speaker;
+        speaker_->moveToThread(thread_);
+        thread_->start();
+        // The engine goes in its own thread, before the application takes
+        // its plugins away.
+        qAddPostRoutine([] { instance().endSpeechThread(); });
     }
-    if (speech_->state() == QTextToSpeech::Error) {
-        setVoice(Voice::NoService);
-        return false;
-    }
+    QMetaObject::invokeMethod(
+        speaker_, [speaker = speaker_, work = std::move(work)] { work(*speaker); },
+        Qt::QueuedConnection);
+}
+
+void ReadAloud::endSpeechThread() {
+    if (thread_ == nullptr) return;
+    QMetaObject::invokeMethod(
+        speaker_, [speaker = speaker_] { delete speaker; }, Qt::BlockingQueuedConnection);
+    thread_->quit();
+    thread_->wait();
+    delete thread_;
+    thread_ = nullptr;
+    speaker_ = nullptr;
+}
+
+void ReadAloud::waitForSpeech() {
+    if (speaker_ != nullptr)
+        QMetaObject::invokeMethod(
+            speaker_, [] {}, Qt::BlockingQueuedConnection);
+    QCoreApplication::sendPostedEvents(this);
+}
+
+void ReadAloud::prepare() {
     const QString language = chosenLanguage().isEmpty() ? QStringLiteral("en") : chosenLanguage();
-    if (voice_ == Voice::Unknown || language != language_) {
-        language_ = language;
-        chooseVoice();
-    }
-    return voice_ == Voice::Speaking;
+    const QString asked = engineName() + QChar('/') + language;
+    if (asked == asked_) return;
+    asked_ = asked;
+    language_ = language;
+    inSpeechThread(
+        [engine = engineName(), language](Speaker& speaker) { speaker.prepare(engine, language); });
 }
 
-void ReadAloud::chooseVoice() {
-    const std::optional<QLocale> locale = localeFor(speech_->availableLocales(), language_);
-    if (!locale) {
-        // Better silent than German words in an English voice.
-        setVoice(Voice::NoVoice);
-        return;
-    }
-    speech_->setLocale(*locale);
-    // The service takes the locale's first voice, which may be an accent
-    // of elsewhere (espeak-ng gives en_US the Caribbean voice first). Its
-    // plain voice of the language has the shortest name: accents add words
-    // to it and variants a "+name".
-    std::optional<QVoice> plain;
-    for (const QVoice& voice : speech_->availableVoices())
-        if (!voice.name().contains(QChar('+')) &&
-            (!plain || voice.name().size() < plain->name().size()))
-            plain = voice;
-    if (plain && plain->name() != speech_->voice().name()) speech_->setVoice(*plain);
-    setVoice(Voice::Speaking);
-}
+QString ReadAloud::voiceName() const { return voice_ == Voice::Speaking ? voiceName_ : QString(); }
 
-QString ReadAloud::voiceName() const {
-    return voice_ == Voice::Speaking && speech_ != nullptr ? speech_->voice().name() : QString();
-}
-
-void ReadAloud::setVoice(Voice voice) {
+void ReadAloud::setVoice(Voice voice, const QString& name) {
+    voiceName_ = name;
     if (voice_ == voice) return;
     voice_ = voice;
     emit changed();
@@ -191,16 +262,14 @@ void ReadAloud::say(const QString& text, QWidget* shownIn) {
         pending_ = spoken;
         return;
     }
-    stop();
-    if (spoken.isEmpty() || !ready()) return;
-    speech_->say(spoken);
+    if (voice_ == Voice::NoService) return;
+    prepare();
+    inSpeechThread([spoken](Speaker& speaker) { speaker.say(spoken); });
 }
 
 void ReadAloud::stop() {
     pending_.clear();
-    // Whatever the engine last reported: a text just handed over may not
-    // have begun to sound yet, and must not begin after the stop.
-    if (speech_ != nullptr && speech_->state() != QTextToSpeech::Error) speech_->stop();
+    if (speaker_ != nullptr) inSpeechThread([](Speaker& speaker) { speaker.stop(); });
 }
 
 bool ReadAloud::eventFilter(QObject* watched, QEvent* event) {

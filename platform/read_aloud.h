@@ -14,11 +14,14 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <functional>
 
-class QTextToSpeech;
+class QThread;
 class QWidget;
 
 namespace zorbly {
+
+class Speaker;
 
 class ReadAloud : public QObject {
     Q_OBJECT
@@ -49,7 +52,8 @@ public:
 
     // Says text (lines joined by '\r') while shownIn shows it: it stops once
     // shownIn is hidden or gone, and a new text stops it too. An empty text
-    // only stops. Nothing happens while reading aloud is off.
+    // only stops. Nothing happens while reading aloud is off. The speech
+    // itself goes on in a thread of its own, so this returns at once.
     void say(const QString& text, QWidget* shownIn);
     void stop();
 
@@ -65,6 +69,10 @@ public:
     // The words as spoken: each line a phrase, with a short pause between.
     static QString spokenText(const QString& text);
 
+    // Waits until the speech thread has done all it was given and takes its
+    // answers (the voice found): tests look at what was said after it.
+    void waitForSpeech();
+
 signals:
     // On or off, or what the voice can do, changed.
     void changed();
@@ -73,20 +81,28 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    friend class Speaker;
     ReadAloud() = default;
-    // The engine and the voice of the shown language, made on first use and
-    // looked for again when the language changes.
-    bool ready();
-    void chooseVoice();
-    void setVoice(Voice voice);
+    // Asks the speech thread for the engine and the voice of the shown
+    // language, when they were not asked for yet.
+    void prepare();
+    // The speech thread's answer.
+    void setVoice(Voice voice, const QString& name);
     void askWhetherAScreenReaderRuns();
+    // Hands work to the speech thread, which is started on first use.
+    void inSpeechThread(std::function<void(Speaker&)> work);
+    void endSpeechThread();
 
     bool on_ = false;
     // Set while the desktop is being asked about a screen reader.
     bool waitingForTheDesktop_ = false;
     Voice voice_ = Voice::Unknown;
+    QString voiceName_;
     QString language_;
-    QPointer<QTextToSpeech> speech_;
+    // The engine and language last asked of the speech thread.
+    QString asked_;
+    QThread* thread_ = nullptr;
+    Speaker* speaker_ = nullptr;
     QPointer<QWidget> shownIn_;
     QString pending_;
 };

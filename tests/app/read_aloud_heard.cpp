@@ -70,7 +70,10 @@ int main(int argc, char** argv) {
     options().BeansPlayers = 2;
     const long long asked = now();
     ReadAloud::instance().setOn(true);
-    std::printf("turned on in %.0f ms\n", (now() - asked) / 1e6);
+    std::printf("turned on in %.1f ms\n", (now() - asked) / 1e6);
+    // The speech thread meanwhile makes the engine and finds the voice.
+    ReadAloud::instance().waitForSpeech();
+    std::printf("voice ready after %.0f ms\n", (now() - asked) / 1e6);
     if (ReadAloud::instance().voice() != ReadAloud::Voice::Speaking) {
         std::printf("no voice for %s from the speech service\n", qPrintable(language));
         return 1;

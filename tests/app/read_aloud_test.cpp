@@ -30,6 +30,24 @@ using testing::RecordingSpeech;
 
 namespace {
 
+// What the engine was asked, once the speech thread has done its work.
+QStringList heard() {
+    ReadAloud::instance().waitForSpeech();
+    return RecordingSpeech::texts();
+}
+const std::vector<testing::Utterance>& said() {
+    ReadAloud::instance().waitForSpeech();
+    return RecordingSpeech::said();
+}
+ReadAloud::Voice voice() {
+    ReadAloud::instance().waitForSpeech();
+    return ReadAloud::instance().voice();
+}
+void forgetWhatWasSaid() {
+    ReadAloud::instance().waitForSpeech();
+    RecordingSpeech::reset();
+}
+
 ReadAloudButton* readAloudButton(const Launcher& launcher) {
     return launcher.findChild<ReadAloudButton*>("cmdReadAloud");
 }
@@ -93,7 +111,7 @@ class ReadAloudTest : public QObject {
     Q_OBJECT
 private slots:
     void init() {
-        RecordingSpeech::reset();
+        forgetWhatWasSaid();
         ReadAloud::useEngine(testing::kRecordingSpeechEngine);
         ReadAloud::instance().setOn(false);
     }
@@ -103,6 +121,7 @@ private slots:
     // played through says nothing.
     void nothingIsMadeOrSaidWhileOff() {
         testing::FirstStart base;
+        const int made = RecordingSpeech::enginesMade();
         Launcher launcher;
         launcher.show();
         QVERIFY(QTest::qWaitForWindowExposed(&launcher));
@@ -113,9 +132,9 @@ private slots:
         QTest::mouseClick(game.cmdNew, Qt::LeftButton);
         pressCell(game, 3);
         QTest::mouseClick(game.cmdExit, Qt::LeftButton);
-        QVERIFY(RecordingSpeech::said().empty());
-        QVERIFY(QCoreApplication::instance()->findChildren<QTextToSpeech*>().isEmpty());
-        QCOMPARE(ReadAloud::instance().voice(), ReadAloud::Voice::Unknown);
+        QVERIFY(said().empty());
+        QCOMPARE(voice(), ReadAloud::Voice::Unknown);
+        QCOMPARE(RecordingSpeech::enginesMade(), made);
     }
 
     // One game of each family in each language: every message as it
@@ -144,7 +163,7 @@ private slots:
         QTest::mouseClick(launcher.cmdChoice[game.button], Qt::LeftButton);
         QPointer<GameWindow> window = launcher.gameWindow();
         QVERIFY(window);
-        RecordingSpeech::reset();
+        forgetWhatWasSaid();
 
         QStringList shown;
         QTest::mouseClick(window->cmdNew, Qt::LeftButton);
@@ -155,11 +174,11 @@ private slots:
         }
         QStringList expected;
         for (const QString& message : shown) expected << ReadAloud::spokenText(message);
-        QCOMPARE(RecordingSpeech::texts(), expected);
-        for (std::size_t i = 0; i < RecordingSpeech::said().size(); ++i) {
-            const testing::Utterance& one = RecordingSpeech::said()[i];
+        QCOMPARE(heard(), expected);
+        for (std::size_t i = 0; i < said().size(); ++i) {
+            const testing::Utterance& one = said()[i];
             QCOMPARE(one.locale, kVoices[language]);
-            QCOMPARE(one.cut, i + 1 < RecordingSpeech::said().size());
+            QCOMPARE(one.cut, i + 1 < said().size());
         }
         // Its lines are phrases with pauses between, the words unchanged.
         QCOMPARE(QString(expected.first()).remove(',').simplified(),
@@ -167,7 +186,7 @@ private slots:
 
         QTest::mouseClick(window->cmdExit, Qt::LeftButton);
         QTest::mouseClick(window->cmdExit, Qt::LeftButton);
-        QVERIFY(RecordingSpeech::said().back().cut);
+        QVERIFY(said().back().cut);
     }
 
     void linesArePhrasesWithAPauseBetween() {
@@ -189,18 +208,18 @@ private slots:
         QTest::mouseClick(launcher.cmdChoice[5], Qt::LeftButton);
         GameWindow& window = *launcher.gameWindow();
         options().BeansPlayers = 2;
-        RecordingSpeech::reset();
+        forgetWhatWasSaid();
         QTest::mouseClick(window.cmdNew, Qt::LeftButton);
         RecordingSpeech::finish();
         QTest::keyClick(&window, '1');
         QTest::keyClick(&window, '1');
-        QCOMPARE(RecordingSpeech::said().size(), 3u);
-        QVERIFY(!RecordingSpeech::said()[0].cut);
-        QVERIFY(RecordingSpeech::said()[1].cut);
-        QVERIFY(!RecordingSpeech::said()[2].cut);
+        QCOMPARE(said().size(), 3u);
+        QVERIFY(!said()[0].cut);
+        QVERIFY(said()[1].cut);
+        QVERIFY(!said()[2].cut);
         readAloud(QString(), &window);
-        QVERIFY(RecordingSpeech::said()[2].cut);
-        QCOMPARE(RecordingSpeech::said().size(), 3u);
+        QVERIFY(said()[2].cut);
+        QCOMPARE(said().size(), 3u);
     }
 
     // Only messages are read: never the name of a card, face down or up,
@@ -217,25 +236,25 @@ private slots:
             pressCell(window, 1);
             QStringList names;
             for (int p = 1; p <= window.rules().cardCount(); ++p) names << window.cardName(p);
-            for (const QString& said : RecordingSpeech::texts()) {
+            for (const QString& said : heard()) {
                 QVERIFY2(!said.contains(QRegularExpression("Card \\d")), qPrintable(said));
                 for (const QString& name : names) QVERIFY2(!said.contains(name), qPrintable(said));
             }
         }
-        RecordingSpeech::reset();
+        forgetWhatWasSaid();
         {
             CodebreakerWindow window;
             window.load();
             window.show();
             QTest::mouseClick(window.cmdNew, Qt::LeftButton);
             QTest::keyClicks(&window, "rybg");
-            QVERIFY(!RecordingSpeech::said().empty());
+            QVERIFY(!said().empty());
             const QStringList colours{"red",   "yellow", "blue", "green",
                                       "white", "purple", "aqua", "tan"};
-            for (const QString& said : RecordingSpeech::texts())
+            for (const QString& said : heard())
                 for (const QString& colour : colours)
                     QVERIFY2(!said.contains(colour, Qt::CaseInsensitive), qPrintable(said));
-            QVERIFY(!RecordingSpeech::texts().join(' ').contains(window.rowName(kCodeRows + 1)));
+            QVERIFY(!heard().join(' ').contains(window.rowName(kCodeRows + 1)));
         }
     }
 
@@ -243,7 +262,7 @@ private slots:
         testing::FirstStart base;
         ReadAloud::instance().setOn(true);
         BestScoreDialog dialog(5);
-        QCOMPARE(RecordingSpeech::texts(), QStringList{ReadAloud::spokenText(dialog.text())});
+        QCOMPARE(heard(), QStringList{ReadAloud::spokenText(dialog.text())});
     }
 
     // A game button is read when the keyboard reaches it or the pointer
@@ -254,17 +273,17 @@ private slots:
         launcher.show();
         QVERIFY(QTest::qWaitForWindowActive(&launcher));
         QTest::mouseClick(readAloudButton(launcher), Qt::LeftButton);
-        RecordingSpeech::reset();
+        forgetWhatWasSaid();
         launcher.cmdChoice[7]->setFocus(Qt::TabFocusReason);
-        QCOMPARE(RecordingSpeech::texts(), QStringList{"Drop Four"});
+        QCOMPARE(heard(), QStringList{"Drop Four"});
         QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
         QCoreApplication::sendEvent(launcher.cmdChoice[2], &enter);
         QEvent leave(QEvent::Leave);
         QCoreApplication::sendEvent(launcher.cmdChoice[2], &leave);
         QTest::qWait(ReadAloudButton::kRestMilliseconds * 2);
-        QCOMPARE(RecordingSpeech::texts(), QStringList{"Drop Four"});
+        QCOMPARE(heard(), QStringList{"Drop Four"});
         QCoreApplication::sendEvent(launcher.cmdChoice[6], &enter);
-        QTRY_COMPARE(RecordingSpeech::texts(), (QStringList{"Drop Four", "Awari"}));
+        QTRY_COMPARE(heard(), (QStringList{"Drop Four", "Awari"}));
     }
 
     // The switch: a checkable speaker with its name, state, key and tip, in
@@ -341,13 +360,13 @@ private slots:
         QTRY_VERIFY(!button->isChecked());
         QVERIFY(!ReadAloud::instance().isOn());
         launcher.cmdChoice[6]->setFocus(Qt::TabFocusReason);
-        QVERIFY(RecordingSpeech::said().empty());
+        QVERIFY(said().empty());
         QCOMPARE(options().ReadAloud, 1);
 
         QTest::mouseClick(button, Qt::LeftButton);
         QVERIFY(ReadAloud::instance().isOn());
         launcher.cmdChoice[7]->setFocus(Qt::TabFocusReason);
-        QCOMPARE(RecordingSpeech::texts(), QStringList{"Drop Four"});
+        QCOMPARE(heard(), QStringList{"Drop Four"});
     }
 
     // Without a voice of the shown language it stays silent, and says so.
@@ -359,13 +378,13 @@ private slots:
         launcher.show();
         ReadAloudButton* button = readAloudButton(launcher);
         QTest::mouseClick(button, Qt::LeftButton);
-        QCOMPARE(ReadAloud::instance().voice(), ReadAloud::Voice::NoVoice);
+        QCOMPARE(voice(), ReadAloud::Voice::NoVoice);
         QCOMPARE(button->toolTip(),
                  QCoreApplication::translate("zorbly::ReadAloudButton",
                                              "Read Aloud is on, but this computer has no voice "
                                              "that speaks this language, so nothing is read out."));
         launcher.cmdChoice[7]->setFocus(Qt::TabFocusReason);
-        QVERIFY(RecordingSpeech::said().empty());
+        QVERIFY(said().empty());
     }
 
     // A country of its own is not needed: any voice of the language serves.
@@ -374,8 +393,8 @@ private slots:
         RecordingSpeech::locales() = {QLocale("en_GB")};
         ReadAloud::instance().setOn(true);
         readAloud("You Win!", nullptr);
-        QCOMPARE(RecordingSpeech::said().size(), 1u);
-        QCOMPARE(RecordingSpeech::said()[0].locale, QLocale("en_GB"));
+        QCOMPARE(said().size(), 1u);
+        QCOMPARE(said()[0].locale, QLocale("en_GB"));
     }
 
     // No engine installed: disabled from the start. An engine whose service
@@ -388,11 +407,12 @@ private slots:
             ReadAloudButton* button = readAloudButton(launcher);
             QVERIFY(button->isEnabled());
             QTest::mouseClick(button, Qt::LeftButton);
+            QCOMPARE(voice(), ReadAloud::Voice::NoService);
             QVERIFY(!button->isEnabled());
             QVERIFY(!button->isChecked());
             QVERIFY(button->toolTip().contains("speech-dispatcher"));
             readAloud("Your Turn", &launcher);
-            QVERIFY(RecordingSpeech::said().empty());
+            QVERIFY(said().empty());
         }
         ReadAloud::useEngine("no-such-engine");
         Launcher launcher;

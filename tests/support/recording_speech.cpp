@@ -2,6 +2,7 @@
 
 #include <QTextToSpeechEngine>
 #include <QTextToSpeechPlugin>
+#include <QThread>
 #include <QVoice>
 #include <QtPlugin>
 
@@ -27,6 +28,7 @@ class Engine final : public QTextToSpeechEngine {
 public:
     explicit Engine(QObject* parent) : QTextToSpeechEngine(parent) {
         current() = this;
+        ++RecordingSpeech::enginesMade();
         if (RecordingSpeech::unreachable()) state_ = QTextToSpeech::Error;
     }
     ~Engine() override {
@@ -99,13 +101,24 @@ QStringList RecordingSpeech::texts() {
 
 QList<QLocale>& RecordingSpeech::locales() { return localeList(); }
 
+int& RecordingSpeech::enginesMade() {
+    static int made = 0;
+    return made;
+}
+
 bool& RecordingSpeech::unreachable() {
     static bool unreachable = false;
     return unreachable;
 }
 
 void RecordingSpeech::finish() {
-    if (current() != nullptr) current()->finish();
+    Engine* engine = current();
+    if (engine == nullptr) return;
+    // In the engine's own thread, as the service would tell it.
+    QMetaObject::invokeMethod(
+        engine, [engine] { engine->finish(); },
+        engine->thread() == QThread::currentThread() ? Qt::DirectConnection
+                                                     : Qt::BlockingQueuedConnection);
 }
 
 void RecordingSpeech::reset() {

@@ -4,7 +4,8 @@
 // service: it records what it is asked to say and in which locale, and keeps
 // "speaking" each text until the test lets it finish or a stop cuts it off.
 // Built into the test program as a static Qt TextToSpeech plugin named
-// kRecordingSpeechEngine.
+// kRecordingSpeechEngine. It runs in the program's speech thread: look at
+// what it recorded after ReadAloud::waitForSpeech().
 
 #include <QList>
 #include <QLocale>
@@ -33,6 +34,8 @@ public:
     // Whether the engine cannot reach its service, as speech-dispatcher's
     // cannot when the service is not there: it is made in its error state.
     static bool& unreachable();
+    // How many engines have been made so far.
+    static int& enginesMade();
     // The text being spoken comes to its end.
     static void finish();
     // Forgets what was said, gives back every locale and the service.
