@@ -236,7 +236,6 @@ void ReadAloud::prepare() {
     const QString asked = engineName() + QChar('/') + language;
     if (asked == asked_) return;
     asked_ = asked;
-    language_ = language;
     inSpeechThread(
         [engine = engineName(), language](Speaker& speaker) { speaker.prepare(engine, language); });
 }

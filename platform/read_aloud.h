@@ -28,7 +28,7 @@ class ReadAloud : public QObject {
 public:
     // What the switch can do now.
     enum class Voice {
-        Unknown,    // nothing made yet: reading aloud has not been on
+        Unknown,    // not known yet: being made, or reading aloud never was on
         Speaking,   // a voice of the shown language is ready
         NoVoice,    // the service has no voice of the shown language: silent
         NoService,  // no speech service on this computer
@@ -45,9 +45,7 @@ public:
     void startAsStored(bool on);
 
     Voice voice() const { return voice_; }
-    // The language the voice was looked for in ("de", "en" ...), and the
-    // name of the voice that speaks it, if any.
-    QString voiceLanguage() const { return language_; }
+    // The name of the voice that speaks, if any.
     QString voiceName() const;
 
     // Says text (lines joined by '\r') while shownIn shows it: it stops once
@@ -98,7 +96,6 @@ private:
     bool waitingForTheDesktop_ = false;
     Voice voice_ = Voice::Unknown;
     QString voiceName_;
-    QString language_;
     // The engine and language last asked of the speech thread.
     QString asked_;
     QThread* thread_ = nullptr;
