@@ -2,10 +2,10 @@
 
 #include <malloc.h>
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -26,6 +26,7 @@
 #include "platform/help.h"
 #include "platform/pacing.h"
 #include "platform/pictures.h"
+#include "platform/plain_message.h"
 #include "platform/quit_signals.h"
 #include "platform/twips.h"
 #include "shell/game_window.h"
@@ -168,10 +169,25 @@ void Launcher::cmdExit_Click() {
     ending_ = true;
     const std::string path = BasePath + "zorbly.ini";
     const SettingsResult result = WriteSettings(settings_, path, options());
+    status_ = result.ok() ? 0 : 1;
     if (!result.ok()) {
-        QMessageBox::critical(this, "Zorbly", shownSettingsError(result));
+        PlainMessageBox box(shownSettingsError(result), this);
+        failureBox_ = &box;
+        box.exec();
     }
-    emit finished(result.ok() ? 0 : 1);
+    emit finished(status_);
+}
+
+void Launcher::comeForward() {
+    QWidget* front = QApplication::activeModalWidget();
+    if (front == nullptr) front = game_ ? static_cast<QWidget*>(game_) : this;
+    if (front->isMinimized()) {
+        front->showNormal();
+    } else {
+        front->show();
+    }
+    front->raise();
+    front->activateWindow();
 }
 
 void Launcher::paintEvent(QPaintEvent* event) {
@@ -208,7 +224,12 @@ void Launcher::endWhenTheSystemAsks() {
 // Nobody may be there to answer a message box when the system ends the
 // program, so a failure to write goes to the error output only.
 void Launcher::endWithoutAsking() {
-    if (ending_) return;
+    if (ending_) {
+        // Exit has written what there was to write and waits on its box; the
+        // system does not wait for anyone to read it.
+        if (failureBox_) failureBox_->done(QMessageBox::Ok);
+        return;
+    }
     ending_ = true;
     const SettingsResult result = WriteSettings(settings_, BasePath + "zorbly.ini", options());
     if (!result.ok()) std::fprintf(stderr, "zorbly: %s\n", qPrintable(shownSettingsError(result)));

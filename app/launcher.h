@@ -4,6 +4,7 @@
 // Choosing a game hides the launcher until the child leaves that game; the
 // program ends only here, and the settings file is written as it ends.
 
+#include <QDialog>
 #include <QPointer>
 #include <QWidget>
 #include <vector>
@@ -31,6 +32,10 @@ public:
     // written first, and a session manager's request to save writes them too.
     void endWhenTheSystemAsks();
 
+    // Brings what the child sees of the program (a box that waits for an
+    // answer, the open game, or the launcher) to the front.
+    void comeForward();
+
     // The game window that is open, if any.
     GameWindow* gameWindow() const { return game_; }
 
@@ -57,6 +62,9 @@ private:
     SettingsSchema settings_;
     QPointer<GameWindow> game_;
     bool ending_ = false;
+    int status_ = 0;
+    // The box that tells why Exit could not write the settings, while it is open.
+    QPointer<QDialog> failureBox_;
 };
 
 }  // namespace zorbly

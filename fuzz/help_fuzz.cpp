@@ -1,5 +1,5 @@
 // Feeds arbitrary bytes to the help file loader and lays out whatever it
-// accepts, as the viewer would. A refused file must come with no text; an
+// accepts, as the viewer would, and decodes them as a help picture too. A refused file must come with no text; an
 // accepted one must lay out quickly, which the fuzzer's -timeout checks: a
 // slow input is a layout the loader should have refused.
 
@@ -37,8 +37,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }();
     (void)app;
 
-    const zorbly::HelpText text = zorbly::helpTextFromBytes(
-        QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    // The same bytes as a picture the help shows, as the viewer decodes it.
+    (void)zorbly::helpPictureFromBytes(bytes, 64 * 1024 * 1024);
+    const zorbly::HelpText text = zorbly::helpTextFromBytes(bytes);
     if (!text.problem.isEmpty()) {
         if (!text.html.isEmpty()) std::abort();
         return 0;

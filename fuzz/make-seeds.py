@@ -53,6 +53,12 @@ if not large_only:
     put("settings", "one-line-names.ini",
         delivered.replace(b"\r\n", b",").replace(b'0,""', b'12,"Ann, ""Bo"""', 2))
     put("settings", "empty-fields.ini", delivered.replace(b"1,2,0", b"1,,"))
+    # Invisible characters in a number and in a name: a zero-width space, a
+    # soft hyphen, a byte-order mark inside a line, a word joiner, a
+    # direction mark.
+    put("settings", "invisible-characters.ini",
+        delivered.replace(b"1,2,0", "1\u200b,2\u00ad,0".encode(), 1)
+        .replace(b'0,""', '0,"A\ufeffn\u2060n\u200f"'.encode(), 1))
 
     put("wave", "mono16.wav", wave(22050, 1, 16, 200))
     put("wave", "stereo8.wav", wave(8000, 2, 8, 100))
@@ -78,6 +84,32 @@ if not large_only:
         b'<p><img src="bean.png" width=20><img src="../x.png"><img src="/dev/zero"></p>'
         b'<link rel="stylesheet" href="/dev/zero"><!-- a comment <table> -->'
         b'<style>p { color: red }</style>')
+    put("help", "style.hlp",
+        b'<style>/* rules */ h2 + p, ul > li b { color: blue } .c1 { color: red }'
+        b' i ~ b { font-weight: bold } @media screen { p { margin: 2px } } *{}</style>'
+        b'<h2 style="color: green">Title</h2><p class=c1>one <i>i</i> <b>b</b></p>'
+        b'<ul><li><b>x</b><li style="margin-left: 4px">y</ul>')
+    put("help", "drawn-sizes.hlp",
+        b'<p><img src="a.png" width=100000 height=100000><img src="a.png" height="50%">'
+        b'<img src="a.png" width="1e9"><img src="a.png" width=20px height=-3></p>')
+    put("help", "empty.hlp", b"")
+    put("help", "byte-order-mark.hlp", b"\xef\xbb\xbf")
+    # The picture code reads the same bytes as a picture: SVGs of the shapes
+    # the help may hold, and ones naming what they may not.
+    svg_head = (b'<svg xmlns="http://www.w3.org/2000/svg" '
+                b'xmlns:xlink="http://www.w3.org/1999/xlink" width="16" height="16">')
+    put("help", "picture.svg", svg_head +
+        b'<defs><linearGradient id="g"><stop offset="0" stop-color="red"/>'
+        b'<stop offset="1" stop-color="blue"/></linearGradient>'
+        b'<path id="p" d="M1 1 L15 1 L8 15 Z"/></defs>'
+        b'<style>rect { stroke: black }</style><rect width="16" height="16" fill="url(#g)"/>'
+        b'<use xlink:href="#p" fill="yellow"/><text x="2" y="12">Z</text></svg>')
+    put("help", "picture-naming-itself.svg", svg_head +
+        b'<image width="16" height="16" xlink:href="picture-naming-itself.svg"/>'
+        b'<use href="other.svg#p"/></svg>')
+    put("help", "picture-entity.svg",
+        b'<?xml version="1.0"?><!DOCTYPE svg [<!ENTITY i "<image xlink:href=\'x.svg\'/>">]>' +
+        svg_head + b'&i;</svg>')
 
 else:
     # Help files as large as the ones that once held the viewer for seconds to
@@ -96,3 +128,16 @@ else:
     put("help", "stray-quote.hlp", b'<p =">' + b"<div><b>" * 5000 + b"x" + b"</b></div>" * 5000)
     put("help", "one-picture-many-addresses.hlp",
         b"<p>Look:</p>" + b"".join(b'<img src="big.png?%d">' % n for n in range(1, 33)))
+    put("help", "sibling-rule.hlp",
+        b"<style>i ~ b{color:red}</style><p><i>x</i>" + b"<b>y</b> " * 3500)
+    put("help", "universal-rules.hlp",
+        b"<style>" + b"*{}" * 5000 + b"</style>" + b"<p>x</p>" * 2000)
+    put("help", "class-rules.hlp", b"<style>" +
+        b"".join(b".c%d{color:red}" % n for n in range(50000)) + b"</style><p class=c1>x</p>")
+    put("help", "many-drawn-pictures.hlp",
+        b'<img src="x.png" width=4096 height=4096>' * 19000)
+    # A compressed SVG that inflates to a hundred megabytes.
+    import gzip
+    put("help", "inflating.svgz", gzip.compress(
+        b'<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><!--' +
+        b" " * (100 << 20) + b"--></svg>", 9))

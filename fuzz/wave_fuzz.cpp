@@ -4,7 +4,6 @@
 // must have exactly the length its format calls for. The device rates are
 // low ones, so that each run stays quick: the conversion is the same at any.
 
-#include <QAudioFormat>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -17,12 +16,10 @@
 
 namespace {
 
-QAudioFormat format(int rate, int channels, QAudioFormat::SampleFormat sampleFormat) {
-    QAudioFormat f;
-    f.setSampleRate(rate);
-    f.setChannelCount(channels);
-    f.setSampleFormat(sampleFormat);
-    return f;
+using zorbly::PcmFormat;
+
+PcmFormat format(int rate, int channels, PcmFormat::Sample sample) {
+    return {rate, channels, sample};
 }
 
 }  // namespace
@@ -35,19 +32,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (pcm->channels < 1 || pcm->channels > kMaxChannels || pcm->sampleRate < kMinSampleRate ||
         pcm->sampleRate > kMaxSampleRate || pcm->samples.empty() ||
         pcm->samples.size() % static_cast<std::size_t>(pcm->channels) != 0 ||
-        pcm->seconds() > kMaxSoundSeconds) {
+        pcm->seconds() > kMaxSoundSeconds ||
+        pcm->samples.size() * sizeof(std::int16_t) > kMaxDecodedSoundBytes) {
         std::abort();
     }
     const auto frames =
         static_cast<double>(pcm->samples.size() / static_cast<std::size_t>(pcm->channels));
-    for (const QAudioFormat& device :
-         {format(22050, 2, QAudioFormat::Float), format(16000, 2, QAudioFormat::Int16),
-          format(11025, 1, QAudioFormat::UInt8), format(8000, 6, QAudioFormat::Int32),
-          format(pcm->sampleRate, pcm->channels, QAudioFormat::Int16)}) {
+    for (const PcmFormat& device :
+         {format(22050, 2, PcmFormat::Float), format(16000, 2, PcmFormat::Int16),
+          format(11025, 1, PcmFormat::UInt8), format(8000, 6, PcmFormat::Int32),
+          format(pcm->sampleRate, pcm->channels, PcmFormat::Int16)}) {
         const QByteArray out = renderPcm(*pcm, device);
         const auto expected =
-            static_cast<qsizetype>(std::ceil(frames * device.sampleRate() / pcm->sampleRate) *
-                                   device.channelCount() * device.bytesPerSample());
+            static_cast<qsizetype>(std::ceil(frames * device.sampleRate / pcm->sampleRate) *
+                                   device.channels * device.bytesPerSample());
         if (out.size() != expected) std::abort();
     }
     return 0;

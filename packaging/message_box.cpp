@@ -8,12 +8,12 @@
 // language.
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QStringList>
 #include <string>
 #include <vector>
 
 #include "platform/language.h"
+#include "platform/plain_message.h"
 #include "platform/startup_probe.h"
 
 int main(int argc, char** argv) {
@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
             QCoreApplication::translate("zorbly::StartCommand", "Zorbly cannot start: %1."),
             {reason});
     }
-    QMessageBox box(QMessageBox::Critical, "Zorbly", text, QMessageBox::Ok);
+    zorbly::PlainMessageBox box(text);
     zorbly::installStartupProbe(&box);
     box.exec();
     return 0;

@@ -10,7 +10,9 @@
 // In the folder, zorbly.ini is the user's: it is copied from the installed
 // first-start file only when there is none, and never touched again. The
 // sounds and the help files are symbolic links into the installation, so an
-// upgrade reaches every user at their next start without a copy to refresh.
+// upgrade reaches every user at their next start without a copy to refresh;
+// a file a user put there in a link's place is kept, and a link of ours to
+// a file an upgrade dropped is removed.
 //
 // Where the program and its data lie is worked out from where this command
 // itself lies, never from the environment: no PATH look-up, no variable can
@@ -25,6 +27,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -102,14 +105,31 @@ std::optional<Failure> makeFolder(const fs::path& folder) {
     return std::nullopt;
 }
 
-// Points folder/name at the installed file, replacing whatever stands there;
-// a link that already points there is left alone, so a usual start writes
-// nothing.
+// A link this command made: an absolute one to the file of the same name in
+// an installation's data folder (this one's, or an older one's).
+bool isOwnLink(const fs::path& link, const fs::path& data) {
+    std::error_code error;
+    if (!fs::is_symlink(link, error)) return false;
+    const fs::path target = fs::read_symlink(link, error);
+    return !error && target.is_absolute() && target.filename() == link.filename() &&
+           target.parent_path().filename() == data.filename();
+}
+
+// Points folder/name at the installed file. A link of our own that points
+// elsewhere is replaced; a link already right is left alone, so a usual start
+// writes nothing. Whatever else stands there (a sound of the user's own, a
+// folder) is the user's: it is kept and used, and said so.
 std::optional<Failure> linkInstalled(const fs::path& folder, const fs::path& installed) {
     const fs::path link = folder / installed.filename();
     std::error_code ignored;
-    if (fs::is_symlink(link, ignored) && fs::read_symlink(link, ignored) == installed)
+    const fs::file_type type = fs::symlink_status(link, ignored).type();
+    if (type == fs::file_type::symlink && fs::read_symlink(link, ignored) == installed)
         return std::nullopt;
+    if (type != fs::file_type::not_found && !isOwnLink(link, installed.parent_path())) {
+        std::fprintf(stderr, "zorbly: keeps your own %s in place of the installed %s\n",
+                     link.c_str(), installed.c_str());
+        return std::nullopt;
+    }
     // Built up in place: GCC 12 takes "." + std::string&& for an overlapping
     // copy (-Wrestrict) in an optimised build.
     std::string name = ".";
@@ -126,6 +146,18 @@ std::optional<Failure> linkInstalled(const fs::path& folder, const fs::path& ins
                        {link.string(), errorText(error)}};
     }
     return std::nullopt;
+}
+
+// Links of our own to files that an upgrade took away go, so that the
+// program falls back as it would without them (to the English help for a
+// translation no longer there) instead of finding a file it cannot read.
+void removeDanglingOwnLinks(const fs::path& folder, const fs::path& data) {
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        std::error_code missing;
+        if (isOwnLink(it->path(), data) && !fs::exists(it->path(), missing) && !missing)
+            unlink(it->path().c_str());
+    }
 }
 
 // Copies the first-start settings in only when the folder has no settings of
@@ -179,6 +211,7 @@ std::optional<Failure> prepare(const fs::path& folder, const fs::path& data) {
         return Failure{
             QT_TRANSLATE_NOOP("zorbly::StartCommand", "cannot read the installed files in %1: %2"),
             {data.string(), error.message()}};
+    removeDanglingOwnLinks(folder, data);
     return provideSettings(folder, data / kSettings);
 }
 
@@ -187,7 +220,7 @@ std::optional<Failure> prepare(const fs::path& folder, const fs::path& data) {
 bool onlyAsksForHelpOrVersion(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
-        for (const char* option : {"-h", "--help", "-?", "--help-all", "-v", "--version"})
+        for (const char* option : {"-h", "--help", "-v", "--version"})
             if (argument == option) return true;
     }
     return false;
@@ -223,6 +256,9 @@ int fail(const fs::path& prefix, const Failure& failure) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The system's error texts (strerror) in the desktop's language, as the
+    // message box words the reason around them.
+    std::setlocale(LC_ALL, "");
     std::error_code error;
     const fs::path self = fs::read_symlink("/proc/self/exe", error);
     if (error)

@@ -1,7 +1,7 @@
 #pragma once
 
 // The wave player's door to the audio stack. Decoding (libsndfile) and the
-// output (Qt Multimedia) live in a library of their own, libzorbly_audio.so
+// output (libpulse) live in a library of their own, libzorbly_audio.so
 // beside the program, which the player loads on the first sound: the audio
 // stack is some two dozen shared libraries, and loading them at start-up
 // would cost the launcher a tenth of its time to the first picture.

@@ -118,6 +118,10 @@ void removeStaleTemporaries(const std::string& target) {
 
 FileWrite failed(int err) { return {FileWrite::Failed, err}; }
 
+// A write refused for want of room: the old file's own blocks may still hold
+// what a new file could not.
+bool noRoom(int err) { return err == ENOSPC || err == EDQUOT || err == EFBIG; }
+
 // Where no file can be made beside it, the old file itself takes the new
 // content, as a plain "create or truncate" would, but never so that a failure
 // part-way leaves the new head over the old tail. The new content is written
@@ -171,14 +175,19 @@ FileWrite rewriteInPlace(const std::string& target, std::string_view content, ch
         ::fsync(fd);
         return failure(err);
     }
-    if (::fsync(fd) != 0) return failure(errno);
+    // Once the whole content is written the file reads as the new content,
+    // whatever the flush says; a failing flush only leaves unsure whether it
+    // is on the disk yet.
+    const int unflushed = ::fsync(fd) != 0 ? errno : 0;
     // Cut off the filler. Should that fail, the file still reads as the new
     // content, only longer.
     if (padded.size() > content.size()) {
         [[maybe_unused]] const int cut = ::ftruncate(fd, static_cast<off_t>(content.size()));
         ::fsync(fd);
     }
-    if (::close(fd) != 0) return failed(errno);
+    const int unclosed = ::close(fd) != 0 ? errno : 0;
+    if (unflushed != 0 || unclosed != 0)
+        return {FileWrite::Unconfirmed, unflushed != 0 ? unflushed : unclosed};
     return {};
 }
 
@@ -202,10 +211,10 @@ FileWrite replaceFileDurably(const std::string& path, std::string_view content, 
         // A rename would replace a read-only file without asking; the user
         // made it read-only on purpose. The mode bits count even for root,
         // whom access() never refuses.
-        if (::access(target.c_str(), W_OK) != 0 ||
-            (old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
-            return {FileWrite::ReadOnly, 0};
-        }
+        if ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return {FileWrite::ReadOnly, 0};
+        // Otherwise the system's own reason: a read-only mount, an immutable
+        // file, another user's file.
+        if (::access(target.c_str(), W_OK) != 0) return failed(errno);
     }
 
     std::string tempPath;
@@ -215,9 +224,11 @@ FileWrite replaceFileDurably(const std::string& path, std::string_view content, 
         return failed(errno);
     }
 
+    bool open = true;
     const auto abandon = [&](int err) {
-        ::close(fd);
+        if (open) ::close(fd);
         ::unlink(tempPath.c_str());
+        if (exists && noRoom(err)) return rewriteInPlace(target, content, filler);
         return failed(err);
     };
     if (exists) {
@@ -228,11 +239,8 @@ FileWrite replaceFileDurably(const std::string& path, std::string_view content, 
     }
     if (!writeAll(fd, content)) return abandon(errno);
     if (::fsync(fd) != 0) return abandon(errno);
-    if (::close(fd) != 0) {
-        const int err = errno;
-        ::unlink(tempPath.c_str());
-        return failed(err);
-    }
+    open = false;
+    if (::close(fd) != 0) return abandon(errno);
     if (::rename(tempPath.c_str(), target.c_str()) != 0) {
         const int err = errno;
         ::unlink(tempPath.c_str());

@@ -11,9 +11,12 @@
 namespace zorbly {
 
 struct FileWrite {
-    enum Status { Ok, NotAFile, ReadOnly, Failed };
+    // Unconfirmed: the file holds the new content, but the system would not
+    // confirm that it reached the disk.
+    enum Status { Ok, NotAFile, ReadOnly, Failed, Unconfirmed };
     Status status = Ok;
-    // errno of the failure for Failed (EISDIR for a folder), 0 otherwise.
+    // errno of the failure for Failed (EISDIR for a folder) and Unconfirmed,
+    // 0 otherwise.
     int error = 0;
     bool ok() const { return status == Ok; }
 };
@@ -24,7 +27,8 @@ struct FileWrite {
 // the old file whole; a read-only file is refused, not replaced. Where the
 // folder takes no new file but the file itself is writable, the file is
 // rewritten in place instead, so that it holds the old content or the new
-// one at every step: the new content is padded out to the old length with
+// one at every step (also where the new file is made but the disk has no
+// room for its content): the new content is padded out to the old length with
 // filler, a byte the file's reader takes as nothing, until it is cut to
 // size, and a write that fails part-way puts the old bytes back. Temporary
 // files that an earlier, killed run left beside it are removed.

@@ -4,14 +4,12 @@
 #include <strings.h>
 #include <sys/stat.h>
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QImage>
-#include <QImageReader>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
@@ -38,7 +36,6 @@ namespace {
 
 // Pictures in the help file are small; anything larger is not one of ours.
 constexpr std::size_t kMaxHelpImageSize = 1024 * 1024;
-constexpr int kMaxHelpImageSide = 4096;
 constexpr qint64 kMaxHelpPageDecodedBytes = 64 * 1024 * 1024;
 
 // A text pane whose document always ends in blank space one pane high, so
@@ -131,18 +128,9 @@ private:
     QImage loadPicture(const QString& real) {
         FileRead file = readRegularFile(systemFileName(real), kMaxHelpImageSize);
         if (!file.ok()) return {};
-        QByteArray bytes(file.bytes.data(), static_cast<qsizetype>(file.bytes.size()));
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::ReadOnly);
-        QImageReader reader(&buffer);
-        const QSize size = reader.size();
-        if (!size.isValid() || size.width() > kMaxHelpImageSide ||
-            size.height() > kMaxHelpImageSide) {
-            return {};
-        }
-        const qint64 cost = qint64(size.width()) * size.height() * 4;
-        if (decodedBytes_ + cost > kMaxHelpPageDecodedBytes) return {};
-        QImage picture = reader.read();
+        QImage picture = helpPictureFromBytes(
+            QByteArray(file.bytes.data(), static_cast<qsizetype>(file.bytes.size())),
+            kMaxHelpPageDecodedBytes - decodedBytes_);
         if (!picture.isNull()) decodedBytes_ += picture.sizeInBytes();
         return picture;
     }
@@ -218,13 +206,15 @@ public:
                     QCoreApplication::translate("zorbly::HelpWindow", "could not be read");
                 break;
         }
-        // The reader's problems are English words marked for translation.
-        const QString problem =
-            QCoreApplication::translate("zorbly::HelpWindow", text.problem.toUtf8().constData());
         browser_->setPictureFolder(QFileInfo(path).absolutePath());
+        QString problem = shown(text.problem);
         if (problem.isEmpty()) {
             browser_->setHtml(text.html);
-        } else {
+            // Only now are the pictures' own sizes known.
+            if (fitDrawnPictures(*browser_->document()).area > kMaxHelpDrawnArea)
+                problem = shown("holds pictures drawn too large to be shown");
+        }
+        if (!problem.isEmpty()) {
             browser_->setHtml(
                 QCoreApplication::translate("zorbly::HelpWindow",
                                             "<h2>Zorbly Help</h2><p>The help file \"%1\" %2.</p>"
@@ -233,6 +223,11 @@ public:
                     .arg(QDir::toNativeSeparators(path).toHtmlEscaped(), problem));
         }
         browser_->keepTopicsScrollable();
+    }
+
+    // The reader's problems are English words marked for translation.
+    static QString shown(const QString& problem) {
+        return QCoreApplication::translate("zorbly::HelpWindow", problem.toUtf8().constData());
     }
 
     // A topic the file does not have leaves the pane at the top, where the

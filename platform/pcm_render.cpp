@@ -86,8 +86,18 @@ std::optional<Pcm> decodeWaveImage(const std::string& bytes) {
     pcm.sampleRate = info.samplerate;
     pcm.channels = info.channels;
     // The header's frame count is not trusted: read until the data ends, or
-    // until the longest sound a game waits for is full.
-    const auto maxFrames = static_cast<sf_count_t>(kMaxSoundSeconds) * info.samplerate;
+    // until the longest sound a game waits for, or the samples a window's
+    // sound may take, is full.
+    const auto maxFrames =
+        std::min(static_cast<sf_count_t>(kMaxSoundSeconds) * info.samplerate,
+                 static_cast<sf_count_t>(kMaxDecodedSoundBytes / sizeof(std::int16_t)) /
+                     info.channels);
+    // Room for all of it at once where the header says how much there is,
+    // so that the samples are never copied to a larger vector on the way.
+    if (info.frames > 0) {
+        pcm.samples.reserve(
+            static_cast<std::size_t>(std::min(info.frames, maxFrames) * info.channels));
+    }
     constexpr sf_count_t kChunkFrames = 4096;
     const auto chunkSamples = static_cast<std::size_t>(kChunkFrames * info.channels);
     std::vector<short> chunk(floating ? 0 : chunkSamples);
@@ -121,13 +131,13 @@ std::optional<Pcm> decodeWaveImage(const std::string& bytes) {
 // The samples in the layout the device asked for: a plain copy where it is
 // the file's own, otherwise the channels mixed or spread, the rate changed by
 // linear interpolation and the samples written in the device's sample format.
-QByteArray renderPcm(const Pcm& pcm, const QAudioFormat& format) {
+QByteArray renderPcm(const Pcm& pcm, const PcmFormat& format) {
     const int inChannels = pcm.channels;
-    const int outChannels = format.channelCount();
-    const int outRate = format.sampleRate();
+    const int outChannels = format.channels;
+    const int outRate = format.sampleRate;
     if (inChannels <= 0 || pcm.sampleRate <= 0 || outChannels <= 0 || outRate <= 0) return {};
 
-    if (format.sampleFormat() == QAudioFormat::Int16 && outChannels == inChannels &&
+    if (format.sample == PcmFormat::Int16 && outChannels == inChannels &&
         outRate == pcm.sampleRate) {
         return QByteArray(reinterpret_cast<const char*>(pcm.samples.data()),
                           static_cast<qsizetype>(pcm.samples.size() * sizeof(std::int16_t)));
@@ -162,23 +172,23 @@ QByteArray renderPcm(const Pcm& pcm, const QAudioFormat& format) {
         for (int c = 0; c < outChannels; ++c) {
             const double value = std::clamp(
                 sampleAt(first, c) * (1.0 - weight) + sampleAt(second, c) * weight, -1.0, 1.0);
-            switch (format.sampleFormat()) {
-                case QAudioFormat::UInt8: {
+            switch (format.sample) {
+                case PcmFormat::UInt8: {
                     const auto v = static_cast<std::uint8_t>(std::lround(value * 127.0 + 128.0));
                     std::memcpy(write, &v, sizeof v);
                     break;
                 }
-                case QAudioFormat::Int16: {
+                case PcmFormat::Int16: {
                     const auto v = static_cast<std::int16_t>(std::lround(value * 32767.0));
                     std::memcpy(write, &v, sizeof v);
                     break;
                 }
-                case QAudioFormat::Int32: {
+                case PcmFormat::Int32: {
                     const auto v = static_cast<std::int32_t>(std::lround(value * 2147483647.0));
                     std::memcpy(write, &v, sizeof v);
                     break;
                 }
-                case QAudioFormat::Float: {
+                case PcmFormat::Float: {
                     const auto v = static_cast<float>(value);
                     std::memcpy(write, &v, sizeof v);
                     break;

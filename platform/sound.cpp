@@ -1,17 +1,16 @@
 #include "platform/sound.h"
 
 #include <dlfcn.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QFile>
+#include <algorithm>
 #include <cstdio>
-#include <cstring>
-#include <limits>
 #include <utility>
 
 #include "platform/audio_backend.h"
 #include "platform/base_path.h"
+#include "platform/checked_library.h"
 #include "platform/file_names.h"
 #include "platform/pacing.h"
 #include "platform/regular_file.h"
@@ -26,38 +25,28 @@ void noSoundPlayer(const std::string& why) {
     std::fprintf(stderr, "zorbly: no sound player (%s); every sound is a beep\n", why.c_str());
 }
 
-// The audio stack is loaded on the first sound, from beside the program, and
-// only from a regular file: dlopen would wait for good on a FIFO in its
-// place. It is opened through the descriptor that was checked, so nothing
-// can be swapped in between.
+// The audio stack is loaded on the first sound, from beside the program.
 const AudioBackend* audioBackend() {
     if (gBackend != nullptr || gBackendLooked) return gBackend;
     gBackendLooked = true;
     const std::string path = programFolder() + "/" + kAudioBackendFile;
-    const OpenedFile file = openRegularFile(path, std::numeric_limits<std::size_t>::max());
-    if (file.fd < 0) {
-        noSoundPlayer(path + ": " +
-                      (file.status.status == FileRead::NotAFile ? std::string("not a file")
-                                                                : std::strerror(file.status.error)));
+    const CheckedLibrary library = loadCheckedLibrary(path);
+    if (library.handle == nullptr) {
+        noSoundPlayer(library.error);
         return nullptr;
     }
-    const std::string checked = "/proc/self/fd/" + std::to_string(file.fd);
-    void* library = dlopen(checked.c_str(), RTLD_NOW | RTLD_LOCAL);
-    ::close(file.fd);
-    void* entry = library != nullptr ? dlsym(library, kAudioBackendEntry) : nullptr;
-    if (entry != nullptr) {
+    void* entry = dlsym(library.handle, kAudioBackendEntry);
+    if (entry != nullptr)
         gBackend = reinterpret_cast<const AudioBackend* (*)()>(entry)();
-    } else {
-        const char* why = dlerror();
-        noSoundPlayer(path + ": " + (why != nullptr ? why : "no entry point"));
-    }
+    else
+        noSoundPlayer(path + ": no entry point");
     return gBackend;
 }
 
 // Without the audio stack every sound is a beep, as for a missing file.
 class BeepOnlyOutput final : public AudioOutput {
 public:
-    void start(const WaveData&, const Pcm&, int) override {}
+    void start(const WaveData&, Pcm, int) override {}
     void stop() override {}
     void beep() override { QApplication::beep(); }
 };
@@ -79,9 +68,25 @@ void setAudioBackend(const AudioBackend* backend) {
     gBackendLooked = backend != nullptr;
 }
 
-WaveData LoadSound(const std::string& name) {
-    FileRead file = readRegularFile(BasePath + name, kMaxSoundFileSize);
+namespace {
+
+WaveData loadWithin(const std::string& name, std::size_t limit) {
+    FileRead file = readRegularFile(BasePath + name, limit);
     return {name, file.ok() ? std::move(file.bytes) : std::string()};
+}
+
+}  // namespace
+
+WaveData LoadSound(const std::string& name) { return loadWithin(name, kMaxSoundFileSize); }
+
+std::vector<WaveData> LoadSounds(const std::vector<std::string>& names) {
+    std::vector<WaveData> sounds;
+    std::size_t held = 0;
+    for (const std::string& name : names) {
+        sounds.push_back(loadWithin(name, std::min(kMaxSoundFileSize, kMaxHeldSoundBytes - held)));
+        held += sounds.back().bytes.size();
+    }
+    return sounds;
 }
 
 std::optional<Pcm> decodeWave(const std::string& bytes) {
@@ -99,8 +104,10 @@ void PlaySound(const WaveData& data, int flags) {
         Delay(1);
         return;
     }
-    output().start(data, *pcm, flags);
-    if ((flags & kSoundAsync) == 0) Delay(pcm->seconds());
+    const double seconds = pcm->seconds();
+    output().start(data, std::move(*pcm), flags);
+    pcm.reset();
+    if ((flags & kSoundAsync) == 0) Delay(seconds);
 }
 
 void StopSound() {
@@ -118,7 +125,7 @@ void RecordingAudioOutput::cutOffPlaying() {
     playing_.reset();
 }
 
-void RecordingAudioOutput::start(const WaveData& data, const Pcm&, int flags) {
+void RecordingAudioOutput::start(const WaveData& data, Pcm, int flags) {
     cutOffPlaying();
     events_.push_back({Event::Play, data.name, flags});
     if (onPlay) onPlay(data.name);

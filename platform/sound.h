@@ -26,6 +26,11 @@ struct WaveData {
 // is refused without waiting on it).
 WaveData LoadSound(const std::string& name);
 
+// Reads the sounds of one window, in order, within the part of the window's
+// sound budget that its files may hold: a file that would take them past it
+// is not read, and beeps as a missing one does.
+std::vector<WaveData> LoadSounds(const std::vector<std::string>& names);
+
 inline constexpr int kSoundWait = 0;
 inline constexpr int kSoundAsync = 1;
 
@@ -54,6 +59,13 @@ struct Pcm {
 // samples, is undecodable; a longer sound is cut after kMaxSoundSeconds, so
 // no file can hold a game longer than that.
 inline constexpr std::size_t kMaxSoundFileSize = 8 * 1024 * 1024;
+// What one window's sounds take at most: the files it holds, and the samples
+// of the one sound it decodes to play, which the player takes over whole. A
+// sound that decodes to more is cut there, as a long one is (a compressed
+// file of ten seconds may decode to sixty megabytes).
+inline constexpr std::size_t kWindowSoundBudget = 64 * 1024 * 1024;
+inline constexpr std::size_t kMaxHeldSoundBytes = kWindowSoundBudget / 2;
+inline constexpr std::size_t kMaxDecodedSoundBytes = kWindowSoundBudget - kMaxHeldSoundBytes;
 inline constexpr int kMinSampleRate = 1000;
 inline constexpr int kMaxSampleRate = 384000;
 inline constexpr int kMaxChannels = 8;
@@ -63,14 +75,15 @@ inline constexpr int kMaxSoundSeconds = 10;
 // the audio library beside the program cannot be loaded).
 std::optional<Pcm> decodeWave(const std::string& bytes);
 
-// Where decoded sounds go. The default is the Qt Multimedia output, made on
+// Where decoded sounds go. The default is the sound server's output, made on
 // the first play so that start-up never touches the audio stack.
 class AudioOutput {
 public:
     virtual ~AudioOutput() = default;
     // Starts the sound in place of whatever is still playing and returns at
-    // once; waiting is PlaySound's business.
-    virtual void start(const WaveData& data, const Pcm& pcm, int flags) = 0;
+    // once; waiting is PlaySound's business. The samples are handed over,
+    // not copied: a decoded sound may be tens of megabytes.
+    virtual void start(const WaveData& data, Pcm pcm, int flags) = 0;
     virtual void stop() = 0;
     virtual void beep() = 0;
 };
@@ -89,7 +102,7 @@ public:
         int flags = 0;
     };
 
-    void start(const WaveData& data, const Pcm& pcm, int flags) override;
+    void start(const WaveData& data, Pcm pcm, int flags) override;
     void stop() override;
     void beep() override;
 

@@ -134,8 +134,7 @@ GameWindow::~GameWindow() = default;
 void GameWindow::load() {
     random_ = std::make_unique<ClockRandom>();
     optionsDialog_ = createOptionsDialog();
-    sounds_.clear();
-    for (const std::string& name : design_.sounds) sounds_.push_back(LoadSound(name));
+    sounds_ = LoadSounds(design_.sounds);
     GameRunning = 0;
     // The frames grey their captions and etch their lines against the
     // background, which this window paints rather than sets in its palette

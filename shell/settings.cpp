@@ -113,6 +113,12 @@ SettingsResult WriteSettings(const SettingsSchema& schema, const std::string& pa
         case FileWrite::ReadOnly:
             return writeError(path,
                               {QT_TRANSLATE_NOOP("zorbly::Settings", "the file is read-only"), {}});
+        case FileWrite::Unconfirmed:
+            return settings_schema::fileFailure(
+                QT_TRANSLATE_NOOP("zorbly::Settings",
+                                  "The settings file \"%1\" holds the new settings, but the "
+                                  "system could not confirm that they are safely on its disk: %2."),
+                path, {nullptr, {std::strerror(written.error)}}, SettingsFault::Unreadable);
         case FileWrite::Failed:
             break;
     }

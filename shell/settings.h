@@ -97,6 +97,8 @@ enum class SettingsFault {
     Missing,     // there is no file by that name: started from the wrong folder
     Damaged,     // the file is there but does not hold its records
     Unreadable,  // not a file, not ours to read or write, or the disk failed
+    TooLarge,    // far larger than any settings file: no line of it to mend
+    BrokenLink,  // a symbolic link to a file that is not there
 };
 
 // A message kept apart from its values, so that the program can show it in

@@ -1,6 +1,8 @@
 // Reading the settings file, with diagnostics that name the line and the
 // field where a file written by hand or damaged went wrong.
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <climits>
 #include <cstdio>
@@ -13,9 +15,9 @@
 #include <vector>
 
 #include "platform/regular_file.h"
+#include "platform/translate_noop.h"
 #include "shell/settings.h"
 #include "shell/settings_schema.h"
-#include "platform/translate_noop.h"
 
 namespace zorbly {
 namespace {
@@ -52,9 +54,35 @@ std::size_t utf8Length(std::string_view text) {
     return length;
 }
 
-// A piece of the file quoted in an error message, short and visible: a
-// control character or a byte that is no UTF-8 is shown as \xNN, since a
-// message box would show it as nothing or as a question mark.
+// The code point of a well-formed UTF-8 character of length bytes.
+char32_t codePoint(std::string_view text, std::size_t length) {
+    const auto byte = [&text](std::size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(text[i])); };
+    if (length == 1) return byte(0);
+    char32_t code = byte(0) & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) code = (code << 6) | (byte(i) & 0x3F);
+    return code;
+}
+
+// Characters a message box draws as nothing, or that only steer the text
+// around them: the C1 controls, the format characters (zero-width space,
+// word joiner, soft hyphen, byte-order mark, the direction marks and
+// embeddings, the invisible operators and tags) and the line and paragraph
+// separators. Quoted as themselves, "1\u200B" would read as "1".
+bool isInvisible(char32_t c) {
+    return (c >= 0x80 && c <= 0x9F) || c == 0xAD || (c >= 0x600 && c <= 0x605) || c == 0x61C ||
+           c == 0x6DD || c == 0x70F || c == 0x890 || c == 0x891 || c == 0x8E2 || c == 0x180E ||
+           (c >= 0x200B && c <= 0x200F) || (c >= 0x2028 && c <= 0x202E) ||
+           (c >= 0x2060 && c <= 0x2064) || (c >= 0x2066 && c <= 0x206F) || c == 0xFEFF ||
+           (c >= 0xFFF9 && c <= 0xFFFB) || c == 0x110BD || c == 0x110CD ||
+           (c >= 0x13430 && c <= 0x1343F) || (c >= 0x1BCA0 && c <= 0x1BCA3) ||
+           (c >= 0x1D173 && c <= 0x1D17A) || c == 0xE0001 || (c >= 0xE0020 && c <= 0xE007F);
+}
+
+// A piece of the file quoted in an error message, short and visible (the
+// quotation marks are the message's own, so each language has its own): a
+// control character or a byte that is no UTF-8 is shown as \xNN and an
+// invisible character as \uNNNN, since a message box would show them as
+// nothing or as a question mark.
 std::string excerpt(std::string_view text) {
     constexpr std::size_t kLongest = 20;
     std::string shown;
@@ -67,13 +95,18 @@ std::string excerpt(std::string_view text) {
             std::snprintf(hex, sizeof hex, "\\x%02X", u);
             shown += hex;
             ++pos;
+        } else if (const char32_t code = codePoint(text.substr(pos), length); isInvisible(code)) {
+            char escaped[12];
+            std::snprintf(escaped, sizeof escaped, "\\u%04X", static_cast<unsigned>(code));
+            shown += escaped;
+            pos += length;
         } else {
             shown += text.substr(pos, length);
             pos += length;
         }
     }
     if (pos < text.size()) shown += "...";
-    return "\"" + shown + "\"";
+    return shown;
 }
 
 // Reads the fields of the delimited format one after another. A field ends
@@ -119,7 +152,7 @@ public:
         return fail(
             {QT_TRANSLATE_NOOP("zorbly::Settings",
                                "value %1 on line %2 is one more than its record holds "
-                               "(%3): %4"),
+                               "(%3): \"%4\""),
              {number(fieldInLine_ + 1), number(line), number(recordFields_), excerpt(token)}},
             line);
     }
@@ -131,7 +164,7 @@ public:
         while (pos_ < text_.size() && !isLineEnd(text_[pos_])) ++pos_;
         const int line = lineOf(start);
         return fail({QT_TRANSLATE_NOOP("zorbly::Settings",
-                                       "line %1 comes after the last of the %2 records: %3"),
+                                       "line %1 comes after the last of the %2 records: \"%3\""),
                      {number(line), number(records), excerpt(text_.substr(start, pos_ - start))}},
                     line);
     }
@@ -155,10 +188,10 @@ public:
         }
         if (digits.empty() || !std::all_of(digits.begin(), digits.end(),
                                            [](char c) { return c >= '0' && c <= '9'; })) {
-            return fail(
-                {QT_TRANSLATE_NOOP("zorbly::Settings", "value %1 on line %2 is not a number: %3"),
-                 {number(fieldInLine_), number(lineOf(start)), excerpt(token)}},
-                lineOf(start));
+            return fail({QT_TRANSLATE_NOOP("zorbly::Settings",
+                                           "value %1 on line %2 is not a number: \"%3\""),
+                         {number(fieldInLine_), number(lineOf(start)), excerpt(token)}},
+                        lineOf(start));
         }
         // Stops growing once past any Integer, so a long run of digits
         // cannot overflow.
@@ -169,7 +202,7 @@ public:
         const long signedValue = negative ? -magnitude : magnitude;
         if (signedValue < kIntegerMin || signedValue > kIntegerMax) {
             return fail({QT_TRANSLATE_NOOP("zorbly::Settings",
-                                           "value %1 on line %2 is too large a number: %3"),
+                                           "value %1 on line %2 is too large a number: \"%3\""),
                          {number(fieldInLine_), number(lineOf(start)), excerpt(token)}},
                         lineOf(start));
         }
@@ -205,11 +238,11 @@ public:
             if (pos_ < text_.size() && text_[pos_] != ',' && !isLineEnd(text_[pos_])) {
                 const std::size_t junk = pos_;
                 while (pos_ < text_.size() && text_[pos_] != ',' && !isLineEnd(text_[pos_])) ++pos_;
-                return fail(
-                    {QT_TRANSLATE_NOOP("zorbly::Settings",
-                                       "line %1 holds text after the closing quote of a name: %2"),
-                     {number(lineOf(start)), excerpt(text_.substr(junk, pos_ - junk))}},
-                    lineOf(start));
+                return fail({QT_TRANSLATE_NOOP(
+                                 "zorbly::Settings",
+                                 "line %1 holds text after the closing quote of a name: \"%2\""),
+                             {number(lineOf(start)), excerpt(text_.substr(junk, pos_ - junk))}},
+                            lineOf(start));
             }
             value = std::move(name);
         } else {
@@ -394,6 +427,15 @@ SettingsMessage tooLargeReason() {
 }
 SettingsMessage systemReason(int error) { return {nullptr, {std::strerror(error)}}; }
 
+// Where path is a symbolic link to nothing, what the link names.
+std::optional<std::string> danglingLinkTarget(const std::string& path) {
+    std::string target(4096, '\0');
+    const ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
+    if (n < 0) return std::nullopt;
+    target.resize(static_cast<std::size_t>(n));
+    return target;
+}
+
 SettingsResult readError(const std::string& path, SettingsMessage reason, SettingsFault fault) {
     return fileFailure(
         QT_TRANSLATE_NOOP("zorbly::Settings", "Cannot read the settings file \"%1\": %2."), path,
@@ -405,7 +447,7 @@ SettingsResult readError(const std::string& path, SettingsMessage reason, Settin
 SettingsResult ParseSettings(const SettingsSchema& schema, std::string_view text,
                              Settings& settings) {
     if (text.size() > kMaxSettingsFileSize)
-        return failure(tooLargeReason(), SettingsFault::Damaged);
+        return failure(tooLargeReason(), SettingsFault::TooLarge);
     // Editors on some systems put a byte-order mark in front of UTF-8 text,
     // and some put another one in front at every save. A mark is no content
     // and nobody can see it in an editor to take it out, so every leading
@@ -476,6 +518,13 @@ SettingsResult ReadSettings(const SettingsSchema& schema, const std::string& pat
         case FileRead::Ok:
             break;
         case FileRead::Missing:
+            if (std::optional<std::string> target = danglingLinkTarget(path)) {
+                return readError(path,
+                                 {QT_TRANSLATE_NOOP("zorbly::Settings",
+                                                    "it is a link to \"%1\", which is not there"),
+                                  {std::move(*target)}},
+                                 SettingsFault::BrokenLink);
+            }
             return readError(path, systemReason(file.error), SettingsFault::Missing);
         case FileRead::NotAFile:
             return readError(path,
@@ -486,7 +535,7 @@ SettingsResult ReadSettings(const SettingsSchema& schema, const std::string& pat
                                                    {}},
                              SettingsFault::Unreadable);
         case FileRead::TooLarge:
-            return readError(path, tooLargeReason(), SettingsFault::Damaged);
+            return readError(path, tooLargeReason(), SettingsFault::TooLarge);
         case FileRead::Unreadable:
             return readError(path, systemReason(file.error), SettingsFault::Unreadable);
     }

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source><byte value="xd"/>Game Stopped<byte value="xd"/></source>
-        <translation><byte value="xd"/>Partida parada<byte value="xd"/></translation>
+        <translation><byte value="xd"/>Partida detenida<byte value="xd"/></translation>
     </message>
     <message>
         <source><byte value="xd"/>Game Over<byte value="xd"/></source>
@@ -55,7 +55,7 @@
     <name>zorbly::BestScoreDialog</name>
     <message>
         <source>Simon Says Best Score</source>
-        <translation>Simón dice: mejor puntuación</translation>
+        <translation>Mejor puntuación</translation>
     </message>
     <message>
         <source>Your Name</source>
@@ -68,8 +68,8 @@
     <message numerus="yes">
         <source>Congratulations!<byte value="xd"/>You have a new high score<byte value="xd"/>for the %n object game.<byte value="xd"/>Type Your Name</source>
         <translation>
-            <numerusform>¡Enhorabuena!<byte value="xd"/>Tienes un nuevo récord<byte value="xd"/>en el juego de %n casilla.<byte value="xd"/>Escribe tu nombre</numerusform>
-            <numerusform>¡Enhorabuena!<byte value="xd"/>Tienes un nuevo récord<byte value="xd"/>en el juego de %n casillas.<byte value="xd"/>Escribe tu nombre</numerusform>
+            <numerusform>¡Enhorabuena!<byte value="xd"/>Nueva mejor puntuación<byte value="xd"/>en el juego de %n casilla.<byte value="xd"/>Escribe tu nombre</numerusform>
+            <numerusform>¡Enhorabuena!<byte value="xd"/>Nueva mejor puntuación<byte value="xd"/>en el juego de %n casillas.<byte value="xd"/>Escribe tu nombre</numerusform>
         </translation>
     </message>
 </context>
@@ -82,8 +82,8 @@
     <message numerus="yes">
         <source>Computer&apos;s Turn<byte value="xd"/>Adding %n</source>
         <translation>
-            <numerusform>Le toca al ordenador<byte value="xd"/>Pone %n</numerusform>
-            <numerusform>Le toca al ordenador<byte value="xd"/>Pone %n</numerusform>
+            <numerusform>Le toca al&#xa0;ordenador<byte value="xd"/>Pone %n</numerusform>
+            <numerusform>Le toca al&#xa0;ordenador<byte value="xd"/>Pone %n</numerusform>
         </translation>
     </message>
     <message>
@@ -173,11 +173,11 @@
     </message>
     <message>
         <source><byte value="xd"/>From Here</source>
-        <translation><byte value="xd"/>Desde aquí</translation>
+        <translation><byte value="xd"/>Sale de aquí</translation>
     </message>
     <message>
         <source><byte value="xd"/>To Here</source>
-        <translation><byte value="xd"/>Hasta aquí</translation>
+        <translation><byte value="xd"/>Llega aquí</translation>
     </message>
     <message>
         <source><byte value="xd"/>Game Over<byte value="xd"/></source>
@@ -349,7 +349,7 @@
     </message>
     <message>
         <source>%1 right place, %2 right colour</source>
-        <translation>%1 en su sitio, %2 color correcto</translation>
+        <translation>en su sitio: %1, color correcto: %2</translation>
     </message>
     <message>
         <source>Guesses</source>
@@ -388,6 +388,10 @@ Guarda sus ajustes, sonidos y archivo de ayuda en la carpeta donde se ejecuta;
 la orden zorbly instalada lo ejecuta en la carpeta propia de cada usuario,
 $XDG_DATA_HOME/zorbly (~/.local/share/zorbly).</translation>
     </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation>Muestra esta ayuda.</translation>
+    </message>
 </context>
 <context>
     <name>zorbly::ConcOptionsDialog</name>
@@ -397,7 +401,7 @@ $XDG_DATA_HOME/zorbly (~/.local/share/zorbly).</translation>
     </message>
     <message>
         <source>Number of Players</source>
-        <translation>Número de jugadores</translation>
+        <translation>¿Cuántos juegan?</translation>
     </message>
     <message>
         <source>One Player</source>
@@ -614,7 +618,7 @@ Intentos</translation>
     <name>zorbly::GameWindow</name>
     <message>
         <source>&amp;New Game</source>
-        <translation>Nuevo &amp;juego</translation>
+        <translation>Nue&amp;vo juego</translation>
     </message>
     <message>
         <source>&amp;Options</source>
@@ -626,7 +630,7 @@ Intentos</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>Sa&amp;lir</translation>
+        <translation>Sali&amp;r</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
@@ -638,7 +642,7 @@ Intentos</translation>
     </message>
     <message>
         <source>Player %1&apos;s Turn</source>
-        <translation>Le toca al Jugador %1</translation>
+        <translation>Juega el&#xa0;Jugador %1</translation>
     </message>
     <message>
         <source>Your Turn</source>
@@ -650,15 +654,15 @@ Intentos</translation>
     </message>
     <message>
         <source>Computer Wins!</source>
-        <translation>¡Gana el ordenador!</translation>
+        <translation>¡Te ganó el&#xa0;ordenador!</translation>
     </message>
     <message>
         <source>Player 1 Wins!</source>
-        <translation>¡Gana el Jugador 1!</translation>
+        <translation>¡Gana el&#xa0;Jugador 1!</translation>
     </message>
     <message>
         <source>Player 2 Wins!</source>
-        <translation>¡Gana el Jugador 2!</translation>
+        <translation>¡Gana el&#xa0;Jugador 2!</translation>
     </message>
     <message>
         <source>Player 1</source>
@@ -802,6 +806,22 @@ Intentos</translation>
         <source>holds a word too long to be shown</source>
         <translation>tiene una palabra demasiado larga para mostrarlo</translation>
     </message>
+    <message>
+        <source>holds too costly a style to be shown</source>
+        <translation>tiene estilos demasiado costosos para mostrarlo</translation>
+    </message>
+    <message>
+        <source>holds too many pictures to be shown</source>
+        <translation>tiene demasiadas imágenes para mostrarlo</translation>
+    </message>
+    <message>
+        <source>is empty</source>
+        <translation>está vacío</translation>
+    </message>
+    <message>
+        <source>holds pictures drawn too large to be shown</source>
+        <translation>tiene imágenes dibujadas demasiado grandes para mostrarlo</translation>
+    </message>
 </context>
 <context>
     <name>zorbly::JellyBeansWindow</name>
@@ -851,7 +871,7 @@ Intentos</translation>
     <name>zorbly::Launcher</name>
     <message>
         <source>E&amp;xit</source>
-        <translation>Sa&amp;lir</translation>
+        <translation>Sali&amp;r</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -862,7 +882,7 @@ Intentos</translation>
     <name>zorbly::OptionsDialog</name>
     <message>
         <source>Number of Players</source>
-        <translation>Jugadores</translation>
+        <translation>¿Cuántos juegan?</translation>
     </message>
     <message>
         <source>One Player</source>
@@ -959,7 +979,7 @@ Intentos</translation>
     </message>
     <message>
         <source><byte value="xd"/>Game Stopped<byte value="xd"/></source>
-        <translation><byte value="xd"/>Partida parada<byte value="xd"/></translation>
+        <translation><byte value="xd"/>Partida detenida<byte value="xd"/></translation>
     </message>
     <message>
         <source>It&apos;s A Draw!</source>
@@ -1010,11 +1030,11 @@ Intentos</translation>
     </message>
     <message>
         <source>Computer Concedes!</source>
-        <translation>¡El ordenador se rinde!</translation>
+        <translation>¡El ordenador se&#xa0;rinde!</translation>
     </message>
     <message>
         <source>Board Full-No Winner!</source>
-        <translation>Tablero lleno: ¡no gana nadie!</translation>
+        <translation>¡Empate!</translation>
     </message>
     <message>
         <source>Grid</source>
@@ -1060,28 +1080,8 @@ Intentos</translation>
         <translation>el archivo es de solo lectura</translation>
     </message>
     <message>
-        <source>value %1 on line %2 is one more than its record holds (%3): %4</source>
-        <translation>el valor %1 de la línea %2 es uno más de los que tiene su registro (%3): %4</translation>
-    </message>
-    <message>
-        <source>line %1 comes after the last of the %2 records: %3</source>
-        <translation>la línea %1 viene después del último de los %2 registros: %3</translation>
-    </message>
-    <message>
-        <source>value %1 on line %2 is not a number: %3</source>
-        <translation>el valor %1 de la línea %2 no es un número: %3</translation>
-    </message>
-    <message>
-        <source>value %1 on line %2 is too large a number: %3</source>
-        <translation>el valor %1 de la línea %2 es un número demasiado grande: %3</translation>
-    </message>
-    <message>
         <source>the name on line %1 has no closing quote</source>
         <translation>al nombre de la línea %1 le faltan las comillas de cierre</translation>
-    </message>
-    <message>
-        <source>line %1 holds text after the closing quote of a name: %2</source>
-        <translation>la línea %1 tiene texto después de las comillas de cierre de un nombre: %2</translation>
     </message>
     <message>
         <source>value %1 on line %2 is missing</source>
@@ -1102,6 +1102,34 @@ Intentos</translation>
     <message>
         <source>Cannot read the settings file &quot;%1&quot;: %2.</source>
         <translation>No se puede leer el archivo de opciones «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; holds the new settings, but the system could not confirm that they are safely on its disk: %2.</source>
+        <translation>El archivo de opciones «%1» tiene las opciones nuevas, pero el sistema no pudo confirmar que estén guardadas en su disco: %2.</translation>
+    </message>
+    <message>
+        <source>it is a link to &quot;%1&quot;, which is not there</source>
+        <translation>es un enlace a «%1», que no existe</translation>
+    </message>
+    <message>
+        <source>value %1 on line %2 is one more than its record holds (%3): &quot;%4&quot;</source>
+        <translation>el valor %1 de la línea %2 es uno más de los que tiene su registro (%3): «%4»</translation>
+    </message>
+    <message>
+        <source>line %1 comes after the last of the %2 records: &quot;%3&quot;</source>
+        <translation>la línea %1 viene después del último de los %2 registros: «%3»</translation>
+    </message>
+    <message>
+        <source>value %1 on line %2 is not a number: &quot;%3&quot;</source>
+        <translation>el valor %1 de la línea %2 no es un número: «%3»</translation>
+    </message>
+    <message>
+        <source>value %1 on line %2 is too large a number: &quot;%3&quot;</source>
+        <translation>el valor %1 de la línea %2 es un número demasiado grande: «%3»</translation>
+    </message>
+    <message>
+        <source>line %1 holds text after the closing quote of a name: &quot;%2&quot;</source>
+        <translation>la línea %1 tiene texto después de las comillas de cierre de un nombre: «%2»</translation>
     </message>
 </context>
 <context>
@@ -1322,6 +1350,22 @@ Intentos</translation>
     <message>
         <source>Mend the line named above, or start afresh: copy the zorbly.ini that came with Zorbly (%1) over it. Every option then goes back to its first value and the best scores are cleared.</source>
         <translation>Arregla la línea de arriba, o empieza de cero: copia encima el zorbly.ini que venía con Zorbly (%1). Así todas las opciones vuelven a su primer valor y se borran las mejores puntuaciones.</translation>
+    </message>
+    <message>
+        <source>Start afresh: copy the zorbly.ini that came with Zorbly (%1) over it. Every option then goes back to its first value and the best scores are cleared.</source>
+        <translation>Empieza de cero: copia encima el zorbly.ini que venía con Zorbly (%1). Así todas las opciones vuelven a su primer valor y se borran las mejores puntuaciones.</translation>
+    </message>
+    <message>
+        <source>Put the settings file back where the link points, or replace the link with a copy of the zorbly.ini that came with Zorbly (%1).</source>
+        <translation>Vuelve a poner el archivo de opciones donde apunta el enlace, o cambia el enlace por una copia del zorbly.ini que venía con Zorbly (%1).</translation>
+    </message>
+    <message>
+        <source>Zorbly is already running in %1; it is brought to the front.</source>
+        <translation>Zorbly ya está abierto en %1; se trae al frente.</translation>
+    </message>
+    <message>
+        <source>Zorbly is already running in %1. Only one may run in a folder, so that neither writes over the other&apos;s settings.</source>
+        <translation>Zorbly ya está abierto en %1. Solo puede haber uno abierto en una carpeta, para que ninguno escriba encima de las opciones del otro.</translation>
     </message>
 </context>
 <context>

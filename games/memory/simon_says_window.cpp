@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -417,6 +418,14 @@ void SimonSaysWindow::BestScoreCheck(int score, int n) {
     PlaySound(sound(kSoundBest), kSoundWait);
     {
         BestScoreDialog dialog(n, this);
+        // The system may end the program while the name is typed; what it
+        // then writes holds the score with the name as far as it goes.
+        const auto keep = [&s, n, score](const QString& typed) {
+            storeBestName(s, n, typed.toStdString());
+            takeAllTimeBest(s, n, score);
+        };
+        keep(QString());
+        connect(dialog.txtName, &QLineEdit::textChanged, &dialog, keep);
         dialog.exec();
     }
     const auto slot = static_cast<std::size_t>(n);

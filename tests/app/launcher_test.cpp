@@ -1,4 +1,5 @@
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -6,8 +7,12 @@
 
 #include <QAccessible>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
@@ -34,6 +39,20 @@ using namespace zorbly;
 namespace {
 
 using Base = testing::FirstStart;
+
+// Whether the program has taken SIGTERM for itself, as it does once it is
+// up: signalled before, it would only be killed.
+bool catchesTerm(const QProcess& program) {
+    QFile file(QString("/proc/%1/status").arg(program.processId()));
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        if (line.startsWith("SigCgt:"))
+            return ((line.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGTERM - 1)) & 1) != 0;
+    }
+    return false;
+}
+
+QString programPath() { return QCoreApplication::applicationDirPath() + "/../../zorbly"; }
 
 }  // namespace
 
@@ -345,6 +364,151 @@ private slots:
         QCOMPARE(stored.FourDifficulty, 4);
     }
 
+    // The write failed and its box waits for OK; the system's request to end
+    // does not wait for a child to read it.
+    void aSignalClosesTheExitFailureBoxAndEnds() {
+        Base base;
+        QVERIFY(::chmod(base.ini().toLocal8Bit().constData(), 0444) == 0);
+        Launcher launcher;
+        launcher.endWhenTheSystemAsks();
+        QSignalSpy finished(&launcher, &Launcher::finished);
+        launcher.show();
+        bool boxShown = false;
+        QTimer::singleShot(0, &launcher, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            boxShown = box != nullptr && box->textFormat() == Qt::PlainText;
+            QVERIFY(::kill(::getpid(), SIGTERM) == 0);
+        });
+        // Should the signal be lost, the test must not wait forever.
+        QTimer::singleShot(5000, &launcher, [] {
+            if (QWidget* box = QApplication::activeModalWidget()) box->close();
+        });
+        QElapsedTimer took;
+        took.start();
+        launcher.cmdExit_Click();
+        QVERIFY(boxShown);
+        QVERIFY2(took.elapsed() < 2000, QByteArray::number(took.elapsed()).constData());
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(finished.at(0).at(0).toInt(), 1);
+    }
+
+    // Two programs in one folder would each write their own old settings
+    // back over the other's: a second start brings the first forward (over
+    // a session bus where there is one) and ends without touching the file.
+    void aSecondStartInTheFolderBringsTheFirstForwardAndEnds_data() {
+        QTest::addColumn<bool>("bus");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("with a session bus") << true << "it is brought to the front";
+        QTest::newRow("without a bus") << false << "Only one may run in a folder";
+    }
+    void aSecondStartInTheFolderBringsTheFirstForwardAndEnds() {
+        QFETCH(bool, bus);
+        QFETCH(QString, said);
+        QTemporaryDir folder;
+        const QString ini = QDir(folder.path()).filePath("zorbly.ini");
+        QVERIFY(QFile::copy(ZORBLY_TEST_BASE "zorbly.ini", ini));
+        QFile::setPermissions(ini, QFile::ReadOwner | QFile::WriteOwner);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.remove("DBUS_SESSION_BUS_ADDRESS");
+        QProcess daemon;
+        if (bus) {
+            daemon.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
+            QVERIFY(daemon.waitForReadyRead(10000));
+            env.insert("DBUS_SESSION_BUS_ADDRESS", QString::fromUtf8(daemon.readLine().trimmed()));
+        }
+        QProcess first;
+        first.setWorkingDirectory(folder.path());
+        first.setProcessEnvironment(env);
+        first.start(programPath());
+        QVERIFY(first.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(catchesTerm(first), 10000);
+        const QDateTime written = QFileInfo(ini).lastModified();
+
+        // The first may take a moment more to be on the bus; each second
+        // start ends at once.
+        QByteArray told;
+        QElapsedTimer clock;
+        clock.start();
+        do {
+            QProcess second;
+            second.setWorkingDirectory(folder.path());
+            second.setProcessEnvironment(env);
+            second.start(programPath());
+            QVERIFY(second.waitForFinished(10000));
+            QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(second.exitCode(), 0);
+            told = second.readAllStandardError();
+        } while (!told.contains(said.toUtf8()) && clock.elapsed() < 10000);
+        QVERIFY2(told.contains("Zorbly is already running in " + folder.path().toUtf8()), told.constData());
+        QVERIFY2(told.contains(said.toUtf8()), told.constData());
+        QCOMPARE(QFileInfo(ini).lastModified(), written);
+        QCOMPARE(first.state(), QProcess::Running);
+
+        QVERIFY(::kill(static_cast<pid_t>(first.processId()), SIGTERM) == 0);
+        QVERIFY(first.waitForFinished(10000));
+        QCOMPARE(first.exitCode(), 0);
+        if (bus) {
+            daemon.kill();
+            daemon.waitForFinished();
+        }
+    }
+
+    // Under a file-size limit smaller than the settings, the ending write
+    // fails and says why; the limit's signal does not kill the program.
+    void aFileSizeLimitIsToldAtTheEnd() {
+        QTemporaryDir folder;
+        const QString ini = QDir(folder.path()).filePath("zorbly.ini");
+        QVERIFY(QFile::copy(ZORBLY_TEST_BASE "zorbly.ini", ini));
+        QFile::setPermissions(ini, QFile::ReadOwner | QFile::WriteOwner);
+        QFile original(ini);
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        const QByteArray before = original.readAll();
+        original.close();
+        QProcess program;
+        program.setWorkingDirectory(folder.path());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        program.setProcessEnvironment(env);
+        program.setChildProcessModifier([] {
+            const rlimit size{112, 112};
+            ::setrlimit(RLIMIT_FSIZE, &size);
+        });
+        program.start(programPath());
+        QVERIFY(program.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(catchesTerm(program), 10000);
+        QVERIFY(::kill(static_cast<pid_t>(program.processId()), SIGTERM) == 0);
+        QVERIFY(program.waitForFinished(10000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 1);
+        QVERIFY(program.readAllStandardError().contains("File too large"));
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        QCOMPARE(original.readAll(), before);
+    }
+
+    // A folder whose full path is longer than the system takes for a path
+    // still has its files opened: relative to itself.
+    void startsInAFolderDeeperThanAPathMayBe() {
+        QTemporaryDir top;
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("ZORBLY_STARTUP_PROBE", "1");
+        program.setProcessEnvironment(env);
+        program.setWorkingDirectory(top.path());
+        // Built a step at a time, since no single path may name it.
+        program.start("bash", {"-c",
+                               "set -e; step=$(printf 'd%.0s' $(seq 200)); for i in $(seq 25); do "
+                               "mkdir \"$step\"; cd \"$step\"; done; cp \"$1\" .; exec \"$2\"",
+                               "bash", ZORBLY_TEST_BASE "zorbly.ini",
+                               QCoreApplication::applicationDirPath() + "/../../zorbly"});
+        QVERIFY(program.waitForFinished(20000));
+        QVERIFY2(program.exitCode() == 0, program.readAllStandardError().constData());
+        QVERIFY(program.readAllStandardOutput().startsWith("shown_ns="));
+        // Too deep for QDir to remove.
+        QProcess::execute("rm", {"-rf", "--", top.path()});
+    }
+
     // The advice fits the cause: the right folder for a missing file, how to
     // mend or replace a damaged one; and a FIFO in its place is no reason to
     // wait forever before any window.
@@ -357,7 +521,10 @@ private slots:
         QTest::newRow("a damaged settings file")
             << "damaged"
             << QStringList{"value 2 on line 1 is missing",
-                           "came with Zorbly (" ZORBLY_SOURCE_DIR "/assets/zorbly.ini) over it"};
+                           "came with Zorbly (" +
+                               QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                                               "/../../first-start/zorbly.ini") +
+                               ") over it"};
         QTest::newRow("a FIFO in its place") << "fifo" << QStringList{"it is not a regular file"};
     }
 
@@ -381,7 +548,7 @@ private slots:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
         program.setProcessEnvironment(env);
-        program.start(QCoreApplication::applicationDirPath() + "/../../zorbly");
+        program.start(programPath());
         QVERIFY(program.waitForStarted());
         // The message box waits for the user; its text is on stderr as well.
         QByteArray said;

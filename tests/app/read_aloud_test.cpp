@@ -324,8 +324,12 @@ private slots:
     // the help of that language names it.
     void theKeyIsTheLaunchersOwnAndTheHelpNamesIt_data() {
         QTest::addColumn<QString>("language");
-        for (const QString& language : kVoices.keys())
-            QTest::newRow(qPrintable(language)) << language;
+        // Every language shipped, not only the four voices are tested in.
+        QStringList languages{"en"};
+        for (const QString& file :
+             QDir(":/i18n").entryList({"zorbly_*.qm"}, QDir::Files, QDir::Name))
+            languages << file.mid(7).chopped(3);
+        for (const QString& language : languages) QTest::newRow(qPrintable(language)) << language;
     }
     void theKeyIsTheLaunchersOwnAndTheHelpNamesIt() {
         QFETCH(QString, language);

@@ -28,7 +28,8 @@ files=$(dpkg-deb --contents "$deb" | awk '{print $NF}')
 id=org.zorbly.Zorbly
 for path in usr/games/zorbly usr/lib/games/zorbly/zorbly usr/lib/games/zorbly/zorbly-message \
   usr/lib/games/zorbly/libzorbly_audio.so usr/share/man/man6/zorbly.6.gz \
-  usr/share/doc/zorbly/copyright usr/share/doc/zorbly/changelog.Debian.gz \
+  usr/share/doc/zorbly/copyright usr/share/doc/zorbly/changelog.gz \
+  usr/share/man/de/man6/zorbly.6.gz \
   usr/share/zorbly/zorbly.ini usr/share/zorbly/zorbly.hlp usr/share/zorbly/tada.wav \
   usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml \
   usr/share/icons/hicolor/scalable/apps/$id.svg \
@@ -37,10 +38,15 @@ for path in usr/games/zorbly usr/lib/games/zorbly/zorbly usr/lib/games/zorbly/zo
 done
 
 depends=$(dpkg-deb --field "$deb" Depends)
-for package in libqt6widgets6 libqt6multimedia6 libqt6svg6 libsndfile1 libqt6texttospeech6 \
-  fonts-liberation fonts-dejavu-core qt6-qpa-plugins; do
+for package in libqt6widgets6 libqt6svg6 libsndfile1 libpulse0 libqt6texttospeech6 \
+  fonts-liberation fonts-dejavu-core; do
   grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "the package does not depend on $package: $depends"
 done
+# Only the VNC and touch plugins are in qt6-qpa-plugins; xcb, Wayland's and
+# offscreen come with the Qt libraries.
+grep -q qt6-qpa-plugins <<<"$depends" && fail "the package depends on qt6-qpa-plugins: $depends"
+# Sound goes through libpulse; Qt Multimedia is no longer needed.
+! grep -q multimedia <<<"$depends" || fail "the package still depends on Qt Multimedia: $depends"
 recommends=$(dpkg-deb --field "$deb" Recommends)
 for package in qt6-speech-speechd-plugin speech-dispatcher; do
   grep -Eq "(^|, )$package( |,|$)" <<<"$recommends" ||
@@ -67,7 +73,7 @@ said=$(XDG_DATA_HOME="$out/data" HOME="$out" QT_QPA_PLATFORM=offscreen ZORBLY_ST
   fail "the packaged zorbly did not show its launcher (status $status): $said"
 
 # The changelog and the manual page speak of the version being packaged.
-zcat "$root/usr/share/doc/zorbly/changelog.Debian.gz" | head -1 | grep -q "^zorbly ($package_version) " ||
+zcat "$root/usr/share/doc/zorbly/changelog.gz" | head -1 | grep -q "^zorbly ($package_version) " ||
   fail "the changelog does not start with version $package_version"
 zcat "$root/usr/share/man/man6/zorbly.6.gz" | grep -q "^\.TH ZORBLY 6 .*\"Zorbly $version\"" ||
   fail "the manual page is not of version $version"

@@ -97,6 +97,22 @@ started "start after an upgrade"
 same_as_installed "$folder"
 cmp -s "$tmp/changed.ini" "$folder/zorbly.ini" || fail "an upgrade changed the user's settings"
 
+# A sound of the user's own and a folder in a sound's place are kept, and
+# said so; a link to a translated help file that an upgrade dropped goes, so
+# the English help is shown instead of a file that is not there.
+rm "$folder/boing.wav" "$folder/chimes.wav"
+printf 'RIFF mine' >"$folder/boing.wav"
+mkdir "$folder/chimes.wav"
+rm "$data/zorbly.de.hlp"
+start "$first"
+started "start with the user's own files"
+[ "$(<"$folder/boing.wav")" = 'RIFF mine' ] && [ -d "$folder/chimes.wav" ] ||
+  fail "the user's own files were replaced"
+[[ "$err" == *"keeps your own $folder/boing.wav"* ]] && [[ "$err" == *"keeps your own $folder/chimes.wav"* ]] ||
+  fail "the user's own files kept without a word: $err"
+[ -L "$folder/zorbly.de.hlp" ] && fail "the link to the dropped zorbly.de.hlp is still there"
+rm -r "$folder/boing.wav" "$folder/chimes.wav"
+
 # Odd characters in the folder's name, and missing parents.
 odd="$tmp/my games/\$HOME 'quoted' \"double\" ü;&|*"
 start "$odd/deeper"
@@ -155,6 +171,11 @@ read-only folder|$tmp/read-only folder|$tmp/read-only folder/zorbly
 a file for a parent|$tmp/a file/data|$tmp/a file
 installed into the folder|$prefix/share|$data
 CASES
+# The system's reason is in the desktop's language, as the box that tells it.
+status=0
+env -u LC_ALL -u LC_MESSAGES LANGUAGE=de LANG=C.UTF-8 XDG_DATA_HOME="$tmp/read-only parent" \
+  "${as_user[@]}" "$prefix/games/zorbly" >"$tmp/out" 2>"$tmp/err" || status=$?
+grep -q 'Keine Berechtigung' "$tmp/err" || fail "the system's reason is not in German: $(cat "$tmp/err")"
 [ -f "$data/tada.wav" ] && [ ! -L "$data/tada.wav" ] || fail "the start damaged the installed files"
 
 [ "$failures" -eq 0 ]

@@ -1,8 +1,12 @@
 // Plays tada.wav the way the program does, with the sound player loaded from
 // beside this executable rather than handed over, and checks the outcome:
 //   audio_loading_check sound|beep [WAVE_FOLDER]
-// "sound": tada.wav decodes to samples and plays; "beep": nothing decodes and
-// the play is a beep. The wave folder defaults to the executable's own.
+// "sound": tada.wav decodes to samples and plays, and the loader lists the
+// library under its own path, as debuggers and crash reports read it;
+// "beep": nothing decodes and the play is a beep. The wave folder defaults
+// to the executable's own.
+
+#include <link.h>
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -19,6 +23,22 @@ namespace {
 int failed(const char* why) {
     std::printf("FAIL: %s\n", why);
     return 1;
+}
+
+bool listedAs(const std::string& path) {
+    struct Search {
+        const std::string* path;
+        bool found;
+    } search{&path, false};
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* data) {
+            auto* wanted = static_cast<Search*>(data);
+            if (info->dlpi_name != nullptr && *wanted->path == info->dlpi_name)
+                wanted->found = true;
+            return 0;
+        },
+        &search);
+    return search.found;
 }
 
 }  // namespace
@@ -54,5 +74,8 @@ int main(int argc, char** argv) {
     if (pcm->sampleRate <= 0 || pcm->channels <= 0 || silent)
         return failed("tada.wav decoded to no sound");
     if (sounds != std::vector<std::string>{"tada.wav"}) return failed("tada.wav did not play");
+    const std::string library =
+        QCoreApplication::applicationDirPath().toStdString() + "/libzorbly_audio.so";
+    if (!listedAs(library)) return failed("the sound player is not listed under its own path");
     return 0;
 }

@@ -7,12 +7,14 @@
 #include <QImage>
 #include <QMap>
 #include <QPainter>
+#include <QProcess>
 #include <QScrollBar>
 #include <QSet>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextImageFormat>
 #include <QtTest>
 
 #include "platform/help.h"
@@ -66,6 +68,15 @@ AnchorsAndLinks anchorsAndLinks(const QTextDocument* document) {
         }
     }
     return found;
+}
+
+// How long the viewer takes to open file at its contents and paint them.
+qint64 millisecondsToShow(const QString& file) {
+    QElapsedTimer clock;
+    clock.start();
+    ShowHelp(nullptr, file, kHelpContents, 0);
+    helpViewerBrowser()->viewport()->repaint();
+    return clock.elapsed();
 }
 
 QByteArray repeated(const QByteArray& open, int times, const QByteArray& inner,
@@ -132,6 +143,8 @@ private slots:
         QTest::newRow("German") << "de";
         QTest::newRow("French") << "fr";
         QTest::newRow("Spanish") << "es";
+        QTest::newRow("Italian") << "it";
+        QTest::newRow("Brazilian Portuguese") << "pt_BR";
     }
 
     void translatedFilesMatchTheEnglishOne() {
@@ -257,6 +270,8 @@ private slots:
             << "divs" << "is too deeply nested to be shown" << "zorbly.hlp";
         QTest::newRow("thousands of tables")
             << "many tables" << "holds too many tables to be shown" << "zorbly.hlp";
+        QTest::newRow("an empty file") << "empty" << "is empty" << "zorbly.hlp";
+        QTest::newRow("only a byte-order mark") << "bom" << "is empty" << "zorbly.hlp";
     }
 
     void unusableFilesAreToldInTheViewer() {
@@ -276,6 +291,10 @@ private slots:
             writeFile(path, repeated("<table><tr><td>", 20, "x", "</td></tr></table>"));
         } else if (kind == "divs") {
             writeFile(path, repeated("<div><b>", 5000, "x", "</b></div>"));
+        } else if (kind == "empty") {
+            writeFile(path, "");
+        } else if (kind == "bom") {
+            writeFile(path, "\xEF\xBB\xBF");
         } else {
             writeFile(path, QByteArray("<table><tr><td>x</td></tr></table>").repeated(1500));
         }
@@ -320,6 +339,37 @@ private slots:
         QTest::newRow("a stray quote before deep nesting")
             << "<p =\">" + repeated("<div><b>", 5000, "x", "</b></div>")
             << "is too deeply nested to be shown" << "";
+        // Style sheets within every other limit: Qt matches each rule
+        // against each element, and "~" against each earlier sibling too.
+        QTest::newRow("a sibling rule over 3,500 siblings")
+            << "<style>i ~ b{color:red}</style><p><i>x</i>" + QByteArray("<b>y</b>").repeated(3500)
+            << "holds too costly a style to be shown" << "";
+        QTest::newRow("5,000 universal rules over 2,000 paragraphs")
+            << "<style>" + QByteArray("*{}").repeated(5000) + "</style>" +
+                   QByteArray("<p>x</p>").repeated(2000)
+            << "holds too costly a style to be shown" << "";
+        QByteArray classes = "<style>";
+        for (int n = 0; n < 50000; ++n) classes += ".c" + QByteArray::number(n) + "{color:red}";
+        QTest::newRow("50,000 class rules")
+            << classes + "</style>" + QByteArray("<p class=c1>x</p>").repeated(100)
+            << "holds too costly a style to be shown" << "";
+        QTest::newRow("a few rules over a page")
+            << "<style>p{color:red} h2 + p, li b{color:blue}</style><h2>Jelly Beans</h2>" +
+                   QByteArray("<p>a <b>line</b></p>").repeated(300)
+            << "" << "Jelly Beans";
+        QTest::newRow("style attributes past their bound")
+            << QByteArray("<p style=\"") + QByteArray("color:red;").repeated(20000) + "\">x</p>"
+            << "holds too costly a style to be shown" << "";
+        // Drawn sizes: the area drawn counts, whatever the picture's own size.
+        QTest::newRow("19,000 pictures drawn at 4096 x 4096")
+            << QByteArray("<img src=\"x.png\" width=4096 height=4096>").repeated(19000)
+            << "holds too many pictures to be shown" << "";
+        QTest::newRow("100 pictures drawn at 100000 x 100000")
+            << QByteArray("<img src=\"x.png\" width=100000 height=100000>").repeated(100)
+            << "holds pictures drawn too large to be shown" << "";
+        QTest::newRow("one picture drawn at 100000 x 100000")
+            << QByteArray("<p>Look</p><img src=\"x.png\" width=100000 height=100000>") << ""
+            << "Look";
         QTest::newRow("a stray quote in an ordinary page")
             << QByteArray("<p =\"><a name=\"topic5\"></a><h2>Jelly Beans</h2><p>\"quoted\"</p>")
             << "" << "Jelly Beans";
@@ -402,6 +452,15 @@ private slots:
         QTest::newRow("too large a file") << "large.png" << false;
         QTest::newRow("a system file") << "/etc/passwd" << false;
         QTest::newRow("a web address") << "http://example.com/bean.png" << false;
+        // An SVG is a picture of its own, and nothing it names is read.
+        QTest::newRow("an SVG picture") << "plain.svg" << true;
+        QTest::newRow("an SVG naming itself") << "self.svg" << false;
+        QTest::newRow("two SVGs naming each other") << "loop.svg" << false;
+        QTest::newRow("an SVG naming a FIFO") << "names-fifo.svg" << false;
+        QTest::newRow("an SVG naming a picture outside") << "names-outside.svg" << false;
+        QTest::newRow("an SVG naming itself through an entity") << "entity.svg" << false;
+        QTest::newRow("a compressed SVG") << "packed.svgz" << false;
+        QTest::newRow("a compressed SVG named as a PNG") << "packed.png" << false;
     }
 
     void picturesComeOnlyFromTheHelpFilesFolder() {
@@ -421,6 +480,30 @@ private slots:
         QFile large(folder + "/large.png");
         QVERIFY(large.open(QIODevice::WriteOnly) && large.resize(50 * 1024 * 1024));
         large.close();
+        const auto svg = [&](const QString& name, const QByteArray& inside) {
+            writeFile(folder + "/" + name,
+                      "<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                      "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"8\" height=\"8\">"
+                      "<rect width=\"8\" height=\"8\" fill=\"red\"/>" + inside + "</svg>");
+        };
+        const QByteArray named = "<image width=\"8\" height=\"8\" xlink:href=\"";
+        svg("plain.svg", "");
+        svg("self.svg", named + "self.svg\"/>");
+        svg("loop.svg", named + "other.svg\"/>");
+        svg("other.svg", named + "loop.svg\"/>");
+        svg("names-fifo.svg", named + "fifo.png\"/>");
+        svg("names-outside.svg", named + root.filePath("outside.png").toUtf8() + "\"/>");
+        writeFile(folder + "/entity.svg",
+                  "<?xml version=\"1.0\"?><!DOCTYPE svg [<!ENTITY i \"<image width='8' height='8' "
+                  "xlink:href='entity.svg'/>\">]><svg xmlns=\"http://www.w3.org/2000/svg\" "
+                  "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"8\" height=\"8\">"
+                  "<rect width=\"8\" height=\"8\" fill=\"red\"/>&i;</svg>");
+        QProcess gzip;
+        gzip.setStandardInputFile(folder + "/plain.svg");
+        gzip.setStandardOutputFile(folder + "/packed.svgz");
+        gzip.start("gzip", {"-c"});
+        QVERIFY(gzip.waitForFinished());
+        QVERIFY(QFile::copy(folder + "/packed.svgz", folder + "/packed.png"));
         if (source == "FILE_URL") source = QUrl::fromLocalFile(folder + "/bean.png").toString();
         if (source == "OUTSIDE_ABSOLUTE") source = root.filePath("outside.png");
 
@@ -442,6 +525,30 @@ private slots:
         QCOMPARE(image.pixelColor(3, 3) == QColor(Qt::red), shown);
     }
 
+    // However large a picture is asked to be drawn, by its attributes or
+    // its own shape, it is drawn at most 4096 pixels a side, in its
+    // proportions where only one side was given.
+    void picturesAreDrawnAtMost4096PixelsASide() {
+        QTemporaryDir dir;
+        QImage wide(8, 2, QImage::Format_RGB32);
+        wide.fill(Qt::red);
+        QVERIFY(wide.save(dir.filePath("wide.png")));
+        writeFile(dir.filePath("zorbly.hlp"),
+                  "<p>Look</p><img src=\"wide.png\" height=\"100000\">"
+                  "<img src=\"wide.png\" width=\"1e9\" height=\"100000px\">");
+        const qint64 took = millisecondsToShow(dir.filePath("zorbly.hlp"));
+        QVERIFY2(took < 2000, qPrintable(QString("%1 ms").arg(took)));
+        QTextBrowser* browser = helpViewerBrowser();
+        QList<QSizeF> drawn;
+        for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextImageFormat format = it.fragment().charFormat().toImageFormat();
+                if (format.isValid()) drawn << QSizeF(format.width(), format.height());
+            }
+        }
+        QCOMPARE(drawn, (QList<QSizeF>{{4096, 1024}, {4096, 4096}}));
+    }
+
     // One picture under many addresses is read and decoded once, and the
     // pictures of one page together decode to at most 64 MiB; past that a
     // picture is missing, and the next page starts afresh.
@@ -459,12 +566,9 @@ private slots:
         writeFile(dir.filePath("zorbly.hlp"), page);
 
         const qint64 before = residentBytes();
-        QElapsedTimer clock;
-        clock.start();
-        ShowHelp(nullptr, dir.filePath("zorbly.hlp"), kHelpContents, 0);
+        const qint64 took = millisecondsToShow(dir.filePath("zorbly.hlp"));
+        QVERIFY2(took < 2000, qPrintable(QString("%1 ms").arg(took)));
         QTextBrowser* browser = helpViewerBrowser();
-        browser->viewport()->repaint();
-        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString("%1 ms").arg(clock.elapsed())));
         QVERIFY2(residentBytes() - before < 512 * 1024 * 1024,
                  qPrintable(QString("%1 MiB more").arg((residentBytes() - before) >> 20)));
 

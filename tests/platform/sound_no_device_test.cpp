@@ -1,7 +1,5 @@
 #include <QApplication>
-#include <QAudioDevice>
 #include <QElapsedTimer>
-#include <QMediaDevices>
 #include <QtTest>
 
 #include "platform/audio_backend.h"
@@ -18,7 +16,6 @@ class SoundNoDeviceTest : public QObject {
 
 private slots:
     void initTestCase() {
-        if (!QMediaDevices::defaultAudioOutput().isNull()) QSKIP("an audio device is present");
         setAudioBackend(zorblyAudioBackend());
         setAudioOutput(nullptr);
         BasePath = ZORBLY_SOURCE_DIR "/assets/sounds/";

@@ -98,6 +98,36 @@ private slots:
         QCOMPARE(LoadSound("small.wav").bytes, fits);
     }
 
+    // A window's files together hold at most their part of its sound budget:
+    // a file that would take them past it is not read, a smaller one after it
+    // still is.
+    void loadSoundsHoldsAWindowsFilesWithinItsBudget() {
+        QTemporaryDir dir;
+        const std::string folder = dir.path().toStdString() + "/";
+        BasePath = folder;
+        const auto make = [&](const char* name, qint64 size) {
+            QFile file(QString::fromStdString(folder + name));
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(size));
+        };
+        // As many files of 7 MiB as fit, one more that does not, a small one.
+        const qint64 seven = 7 * 1024 * 1024;
+        const std::size_t fit = kMaxHeldSoundBytes / std::size_t(seven);
+        std::vector<std::string> names;
+        for (std::size_t i = 0; i <= fit; ++i) {
+            names.push_back("big" + std::to_string(i) + ".wav");
+            make(names.back().c_str(), seven);
+        }
+        make("small.wav", 1000);
+        names.insert(names.end(), {"small.wav", "nothere.wav"});
+        const std::vector<WaveData> sounds = LoadSounds(names);
+        std::vector<qint64> sizes;
+        for (const WaveData& sound : sounds) sizes.push_back(qint64(sound.bytes.size()));
+        std::vector<qint64> expected(fit, seven);
+        expected.insert(expected.end(), {0, 1000, 0});
+        QCOMPARE(sizes, expected);
+        QCOMPARE(sounds[fit].name, names[fit]);
+    }
+
     // Our own wave files, as a child hears them: the format the script makes,
     // the lengths the games are paced by, never silent, never clipped.
     void waveFilesAreShortAndAudible_data() {
@@ -154,28 +184,34 @@ private slots:
         QVERIFY(pcm.has_value());
         QCOMPARE(pcm->seconds(), double(kMaxSoundSeconds));
         QCOMPARE(decodeWave(testing::toneWave(22050, 9.5))->seconds(), 9.5);
+
+        // Nor can it decode to more than a window's sounds may take: eight
+        // channels at the highest rate, a second longer than fits, are cut
+        // where the samples fill the budget.
+        const std::size_t frames =
+            kMaxDecodedSoundBytes / (2 * kMaxChannels) + std::size_t{kMaxSampleRate};
+        const std::optional<Pcm> wide = decodeWave(
+            testing::waveImage(kMaxSampleRate, kMaxChannels, 16, std::string(frames * 16, '\x01')));
+        QVERIFY(wide.has_value());
+        QCOMPARE(wide->samples.size() * sizeof(std::int16_t), kMaxDecodedSoundBytes);
     }
 
     // For a device that will not take the file's format: channels spread or
     // mixed, the rate changed, the samples written in the device's format.
     void rendersForAnotherDeviceFormat() {
-        auto format = [](int rate, int channels, QAudioFormat::SampleFormat sampleFormat) {
-            QAudioFormat f;
-            f.setSampleRate(rate);
-            f.setChannelCount(channels);
-            f.setSampleFormat(sampleFormat);
-            return f;
+        auto format = [](int rate, int channels, PcmFormat::Sample sample) {
+            return PcmFormat{rate, channels, sample};
         };
         const Pcm mono{22050, 1, {0, 16384, -16384, 8192}};
 
         // Same layout: the samples as they are.
-        const QByteArray same = renderPcm(mono, format(22050, 1, QAudioFormat::Int16));
+        const QByteArray same = renderPcm(mono, format(22050, 1, PcmFormat::Int16));
         QCOMPARE(same.size(), qsizetype{8});
         QCOMPARE(reinterpret_cast<const std::int16_t*>(same.constData())[1], std::int16_t{16384});
 
         // Twice the rate, stereo, floating point: every second frame lies
         // halfway between two samples, both channels alike.
-        const QByteArray wide = renderPcm(mono, format(44100, 2, QAudioFormat::Float));
+        const QByteArray wide = renderPcm(mono, format(44100, 2, PcmFormat::Float));
         QCOMPARE(wide.size(), qsizetype(8 * 2 * sizeof(float)));
         const auto* f = reinterpret_cast<const float*>(wide.constData());
         const std::vector<float> expected{0, 0.25f, 0.5f, 0, -0.5f, -0.125f, 0.25f, 0.25f};
@@ -186,12 +222,12 @@ private slots:
 
         // Stereo to mono 8-bit: the channels averaged, 128 the silence.
         const Pcm stereo{8000, 2, {32767, -32768, 16384, 16384}};
-        const QByteArray narrow = renderPcm(stereo, format(8000, 1, QAudioFormat::UInt8));
+        const QByteArray narrow = renderPcm(stereo, format(8000, 1, PcmFormat::UInt8));
         QCOMPARE(narrow.size(), qsizetype{2});
         QCOMPARE(static_cast<int>(static_cast<unsigned char>(narrow[0])), 128);
         QCOMPARE(static_cast<int>(static_cast<unsigned char>(narrow[1])), 192);
 
-        QVERIFY(renderPcm(mono, QAudioFormat()).isEmpty());
+        QVERIFY(renderPcm(mono, PcmFormat()).isEmpty());
     }
 
     void playsInOrderAndCutsOffOnlyWhatStillPlays() {
@@ -310,7 +346,7 @@ private slots:
         QVERIFY2(peak >= lowest && peak <= highest, qPrintable(QString::number(peak)));
     }
 
-    // The real output: a wave file through Qt Multimedia into the null sink
+    // The real output: a wave file through the sound server into the null sink
     // that the test services start, recorded from the sink's monitor.
     void realOutputReachesTheSpeakers() {
         const QByteArray sink = testSink();

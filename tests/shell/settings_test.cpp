@@ -3,12 +3,20 @@
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sched.h>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +28,21 @@
 #include "app/game_registry.h"
 #include "platform/file_names.h"
 #include "shell/settings_text.h"
+
+// The disk's flush, made to fail on request: no file system a test can set
+// up fails it. Defined here, it takes the place of the C library's for the
+// writer linked into this test.
+namespace {
+std::atomic<bool> gFlushFails{false};
+}  // namespace
+
+extern "C" int fsync(int fd) {
+    if (gFlushFails) {
+        errno = EIO;
+        return -1;
+    }
+    return static_cast<int>(::syscall(SYS_fsync, fd));
+}
 
 namespace zorbly {
 namespace {
@@ -367,6 +390,11 @@ TEST_F(SettingsFileTest, UnreadableFilesAreReportedAndChangeNothing) {
          "value 2 on line 12 is not a number: \"\\xE9t\\xE9\"."},
         {"a placeholder in the file", true, withLine(11, "1,%2%1,1"),
          "value 2 on line 12 is not a number: \"%2%1\"."},
+        {"a zero-width space", true, withLine(0, "1\xE2\x80\x8B,20"),
+         "value 1 on line 1 is not a number: \"1\\u200B\"."},
+        {"a soft hyphen, a byte-order mark, a word joiner and a direction mark", true,
+         withLine(11, "1,3\xC2\xAD\xEF\xBB\xBF\xE2\x81\xA0\xE2\x80\x8F,1"),
+         "value 2 on line 12 is not a number: \"3\\u00AD\\uFEFF\\u2060\\u200F\"."},
         {"UTF-8 shown as it is", true, withLine(11, "1,\xC3\xA9,1"),
          "value 2 on line 12 is not a number: \"\xC3\xA9\"."},
         {"a number beyond an Integer", true, withLine(12, "1,32768,0"),
@@ -404,15 +432,28 @@ TEST_F(SettingsFileTest, UnreadableFilesAreReportedAndChangeNothing) {
         EXPECT_EQ(result.error, "Cannot read the settings file \"" + file_.string() + "\": " + c.reason);
         // The message box shows the line put together from its parts.
         EXPECT_EQ(shownSettingsError(result).toStdString(), shownFileName(result.error).toStdString());
-        // The start-up advice depends on it: start from the right folder, or
-        // mend the file.
-        EXPECT_EQ(result.fault, c.create ? SettingsFault::Damaged : SettingsFault::Missing);
+        // The start-up advice depends on it: start from the right folder,
+        // mend the file, or, when it is far too large to mend, replace it.
+        EXPECT_EQ(result.fault, !c.create                                      ? SettingsFault::Missing
+                                : c.content.size() > kMaxSettingsFileSize ? SettingsFault::TooLarge
+                                                                          : SettingsFault::Damaged);
         EXPECT_EQ(s, unusualSettings());
         EXPECT_EQ(fs::exists(file_), c.create);
         if (c.create) {
             EXPECT_EQ(slurp(file_), c.content);
         }
     }
+}
+
+TEST_F(SettingsFileTest, ALinkToNothingIsNamedWithWhereItPoints) {
+    const fs::path gone = dir_ / "elsewhere" / "zorbly.ini";
+    fs::create_symlink(gone, file_);
+    Settings s = unusualSettings();
+    const SettingsResult result = ReadSettings(programSettings(), file_, s);
+    EXPECT_EQ(result.error, "Cannot read the settings file \"" + file_.string() + "\": it is a link to \"" +
+                                gone.string() + "\", which is not there.");
+    EXPECT_EQ(result.fault, SettingsFault::BrokenLink);
+    EXPECT_EQ(s, unusualSettings());
 }
 
 TEST_F(SettingsFileTest, AShorterFileKeepsItsRecordsAndTakesDefaultsForTheMissingOnes) {
@@ -529,19 +570,14 @@ TEST_F(SettingsFileTest, FailedWritesLeaveTheOldFileWhole) {
     }
 }
 
-// Runs work in a process of an ordinary user (nobody) when the tests run as
-// root, whom no permission bit stops, and returns what work returned.
-std::string asNormalUser(const std::function<std::string()>& work) {
-    if (::geteuid() != 0) return work();
+// Runs work in a child process and returns what work returned there.
+std::string inChild(const std::function<std::string()>& work) {
     int channel[2];
     if (::pipe(channel) != 0) return "no pipe";
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(channel[0]);
-        std::string result = "could not become nobody";
-        if (::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0) {
-            result = work();
-        }
+        const std::string result = work();
         [[maybe_unused]] const ssize_t written = ::write(channel[1], result.data(), result.size());
         ::_exit(0);
     }
@@ -552,6 +588,30 @@ std::string asNormalUser(const std::function<std::string()>& work) {
     ::close(channel[0]);
     ::waitpid(child, nullptr, 0);
     return result;
+}
+
+// Runs work in a process of an ordinary user (nobody) when the tests run as
+// root, whom no permission bit stops, and returns what work returned.
+std::string asNormalUser(const std::function<std::string()>& work) {
+    if (::geteuid() != 0) return work();
+    return inChild([&] {
+        if (::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0) return work();
+        return std::string("could not become nobody");
+    });
+}
+
+// What a child process that has a small disk of its own (a tmpfs of the
+// given options, mounted over folder where only it sees it) makes of work;
+// "no private disk" where the system lets no test mount one.
+constexpr const char* kNoPrivateDisk = "no private disk";
+std::string onPrivateDisk(const fs::path& folder, const char* options,
+                          const std::function<std::string()>& work) {
+    return inChild([&] {
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("tmpfs", folder.c_str(), "tmpfs", 0, options) != 0)
+            return std::string(kNoPrivateDisk);
+        return work();
+    });
 }
 
 TEST_F(SettingsFileTest, AFolderThatTakesNoNewFileStillGetsItsFileRewritten) {
@@ -573,28 +633,139 @@ TEST_F(SettingsFileTest, AFolderThatTakesNoNewFileStillGetsItsFileRewritten) {
     EXPECT_EQ(dirEntries(), std::vector<std::string>{"zorbly.ini"});
 }
 
+// A flush that fails: before the new file replaces the old one, the old one
+// stays and the failure is told; after a whole rewrite in place, the file
+// holds the new settings, and that is what is told.
+TEST_F(SettingsFileTest, AFailedFlushTellsWhatTheFileHolds) {
+    const auto all = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                     fs::perms::group_write | fs::perms::others_read | fs::perms::others_write;
+    const std::string path = file_.string();
+    const std::string old = FormatSettings(programSettings(), unusualSettings());
+    const std::string next = FormatSettings(programSettings(), Settings{});
+    const struct {
+        const char* what;
+        bool inPlace;
+        std::string error;
+        const std::string& holds;
+    } cases[] = {
+        {"a new file beside it", false, "Cannot write the settings file \"" + path + "\": Input/output error.", old},
+        {"rewritten in place", true,
+         "The settings file \"" + path +
+             "\" holds the new settings, but the system could not confirm that they are safely on its disk: "
+             "Input/output error.",
+         next},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::permissions(dir_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                  fs::perms::others_read | fs::perms::others_exec);
+        spit(file_, old);
+        fs::permissions(file_, all);
+        // A folder that takes no new file: the file is rewritten in place.
+        if (c.inPlace) fs::permissions(dir_, fs::perms::owner_write, fs::perm_options::remove);
+        gFlushFails = true;
+        const std::string error = c.inPlace ? asNormalUser([&] {
+            return WriteSettings(programSettings(), path, Settings{}).error;
+        })
+                                            : WriteSettings(programSettings(), path, Settings{}).error;
+        gFlushFails = false;
+        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(slurp(file_), c.holds);
+        EXPECT_EQ(dirEntries(), std::vector<std::string>{"zorbly.ini"});
+    }
+}
+
 // Runs work in a child process whose files may not grow past limit bytes, so
 // that a write fails part-way as on a file system that fills up under it.
 std::string withFileSizeLimit(rlim_t limit, const std::function<std::string()>& work) {
-    int channel[2];
-    if (::pipe(channel) != 0) return "no pipe";
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(channel[0]);
+    return inChild([&] {
         ::signal(SIGXFSZ, SIG_IGN);
         const rlimit size{limit, limit};
-        std::string result = "could not limit the file size";
-        if (::setrlimit(RLIMIT_FSIZE, &size) == 0) result = asNormalUser(work);
-        [[maybe_unused]] const ssize_t written = ::write(channel[1], result.data(), result.size());
-        ::_exit(0);
+        if (::setrlimit(RLIMIT_FSIZE, &size) != 0) return std::string("could not limit the file size");
+        return asNormalUser(work);
+    });
+}
+
+// The disk full: a new file can be made but takes no content. What fits
+// the blocks the old file has is rewritten there.
+TEST_F(SettingsFileTest, AFullDiskStillTakesSettingsThatFitTheOldFilesBlocks) {
+    Settings longer = unusualSettings();
+    longer.AllTimeBestName[9] = std::string(kMaxNameLength, 'z');
+    for (int n = 2; n < 9; ++n) longer.AllTimeBestName[n] = std::string(kMaxNameLength, 'y');
+    const struct {
+        const char* what;
+        Settings next;
+        const char* error;  // after the file's name
+    } cases[] = {
+        {"shorter settings", Settings{}, nullptr},
+        {"settings longer than the old file's blocks", longer, "No space left on device"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string told = onPrivateDisk(dir_, "size=64k", [&] {
+            spit(file_, FormatSettings(programSettings(), unusualSettings()));
+            {
+                std::ofstream filler(dir_ / "filler", std::ios::binary);
+                const std::string block(4096, 'x');
+                while (filler.write(block.data(), block.size())) filler.flush();
+            }
+            const std::string error = WriteSettings(programSettings(), file_, c.next).error;
+            const Settings expected = c.error == nullptr ? c.next : unusualSettings();
+            std::string leftOver;
+            for (const auto& entry : fs::directory_iterator(dir_))
+                if (entry.path().filename().string().find(".tmp.") != std::string::npos) leftOver += " temporary left";
+            return error + (slurp(file_) == FormatSettings(programSettings(), expected) ? "" : " content wrong") +
+                   leftOver;
+        });
+        if (told == kNoPrivateDisk) GTEST_SKIP() << "the system lets this test mount no disk of its own";
+        EXPECT_EQ(told, c.error == nullptr ? std::string()
+                                           : "Cannot write the settings file \"" + file_.string() + "\": " +
+                                                 c.error + ".");
     }
-    ::close(channel[1]);
-    std::string result;
-    char buffer[512];
-    for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;) result.append(buffer, n);
-    ::close(channel[0]);
-    ::waitpid(child, nullptr, 0);
-    return result;
+}
+
+// Not the user's choice of a read-only file: the system's reason is told.
+TEST_F(SettingsFileTest, AFileThatCannotBeWrittenIsToldTheSystemsReason) {
+    const std::string expected = FormatSettings(programSettings(), unusualSettings());
+    const std::string readOnlyMount = onPrivateDisk(dir_, "size=64k", [&] {
+        spit(file_, expected);
+        if (::mount("none", dir_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+            return std::string(kNoPrivateDisk);
+        return WriteSettings(programSettings(), file_, Settings{}).error +
+               (slurp(file_) == expected ? "" : " content changed");
+    });
+    if (readOnlyMount != kNoPrivateDisk) {
+        EXPECT_EQ(readOnlyMount, "Cannot write the settings file \"" + file_.string() + "\": Read-only file system.");
+    }
+
+    spit(file_, expected);
+    fs::permissions(dir_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                               fs::perms::others_read);
+    // An immutable file: only where the test may set the flag.
+    spit(file_, expected);
+    if (const int fd = ::open(file_.c_str(), O_RDONLY); fd >= 0) {
+        int flags = 0;
+        const bool immutable = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 &&
+                               (flags |= FS_IMMUTABLE_FL, ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0);
+        if (immutable) {
+            EXPECT_EQ(WriteSettings(programSettings(), file_, Settings{}).error,
+                      "Cannot write the settings file \"" + file_.string() + "\": Operation not permitted.");
+            flags &= ~FS_IMMUTABLE_FL;
+            ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+            EXPECT_EQ(slurp(file_), expected);
+        }
+        ::close(fd);
+    }
+
+    // Another user's file: only a test run as root can make one.
+    if (::geteuid() == 0) {
+        const std::string path = file_.string();
+        EXPECT_EQ(asNormalUser([&] { return WriteSettings(programSettings(), path, Settings{}).error; }),
+                  "Cannot write the settings file \"" + path + "\": Permission denied.");
+        EXPECT_EQ(slurp(file_), expected);
+    }
 }
 
 TEST_F(SettingsFileTest, ARewriteInPlaceThatFailsPartWayLeavesTheOldFile) {

@@ -1,6 +1,8 @@
 #include "games/memory/simon_says_window.h"
 
 #include <qpa/qwindowsysteminterface.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QLabel>
@@ -97,6 +99,21 @@ private:
             for (int k = 1; k <= window().rules().PatternLength(); ++k)
                 click(window().rules().Pattern(k));
         }
+    }
+    // Simon Says opened from launcher, its first pattern (box 1) shown: a
+    // click on box 1 scores the run's first best score.
+    SimonSaysWindow* oneBoxToRepeat(Launcher& launcher) {
+        launcher.show();
+        launcher.cmdChoice_Click(2);
+        auto* game = qobject_cast<SimonSaysWindow*>(launcher.gameWindow());
+        if (game == nullptr) return nullptr;
+        auto random = std::make_unique<ScriptedRandom>(newGameDraws());
+        ScriptedRandom* draws = random.get();
+        game->setRandom(std::move(random));
+        QTest::mouseClick(game->cmdNew, Qt::LeftButton);
+        draws->push(0.1);
+        QTest::mouseClick(game->cmdSee, Qt::LeftButton);
+        return game;
     }
     // Answers the next best-score dialog: types the text and presses Enter.
     void answerBestScore(const QString& typed, DialogSeen* seen) {
@@ -617,16 +634,8 @@ private slots:
         testing::TemporaryBase folder;
         {
             Launcher launcher;
-            launcher.show();
-            launcher.cmdChoice_Click(2);
-            auto* game = qobject_cast<SimonSaysWindow*>(launcher.gameWindow());
+            SimonSaysWindow* game = oneBoxToRepeat(launcher);
             QVERIFY(game != nullptr);
-            auto random = std::make_unique<ScriptedRandom>(newGameDraws());
-            ScriptedRandom* draws = random.get();
-            game->setRandom(std::move(random));
-            QTest::mouseClick(game->cmdNew, Qt::LeftButton);
-            draws->push(0.1);
-            QTest::mouseClick(game->cmdSee, Qt::LeftButton);
             QTest::mouseClick(game->picHidden(1), Qt::LeftButton);
             QTimer::singleShot(0, game, [game] {
                 auto* dialog = game->findChild<BestScoreDialog*>();
@@ -648,6 +657,34 @@ private slots:
         QCOMPARE(again.lblScore[2]->text(), QString("1"));
         QCOMPARE(again.lblName[1]->text(), QString());
         QCOMPARE(again.lblScore[1]->text(), QString("0"));
+    }
+
+    // Ended by the system while the name is typed: the score is written
+    // with the name as far as it had got.
+    void aSignalWhileTheNameIsTypedWritesTheScoreWithThatName() {
+        window_.reset();
+        testing::TemporaryBase folder;
+        Launcher launcher;
+        launcher.endWhenTheSystemAsks();
+        QSignalSpy finished(&launcher, &Launcher::finished);
+        SimonSaysWindow* game = oneBoxToRepeat(launcher);
+        QVERIFY(game != nullptr);
+        QTest::mouseClick(game->picHidden(1), Qt::LeftButton);
+        QTimer::singleShot(0, game, [&] {
+            auto* dialog = game->findChild<BestScoreDialog*>();
+            QVERIFY(dialog != nullptr);
+            QTest::keyClicks(dialog->txtName, "Mo");
+            QVERIFY(::kill(::getpid(), SIGTERM) == 0);
+            QTRY_COMPARE(finished.count(), 1);
+            dialog->cmdOK_Click();
+        });
+        QTest::mouseClick(game->cmdExit, Qt::LeftButton);
+        QCOMPARE(finished.count(), 1);
+        Settings stored;
+        QVERIFY(ReadSettings(programSettings(), BasePath + "zorbly.ini", stored).ok());
+        const auto n = static_cast<std::size_t>(stored.SimonItemCount);
+        QCOMPARE(stored.AllTimeBestName.at(n), std::string("Mo"));
+        QCOMPARE(stored.AllTimeBestScore.at(n), 1);
     }
 
     void keysAloneRepeatAPatternReadByTheBoxNames() {
