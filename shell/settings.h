@@ -41,6 +41,9 @@ struct Settings {
     int FivePlayers = 1, FiveDifficulty = 2, FiveFirst = 0;
     int ReversePlayers = 1, ReverseDifficulty = 2, ReverseFirst = 0;
     int CheckersDifficulty = 2, CheckersFirst = 0;
+    // 1 when every message is read aloud; the program's own record, after
+    // the games' ones, so a file from before it reads as off.
+    int ReadAloud = 0;
 
     bool operator==(const Settings&) const = default;
 };

@@ -189,8 +189,10 @@ private slots:
         QFile file(base.ini());
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QList<QByteArray> lines = file.readAll().split('\n');
-        QCOMPARE(lines.size(), 20);  // 18 records, the new one, and the end
-        QCOMPARE(lines[18], QByteArray("1,4,0\r"));
+        // The ten games' 18 records, reading aloud, the new one, and the end.
+        QCOMPARE(lines.size(), 21);
+        QCOMPARE(lines[18], QByteArray("0\r"));
+        QCOMPARE(lines[19], QByteArray("1,4,0\r"));
 
         // Read back, and from a file written before the game was there,
         // which leaves the game's variables as they are (at start-up, their

@@ -82,6 +82,7 @@ Settings unusualSettings() {
     s.FivePlayers = 2, s.FiveDifficulty = 4, s.FiveFirst = 1;
     s.ReversePlayers = 2, s.ReverseDifficulty = 1, s.ReverseFirst = 1;
     s.CheckersDifficulty = 4, s.CheckersFirst = 1;
+    s.ReadAloud = 1;
     return s;
 }
 
@@ -154,7 +155,7 @@ TEST_F(SettingsFileTest, WrittenFileHasEighteenCrLfLinesAndReadsBackTheSameValue
         ASSERT_TRUE(WriteSettings(programSettings(), file_, written).ok());
 
         const std::vector<std::string> lines = crlfLines(slurp(file_));
-        EXPECT_EQ(lines.size(), 18u);
+        EXPECT_EQ(lines.size(), 19u);
         for (const std::string& line : lines) {
             EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << line;
         }
@@ -172,9 +173,10 @@ TEST_F(SettingsFileTest, LinesHaveTheDelimitedForm) {
     s.AllTimeBestScore[3] = 17, s.AllTimeBestName[3] = "Ann, Bo";
     s.AllTimeBestScore[4] = 9, s.AllTimeBestName[4] = "say \"hi\"";
     s.SimonItemType = 1, s.SimonItemCount = 9;
+    s.ReadAloud = 1;
     ASSERT_TRUE(WriteSettings(programSettings(), file_, s).ok());
     const std::vector<std::string> lines = crlfLines(slurp(file_));
-    ASSERT_EQ(lines.size(), 18u);
+    ASSERT_EQ(lines.size(), 19u);
     EXPECT_EQ(lines[0], "1,20");
     EXPECT_EQ(lines[1], "1,9");
     EXPECT_EQ(lines[2], "0,\"\"");
@@ -183,6 +185,7 @@ TEST_F(SettingsFileTest, LinesHaveTheDelimitedForm) {
     EXPECT_EQ(lines[10], "4,6,0");
     EXPECT_EQ(lines[11], "1,3,1");
     EXPECT_EQ(lines[17], "2,0");
+    EXPECT_EQ(lines[18], "1");
 }
 
 TEST_F(SettingsFileTest, DeliveredFileReadsAsTheDefaults) {
@@ -406,13 +409,15 @@ TEST_F(SettingsFileTest, UnreadableFilesAreReportedAndChangeNothing) {
          "value 4 on line 11 is one more than its record holds (3): \"9\"."},
         {"an empty field too many", true, withLine(17, "4,1,"),
          "value 3 on line 18 is one more than its record holds (2): \"\"."},
+        {"a field too many on reading aloud's line", true, withLine(18, "1,1"),
+         "value 2 on line 19 is one more than its record holds (1): \"1\"."},
         {"all on one line", true,
          good.substr(0, good.find("\r\n")) + "," + good.substr(good.find("\r\n") + 2),
          "value 3 on line 1 is one more than its record holds (2): \"2\"."},
         {"a line after the last record", true, good + "9,9,9\r\nleft over\r\n",
-         "line 19 comes after the last of the 18 records: \"9,9,9\"."},
+         "line 20 comes after the last of the 19 records: \"9,9,9\"."},
         {"a line after blank lines after the last record", true, good + "\r\n\r\nleft over",
-         "line 21 comes after the last of the 18 records: \"left over\"."},
+         "line 22 comes after the last of the 19 records: \"left over\"."},
         {"a huge file", true, good + std::string(kMaxSettingsFileSize, '\n'),
          "it is larger than 64 KiB, far more than a settings file holds."},
     };
@@ -454,7 +459,7 @@ TEST_F(SettingsFileTest, ALinkToNothingIsNamedWithWhereItPoints) {
 TEST_F(SettingsFileTest, AShorterFileKeepsItsRecordsAndTakesDefaultsForTheMissingOnes) {
     const std::vector<std::string> given = crlfLines(FormatSettings(programSettings(), unusualSettings()));
     const std::vector<std::string> defaults = crlfLines(FormatSettings(programSettings(), Settings{}));
-    ASSERT_EQ(given.size(), 18u);
+    ASSERT_EQ(given.size(), 19u);
     const auto firstLines = [&](std::size_t count) {
         std::string text;
         for (std::size_t i = 0; i < count; ++i) text += given[i] + "\r\n";
@@ -471,8 +476,9 @@ TEST_F(SettingsFileTest, AShorterFileKeepsItsRecordsAndTakesDefaultsForTheMissin
         {"one record", firstLines(1), 1},
         {"seven records and blank lines", firstLines(7) + "\r\n\r\n", 7},
         {"the best scores and no game", firstLines(10), 10},
-        {"one record short", firstLines(17), 17},
-        {"one record short, no line end", firstLines(17).substr(0, firstLines(17).size() - 2), 17},
+        {"the ten games' records, from before reading aloud", firstLines(18), 18},
+        {"one game record short", firstLines(17), 17},
+        {"one record short, no line end", firstLines(18).substr(0, firstLines(18).size() - 2), 18},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -481,7 +487,7 @@ TEST_F(SettingsFileTest, AShorterFileKeepsItsRecordsAndTakesDefaultsForTheMissin
         const SettingsResult result = ReadSettings(programSettings(), file_, s);
         ASSERT_TRUE(result.ok()) << result.error;
         std::string expected;
-        for (std::size_t i = 0; i < 18; ++i) {
+        for (std::size_t i = 0; i < given.size(); ++i) {
             expected += (i < c.kept ? given[i] : defaults[i]) + "\r\n";
         }
         EXPECT_EQ(FormatSettings(programSettings(), s), expected);
