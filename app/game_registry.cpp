@@ -29,9 +29,19 @@ const GameDescriptor* gameNumbered(const GameList& games, int number) {
 }
 
 SettingsSchema settingsSchema(const GameList& games) {
+    // The records stand in the order they came to the program, so that a
+    // file from before any of them still reads: the ten games', then
+    // reading aloud, then those of any game added after it.
+    constexpr int kGamesBeforeReadAloud = 10;
     SettingsSchema schema;
-    for (const GameDescriptor* game : games)
+    const auto add = [&schema](const GameDescriptor* game) {
         schema.insert(schema.end(), game->settings.begin(), game->settings.end());
+    };
+    for (const GameDescriptor* game : games)
+        if (game->number <= kGamesBeforeReadAloud) add(game);
+    schema.push_back({{integerField(&Settings::ReadAloud, 0, 1)}});
+    for (const GameDescriptor* game : games)
+        if (game->number > kGamesBeforeReadAloud) add(game);
     return schema;
 }
 

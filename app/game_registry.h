@@ -17,7 +17,8 @@ const GameList& allGames();
 // The game of a button number in games, or null.
 const GameDescriptor* gameNumbered(const GameList& games, int number);
 
-// The records of the settings file: every game's, in the order of games.
+// The records of the settings file: every game's, in the order of games,
+// with the program's own (reading aloud) after the ten first games' ones.
 SettingsSchema settingsSchema(const GameList& games);
 // Those of every game of the collection.
 const SettingsSchema& programSettings();

@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "app/game_registry.h"
+#include "app/read_aloud_button.h"
 #include "platform/accessible_frame.h"
 #include "platform/base_path.h"
 #include "platform/file_names.h"
@@ -123,6 +124,9 @@ Launcher::Launcher(const GameList& games, QWidget* parent)
     connect(f1, &QShortcut::activated, this,
             [this] { runHandler(this, [this] { cmdHelp_Click(); }); });
 
+    auto* readAloud = new ReadAloudButton(this);
+    readAloud->readCaptionsOf(cmdChoice);
+    tabOrder.emplace_back(kLauncherReadAloudTab, readAloud);
     tabOrder.emplace_back(kLauncherExitTab, cmdExit);
     tabOrder.emplace_back(kLauncherHelpTab, cmdHelp);
     std::stable_sort(tabOrder.begin(), tabOrder.end(),

@@ -17,6 +17,8 @@ packages=(
   desktop-file-utils appstream dpkg-dev file lintian debhelper po4a
   weston qt6-wayland
   qt6-l10n-tools qt6-tools-dev
+  qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin
+  speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
 )
 # `install-deps.sh monkey`: also what the random-input run needs.
 if [ "${1:-}" = monkey ]; then

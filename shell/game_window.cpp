@@ -20,6 +20,7 @@
 #include "platform/fonts.h"
 #include "platform/help.h"
 #include "platform/pacing.h"
+#include "platform/read_aloud.h"
 #include "platform/surface.h"
 #include "platform/twips.h"
 #include "shell/board_cursor.h"
@@ -206,6 +207,7 @@ void GameWindow::setMessage(const QString& text) {
     lblMessage->setText(shownText(text));
     lblMessage->repaint();
     announce(text);
+    readAloud(text, this);
 }
 
 void GameWindow::announce(const QString& text) {

@@ -12,13 +12,14 @@
 
 namespace zorbly {
 
-Settings::Settings(const Settings& other) {
+Settings::Settings(const Settings& other) : ReadAloud(other.ReadAloud) {
     for (const auto& [type, slot] : other.slots_)
         slots_[type] = {slot.kind->copy(slot.value.get()), slot.kind};
 }
 
 Settings& Settings::operator=(const Settings& other) {
     if (this == &other) return *this;
+    ReadAloud = other.ReadAloud;
     for (auto& [type, slot] : slots_) {
         const auto theirs = other.slots_.find(type);
         if (theirs == other.slots_.end()) {
@@ -33,6 +34,7 @@ Settings& Settings::operator=(const Settings& other) {
 }
 
 bool Settings::operator==(const Settings& other) const {
+    if (ReadAloud != other.ReadAloud) return false;
     for (const auto& [type, slot] : slots_) {
         const auto theirs = other.slots_.find(type);
         if (theirs == other.slots_.end()

@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -35,6 +36,10 @@ public:
     Settings() = default;
     Settings(const Settings& other);
     Settings& operator=(const Settings& other);
+
+    // 1 when every message is read aloud: the program's own option, not a
+    // game's.
+    int ReadAloud = 0;
 
     template <class Options>
     Options& of() {
@@ -111,10 +116,16 @@ struct SettingsRecord {
 // Every record of the file, in file order.
 using SettingsSchema = std::vector<SettingsRecord>;
 
-// A field that is an Integer member of a game's options struct.
+// A field that is an Integer member of a game's options struct, or of
+// Settings itself for the program's own.
 template <class Options>
 SettingsField integerField(int Options::*member, int low, int high) {
-    return {[member](Settings& s) -> int& { return s.of<Options>().*member; }, low, high, nullptr};
+    if constexpr (std::is_same_v<Options, Settings>) {
+        return {[member](Settings& s) -> int& { return s.*member; }, low, high, nullptr};
+    } else {
+        return {[member](Settings& s) -> int& { return s.of<Options>().*member; }, low, high,
+                nullptr};
+    }
 }
 
 // The options of a two-sided game, bound once: the standard options dialog

@@ -933,6 +933,29 @@ Versuche</translation>
     </message>
 </context>
 <context>
+    <name>zorbly::ReadAloudButton</name>
+    <message>
+        <source>&amp;Read Aloud</source>
+        <translation>&amp;Vorlesen</translation>
+    </message>
+    <message>
+        <source>Read Aloud needs a speech service, and this computer has none: install speech-dispatcher to have the messages read out.</source>
+        <translation>Zum Vorlesen braucht es einen Sprachdienst, und dieser Computer hat keinen: Installiere speech-dispatcher, dann werden die Nachrichten vorgelesen.</translation>
+    </message>
+    <message>
+        <source>Read Aloud is on, but this computer has no voice that speaks this language, so nothing is read out.</source>
+        <translation>Vorlesen ist an, aber dieser Computer hat keine Stimme, die diese Sprache spricht, darum wird nichts vorgelesen.</translation>
+    </message>
+    <message>
+        <source>Read Aloud is on: every message is read out. Click to turn it off.</source>
+        <translation>Vorlesen ist an: Jede Nachricht wird vorgelesen. Klick hier, um es auszuschalten.</translation>
+    </message>
+    <message>
+        <source>Read Aloud is off. Click to have every message read out.</source>
+        <translation>Vorlesen ist aus. Klick hier, damit jede Nachricht vorgelesen wird.</translation>
+    </message>
+</context>
+<context>
     <name>zorbly::ReverseWindow</name>
     <message>
         <source>&amp;Pass</source>

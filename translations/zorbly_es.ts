@@ -933,6 +933,29 @@ Intentos</translation>
     </message>
 </context>
 <context>
+    <name>zorbly::ReadAloudButton</name>
+    <message>
+        <source>&amp;Read Aloud</source>
+        <translation>Leer en &amp;voz alta</translation>
+    </message>
+    <message>
+        <source>Read Aloud needs a speech service, and this computer has none: install speech-dispatcher to have the messages read out.</source>
+        <translation>Leer en voz alta necesita un servicio de voz, y este ordenador no tiene ninguno: instala speech-dispatcher para que se lean los mensajes.</translation>
+    </message>
+    <message>
+        <source>Read Aloud is on, but this computer has no voice that speaks this language, so nothing is read out.</source>
+        <translation>Leer en voz alta está activado, pero este ordenador no tiene ninguna voz que hable este idioma, así que no se lee nada.</translation>
+    </message>
+    <message>
+        <source>Read Aloud is on: every message is read out. Click to turn it off.</source>
+        <translation>Leer en voz alta está activado: se lee cada mensaje. Haz clic para desactivarlo.</translation>
+    </message>
+    <message>
+        <source>Read Aloud is off. Click to have every message read out.</source>
+        <translation>Leer en voz alta está desactivado. Haz clic para que se lea cada mensaje.</translation>
+    </message>
+</context>
+<context>
     <name>zorbly::ReverseWindow</name>
     <message>
         <source>&amp;Pass</source>

@@ -933,6 +933,29 @@ Essais</translation>
     </message>
 </context>
 <context>
+    <name>zorbly::ReadAloudButton</name>
+    <message>
+        <source>&amp;Read Aloud</source>
+        <translation>&amp;Lire à voix haute</translation>
+    </message>
+    <message>
+        <source>Read Aloud needs a speech service, and this computer has none: install speech-dispatcher to have the messages read out.</source>
+        <translation>La lecture à voix haute a besoin d’un service vocal, et cet ordinateur n’en a pas : installe speech-dispatcher pour que les messages soient lus.</translation>
+    </message>
+    <message>
+        <source>Read Aloud is on, but this computer has no voice that speaks this language, so nothing is read out.</source>
+        <translation>La lecture à voix haute est activée, mais cet ordinateur n’a aucune voix qui parle cette langue : rien n’est lu.</translation>
+    </message>
+    <message>
+        <source>Read Aloud is on: every message is read out. Click to turn it off.</source>
+        <translation>La lecture à voix haute est activée : chaque message est lu. Clique pour l’arrêter.</translation>
+    </message>
+    <message>
+        <source>Read Aloud is off. Click to have every message read out.</source>
+        <translation>La lecture à voix haute est arrêtée. Clique pour que chaque message soit lu.</translation>
+    </message>
+</context>
+<context>
     <name>zorbly::ReverseWindow</name>
     <message>
         <source>&amp;Pass</source>

@@ -933,6 +933,29 @@ Tentativi</translation>
     </message>
 </context>
 <context>
+    <name>zorbly::ReadAloudButton</name>
+    <message>
+        <source>&amp;Read Aloud</source>
+        <translation>&amp;Leggi ad alta voce</translation>
+    </message>
+    <message>
+        <source>Read Aloud needs a speech service, and this computer has none: install speech-dispatcher to have the messages read out.</source>
+        <translation>Per leggere ad alta voce serve un servizio vocale, e questo computer non ne ha: installa speech-dispatcher e i messaggi verranno letti.</translation>
+    </message>
+    <message>
+        <source>Read Aloud is on, but this computer has no voice that speaks this language, so nothing is read out.</source>
+        <translation>La lettura ad alta voce è attiva, ma questo computer non ha una voce che parli questa lingua, quindi non viene letto nulla.</translation>
+    </message>
+    <message>
+        <source>Read Aloud is on: every message is read out. Click to turn it off.</source>
+        <translation>La lettura ad alta voce è attiva: ogni messaggio viene letto. Clicca per spegnerla.</translation>
+    </message>
+    <message>
+        <source>Read Aloud is off. Click to have every message read out.</source>
+        <translation>La lettura ad alta voce è spenta. Clicca perché ogni messaggio venga letto.</translation>
+    </message>
+</context>
+<context>
     <name>zorbly::ReverseWindow</name>
     <message>
         <source>&amp;Pass</source>

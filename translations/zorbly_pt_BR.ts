@@ -933,6 +933,29 @@ Tentativas</translation>
     </message>
 </context>
 <context>
+    <name>zorbly::ReadAloudButton</name>
+    <message>
+        <source>&amp;Read Aloud</source>
+        <translation>&amp;Ler em voz alta</translation>
+    </message>
+    <message>
+        <source>Read Aloud needs a speech service, and this computer has none: install speech-dispatcher to have the messages read out.</source>
+        <translation>Para ler em voz alta é preciso um serviço de voz, e este computador não tem nenhum: instale o speech-dispatcher para que as mensagens sejam lidas.</translation>
+    </message>
+    <message>
+        <source>Read Aloud is on, but this computer has no voice that speaks this language, so nothing is read out.</source>
+        <translation>Ler em voz alta está ligado, mas este computador não tem nenhuma voz que fale este idioma, então nada é lido.</translation>
+    </message>
+    <message>
+        <source>Read Aloud is on: every message is read out. Click to turn it off.</source>
+        <translation>Ler em voz alta está ligado: cada mensagem é lida. Clique para desligar.</translation>
+    </message>
+    <message>
+        <source>Read Aloud is off. Click to have every message read out.</source>
+        <translation>Ler em voz alta está desligado. Clique para que cada mensagem seja lida.</translation>
+    </message>
+</context>
+<context>
     <name>zorbly::ReverseWindow</name>
     <message>
         <source>&amp;Pass</source>

@@ -12,6 +12,7 @@
 
 #include "games/memory/best_score_rules.h"
 #include "platform/fonts.h"
+#include "platform/read_aloud.h"
 #include "platform/twips.h"
 #include "shell/settings.h"
 
@@ -128,6 +129,7 @@ BestScoreDialog::BestScoreDialog(int n, QWidget* parent)
            nullptr, n_);
     Label1->setText(QString(text_).replace('\r', '\n'));
     Label1->repaint();
+    readAloud(text_, this);
     txtName->setFocus();
 }
 

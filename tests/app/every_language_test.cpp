@@ -34,9 +34,11 @@
 #include "shell/game_window.h"
 #include "shell/settings.h"
 #include "tests/app/game_messages.h"
+#include "tests/support/in_language.h"
 #include "tests/support/window_test.h"
 
 using namespace zorbly;
+using testing::InLanguage;
 
 namespace {
 
@@ -52,28 +54,6 @@ QStringList shippedLanguages() {
 const std::map<QString, std::string> kColourLetters{{"en", "RYBGWPAQ"}, {"de", "RGBNWLAT"},
                                                     {"fr", "RJBVLIGT"}, {"es", "RAZVBMGT"},
                                                     {"it", "RGBVILOT"}, {"pt_BR", "VAZDBRCT"}};
-
-// The program's translation of one language installed for the life of this
-// object; English has none.
-class InLanguage {
-public:
-    explicit InLanguage(const QString& language) {
-        setChosenLanguage(language == "en" ? QString() : language);
-        if (language == "en") return;
-        translator_ = std::make_unique<QTranslator>();
-        loaded_ = translator_->load("zorbly_" + language, ":/i18n");
-        if (loaded_) QCoreApplication::installTranslator(translator_.get());
-    }
-    ~InLanguage() {
-        if (loaded_) QCoreApplication::removeTranslator(translator_.get());
-        setChosenLanguage(QString());
-    }
-    bool loaded(const QString& language) const { return language == "en" || loaded_; }
-
-private:
-    std::unique_ptr<QTranslator> translator_;
-    bool loaded_ = false;
-};
 
 QString shownText(const QWidget* widget) {
     if (auto* button = qobject_cast<const QAbstractButton*>(widget)) return button->text();

@@ -216,9 +216,11 @@ private slots:
         QFile file(base.ini());
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QList<QByteArray> lines = file.readAll().split('\n');
-        // The known games' records, the new one, and the end.
+        // The known games' records, reading aloud among them, the new one,
+        // and the end.
         const qsizetype records = static_cast<qsizetype>(programSettings().size());
         QCOMPARE(lines.size(), records + 2);
+        QCOMPARE(lines[records - 1], QByteArray("0\r"));
         QCOMPARE(lines[records], QByteArray("1,4,0\r"));
 
         // Read back, and from a file written before the game was there,

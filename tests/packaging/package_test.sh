@@ -38,7 +38,7 @@ for path in usr/games/zorbly usr/lib/games/zorbly/zorbly usr/lib/games/zorbly/zo
 done
 
 depends=$(dpkg-deb --field "$deb" Depends)
-for package in libqt6widgets6 libqt6svg6 libsndfile1 libpulse0 \
+for package in libqt6widgets6 libqt6svg6 libsndfile1 libpulse0 libqt6texttospeech6 \
   fonts-liberation fonts-dejavu-core; do
   grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "the package does not depend on $package: $depends"
 done
@@ -47,6 +47,11 @@ done
 grep -q qt6-qpa-plugins <<<"$depends" && fail "the package depends on qt6-qpa-plugins: $depends"
 # Sound goes through libpulse; Qt Multimedia is no longer needed.
 ! grep -q multimedia <<<"$depends" || fail "the package still depends on Qt Multimedia: $depends"
+recommends=$(dpkg-deb --field "$deb" Recommends)
+for package in qt6-speech-speechd-plugin speech-dispatcher; do
+  grep -Eq "(^|, )$package( |,|$)" <<<"$recommends" ||
+    fail "the package does not recommend $package: $recommends"
+done
 
 [ "$(dpkg-deb --field "$deb" Version)" = "$package_version" ] ||
   fail "the package's version is $(dpkg-deb --field "$deb" Version), not $package_version"

@@ -95,11 +95,12 @@ Settings unusualSettings() {
     s.of<RowOfFiveOptions>().FivePlayers = 2, s.of<RowOfFiveOptions>().FiveDifficulty = 4, s.of<RowOfFiveOptions>().FiveFirst = 1;
     s.of<ReverseOptions>().ReversePlayers = 2, s.of<ReverseOptions>().ReverseDifficulty = 1, s.of<ReverseOptions>().ReverseFirst = 1;
     s.of<CheckersOptions>().CheckersDifficulty = 4, s.of<CheckersOptions>().CheckersFirst = 1;
+    s.ReadAloud = 1;
     return s;
 }
 
-// The index of a game's first line in the file: the records of the games
-// before it come first.
+// The index of a game's first line in the file, for the games that came
+// before reading aloud: their records come first, in the games' order.
 std::size_t firstLineOf(const GameDescriptor& game) {
     std::size_t line = 0;
     for (const GameDescriptor* other : allGames()) {
@@ -108,6 +109,9 @@ std::size_t firstLineOf(const GameDescriptor& game) {
     }
     return line;
 }
+
+// Reading aloud's line: right after Checkers', the last game before it.
+std::size_t readAloudLine() { return firstLineOf(checkersGame()) + checkersGame().settings.size(); }
 
 std::vector<std::string> crlfLines(const std::string& text) {
     std::vector<std::string> lines;
@@ -196,6 +200,7 @@ TEST_F(SettingsFileTest, LinesHaveTheDelimitedForm) {
     s.of<SimonSaysOptions>().AllTimeBestScore[3] = 17, s.of<SimonSaysOptions>().AllTimeBestName[3] = "Ann, Bo";
     s.of<SimonSaysOptions>().AllTimeBestScore[4] = 9, s.of<SimonSaysOptions>().AllTimeBestName[4] = "say \"hi\"";
     s.of<SimonSaysOptions>().SimonItemType = 1, s.of<SimonSaysOptions>().SimonItemCount = 9;
+    s.ReadAloud = 1;
     ASSERT_TRUE(WriteSettings(programSettings(), file_, s).ok());
     const std::vector<std::string> lines = crlfLines(slurp(file_));
     ASSERT_EQ(lines.size(), programSettings().size());
@@ -207,6 +212,7 @@ TEST_F(SettingsFileTest, LinesHaveTheDelimitedForm) {
     EXPECT_EQ(lines[firstLineOf(codebreakerGame())], "4,6,0");
     EXPECT_EQ(lines[firstLineOf(buildAWallGame())], "1,3,1");
     EXPECT_EQ(lines[firstLineOf(checkersGame())], "2,0");
+    EXPECT_EQ(lines[readAloudLine()], "1");
 }
 
 TEST_F(SettingsFileTest, DeliveredFileReadsAsTheDefaults) {
@@ -431,6 +437,9 @@ TEST_F(SettingsFileTest, UnreadableFilesAreReportedAndChangeNothing) {
          "value 4 on line 11 is one more than its record holds (3): \"9\"."},
         {"an empty field too many", true, withLine(17, "4,1,"),
          "value 3 on line 18 is one more than its record holds (2): \"\"."},
+        {"a field too many on reading aloud's line", true, withLine(static_cast<int>(readAloudLine()), "1,1"),
+         "value 2 on line " + std::to_string(readAloudLine() + 1) +
+             " is one more than its record holds (1): \"1\"."},
         {"all on one line", true,
          good.substr(0, good.find("\r\n")) + "," + good.substr(good.find("\r\n") + 2),
          "value 3 on line 1 is one more than its record holds (2): \"2\"."},
@@ -499,7 +508,9 @@ TEST_F(SettingsFileTest, AShorterFileKeepsItsRecordsAndTakesDefaultsForTheMissin
         {"one record", firstLines(1), 1},
         {"seven records and blank lines", firstLines(7) + "\r\n\r\n", 7},
         {"the best scores and no game", firstLines(10), 10},
-        {"one record short", firstLines(records - 1), records - 1},
+        {"the ten games' records, from before reading aloud", firstLines(readAloudLine()),
+         readAloudLine()},
+        {"one game record short", firstLines(readAloudLine() - 1), readAloudLine() - 1},
         {"one record short, no line end",
          firstLines(records - 1).substr(0, firstLines(records - 1).size() - 2), records - 1},
     };
