@@ -435,8 +435,9 @@ TEST_F(SettingsFileTest, UnreadableFilesAreReportedAndChangeNothing) {
          "line 6 holds text after the closing quote of a name: \"x\"."},
         {"a field too many on a line", true, withLine(10, "4,6,0,9"),
          "value 4 on line 11 is one more than its record holds (3): \"9\"."},
-        {"an empty field too many", true, withLine(17, "4,1,"),
-         "value 3 on line 18 is one more than its record holds (2): \"\"."},
+        {"an empty field too many", true, withLine(static_cast<int>(firstLineOf(checkersGame())), "4,1,"),
+         "value 3 on line " + std::to_string(firstLineOf(checkersGame()) + 1) +
+             " is one more than its record holds (2): \"\"."},
         {"a field too many on reading aloud's line", true, withLine(static_cast<int>(readAloudLine()), "1,1"),
          "value 2 on line " + std::to_string(readAloudLine() + 1) +
              " is one more than its record holds (1): \"1\"."},
