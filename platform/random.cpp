@@ -2,8 +2,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <numeric>
 #include <utility>
 
@@ -17,15 +15,6 @@ ClockRandom::ClockRandom()
 double ClockRandom::Rnd() {
     // 53 random bits give every double in [0, 1) that has a fixed spacing.
     return std::generate_canonical<double, 53>(engine_);
-}
-
-double ScriptedRandom::Rnd() {
-    if (next_ >= values_.size()) {
-        std::fprintf(stderr, "ScriptedRandom: draw %zu asked for, only %zu scripted\n", next_ + 1,
-                     values_.size());
-        std::abort();
-    }
-    return values_[next_++];
 }
 
 int Int(double value) { return static_cast<int>(std::floor(value)); }

@@ -1,11 +1,11 @@
 #pragma once
 
 // Randomness for the games. The rules never call a generator directly: they
-// draw through Random, so a test can script the exact numbers a game sees and
-// the window can hand in a clock-seeded generator.
+// draw through Random, so a test can script the exact numbers a game sees
+// (tests/support/scripted_random.h) and the window can hand in a
+// clock-seeded generator.
 
 #include <cstdint>
-#include <initializer_list>
 #include <random>
 #include <vector>
 
@@ -27,25 +27,6 @@ public:
 
 private:
     std::mt19937_64 engine_;
-};
-
-// Hands out a fixed list of numbers in order. Drawing more numbers than were
-// scripted is a fault in the test or in the rules, so it aborts the test run
-// with a message rather than inventing a value.
-class ScriptedRandom final : public Random {
-public:
-    ScriptedRandom() = default;
-    ScriptedRandom(std::initializer_list<double> values) : values_(values) {}
-    explicit ScriptedRandom(std::vector<double> values) : values_(std::move(values)) {}
-
-    double Rnd() override;
-    void push(double value) { values_.push_back(value); }
-    std::size_t drawn() const { return next_; }
-    std::size_t remaining() const { return values_.size() - next_; }
-
-private:
-    std::vector<double> values_;
-    std::size_t next_ = 0;
 };
 
 // Rounds down, as the games' Int does (also for negative values).

@@ -120,32 +120,4 @@ std::unique_ptr<AudioOutput> setAudioOutput(std::unique_ptr<AudioOutput> replace
     return replacement;
 }
 
-void RecordingAudioOutput::cutOffPlaying() {
-    if (playing_) cutOff_.push_back(*playing_);
-    playing_.reset();
-}
-
-void RecordingAudioOutput::start(const WaveData& data, Pcm, int flags) {
-    cutOffPlaying();
-    events_.push_back({Event::Play, data.name, flags});
-    if (onPlay) onPlay(data.name);
-    if ((flags & kSoundAsync) != 0) playing_ = data.name;
-}
-
-void RecordingAudioOutput::stop() {
-    cutOffPlaying();
-    events_.push_back({Event::Stop, {}, 0});
-}
-
-void RecordingAudioOutput::beep() { events_.push_back({Event::Beep, {}, 0}); }
-
-std::vector<std::string> RecordingAudioOutput::sounds() const {
-    std::vector<std::string> names;
-    for (const Event& event : events_) {
-        if (event.kind == Event::Play) names.push_back(event.name);
-        if (event.kind == Event::Beep) names.emplace_back("beep");
-    }
-    return names;
-}
-
 }  // namespace zorbly

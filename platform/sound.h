@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -92,46 +91,5 @@ public:
 // is null while the default output has not been made yet. Installing null
 // brings back the default output.
 std::unique_ptr<AudioOutput> setAudioOutput(std::unique_ptr<AudioOutput> output);
-
-// Writes down what was played, for window tests.
-class RecordingAudioOutput final : public AudioOutput {
-public:
-    struct Event {
-        enum Kind { Play, Stop, Beep } kind;
-        std::string name;  // the file name for Play
-        int flags = 0;
-    };
-
-    void start(const WaveData& data, Pcm pcm, int flags) override;
-    void stop() override;
-    void beep() override;
-
-    // Runs as each sound starts, so a test can note what the child saw and
-    // could press while it played.
-    std::function<void(const std::string& name)> onPlay;
-
-    // Every call in order; a Stop is an explicit StopSound (a play replaces
-    // the sound before it without one).
-    const std::vector<Event>& events() const { return events_; }
-    // Only the plays and beeps, as file names ("beep" for a beep).
-    std::vector<std::string> sounds() const;
-    // An asynchronous sound that a later stop or play cut off, by name, in
-    // order. Without a clock of its own the recorder counts an asynchronous
-    // sound as playing until the next stop or play; a waited sound has ended
-    // by the time PlaySound returns, so nothing can cut it off.
-    const std::vector<std::string>& cutOff() const { return cutOff_; }
-    void clear() {
-        events_.clear();
-        cutOff_.clear();
-        playing_.reset();
-    }
-
-private:
-    void cutOffPlaying();
-
-    std::vector<Event> events_;
-    std::vector<std::string> cutOff_;
-    std::optional<std::string> playing_;
-};
 
 }  // namespace zorbly

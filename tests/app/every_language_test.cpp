@@ -35,6 +35,7 @@
 #include "shell/settings.h"
 #include "tests/app/game_messages.h"
 #include "tests/support/in_language.h"
+#include "tests/support/scripted_random.h"
 #include "tests/support/window_test.h"
 
 using namespace zorbly;

@@ -23,6 +23,7 @@
 #include "platform/base_path.h"
 #include "platform/pacing.h"
 #include "shell/settings.h"
+#include "tests/support/scripted_random.h"
 #include "tests/support/window_test.h"
 
 using namespace zorbly;

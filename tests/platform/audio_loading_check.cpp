@@ -17,6 +17,7 @@
 #include "platform/base_path.h"
 #include "platform/pacing.h"
 #include "platform/sound.h"
+#include "tests/support/recording_audio_output.h"
 
 namespace {
 

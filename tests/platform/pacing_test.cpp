@@ -10,6 +10,7 @@
 
 #include "platform/pacing.h"
 #include "platform/random.h"
+#include "tests/support/scripted_random.h"
 
 using namespace zorbly;
 

@@ -21,6 +21,7 @@
 #include "platform/pacing.h"
 #include "platform/pcm_render.h"
 #include "tests/platform/wave_image.h"
+#include "tests/support/recording_audio_output.h"
 
 namespace zorbly {
 namespace {

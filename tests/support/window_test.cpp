@@ -13,6 +13,7 @@
 #include "platform/pacing.h"
 #include "shell/game_window.h"
 #include "shell/settings.h"
+#include "tests/support/recording_audio_output.h"
 
 namespace zorbly::testing {
 

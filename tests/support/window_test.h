@@ -15,6 +15,8 @@
 
 #include "platform/random.h"
 #include "platform/sound.h"
+#include "tests/support/recording_audio_output.h"
+#include "tests/support/scripted_random.h"
 
 class QGroupBox;
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/games/board/checkers_picture.h"
+#include "tests/support/scripted_random.h"
 
 namespace zorbly {
 

@@ -13,6 +13,7 @@
 #include "shell/settings.h"
 #include "tests/games/board/checkers_picture.h"
 #include "tests/support/accessible_log.h"
+#include "tests/support/recording_audio_output.h"
 #include "tests/support/window_test.h"
 
 namespace zorbly {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tests/games/board/reverse_picture.h"
+#include "tests/support/scripted_random.h"
 
 namespace zorbly {
 namespace {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/games/grid/drop_four_picture.h"
+#include "tests/support/scripted_random.h"
 
 namespace zorbly {
 namespace {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tests/games/grid/row_of_five_picture.h"
+#include "tests/support/scripted_random.h"
 
 namespace zorbly {
 namespace {

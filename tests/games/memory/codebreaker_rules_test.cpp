@@ -1,4 +1,5 @@
 #include "games/memory/codebreaker_rules.h"
+#include "tests/support/scripted_random.h"
 
 #include <gtest/gtest.h>
 

@@ -17,6 +17,7 @@
 #include "shell/board_cursor.h"
 #include "shell/settings.h"
 #include "tests/support/accessible_log.h"
+#include "tests/support/scripted_random.h"
 #include "tests/support/window_test.h"
 
 namespace zorbly {

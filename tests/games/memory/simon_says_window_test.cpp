@@ -25,6 +25,8 @@
 #include "shell/settings.h"
 #include "shell/board_cursor.h"
 #include "tests/support/accessible_log.h"
+#include "tests/support/recording_audio_output.h"
+#include "tests/support/scripted_random.h"
 #include "tests/support/window_test.h"
 
 namespace zorbly {

@@ -1,4 +1,5 @@
 #include "games/takeaway/jelly_beans_rules.h"
+#include "tests/support/scripted_random.h"
 
 #include <gtest/gtest.h>
 
