@@ -22,7 +22,7 @@
 #include "platform/pacing.h"
 #include "platform/surface.h"
 #include "platform/twips.h"
-#include "shell/announcer.h"
+#include "platform/announcer.h"
 #include "shell/board_cursor.h"
 #include "shell/options_dialog.h"
 #include "shell/score_box.h"

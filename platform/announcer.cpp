@@ -1,8 +1,8 @@
-#include "shell/announcer.h"
+#include "platform/announcer.h"
 
 #include <QAccessibleWidget>
 
-#include "shell/accessible_events.h"
+#include "platform/accessible_events.h"
 
 namespace zorbly {
 namespace {
