@@ -19,6 +19,7 @@
 
 #include "app/game_registry.h"
 #include "platform/accessible_frame.h"
+#include "platform/announcer.h"
 #include "platform/base_path.h"
 #include "platform/file_names.h"
 #include "platform/fonts.h"
@@ -129,6 +130,7 @@ Launcher::Launcher(const GameList& games, QWidget* parent)
     for (std::size_t i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
 
+    announcer_ = new Announcer(this);
     centreOnScreen(this);
 }
 
@@ -162,6 +164,8 @@ void Launcher::cmdHelp_Click() {
 void Launcher::cmdExit_Click() {
     if (ending_) return;
     ending_ = true;
+    // A child who cannot see the window go hears why everything fell quiet.
+    announcer_->announceBeforeLeaving(tr("Zorbly ends"));
     const std::string path = BasePath + "zorbly.ini";
     const SettingsResult result = WriteSettings(settings_, path, options());
     if (!result.ok()) {
@@ -176,15 +180,7 @@ void Launcher::paintEvent(QPaintEvent* event) {
 }
 
 void Launcher::keyPressEvent(QKeyEvent* event) {
-    // A button outside a dialog takes only Space; Enter on the focused one
-    // presses it the same way.
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    auto* button = qobject_cast<QPushButton*>(focusWidget());
-    if (enter && button != nullptr && button->isEnabled()) {
-        event->accept();
-        button->click();
-        return;
-    }
+    if (enterPressesFocusedButton(this, event)) return;
     QWidget::keyPressEvent(event);
 }
 

@@ -1,6 +1,8 @@
 #include "platform/announcer.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 
 #include "platform/accessible_events.h"
 
@@ -60,6 +62,22 @@ Announcer::Announcer(QWidget* window) : QWidget(window) {
 void Announcer::announce(const QString& text) { queue(text, false); }
 
 void Announcer::announceMessage(const QString& text) { queue(text, true); }
+
+void Announcer::announceBeforeLeaving(const QString& text) {
+    queue(text, false);
+    gather_.stop();
+    speak();
+    if (!QAccessible::isActive()) return;
+    QElapsedTimer waited;
+    waited.start();
+    const auto unread = [this] {
+        for (AnnouncerVoice* voice : voices_)
+            if (voice->busy() && !voice->read()) return true;
+        return false;
+    };
+    while (unread() && waited.elapsed() < kLastWordsMs)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+}
 
 void Announcer::queue(const QString& text, bool message) {
     if (message && messageAt_ >= 0) {

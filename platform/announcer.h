@@ -40,6 +40,10 @@ public:
     // Says the window's new message: it replaces the message waiting to be
     // said, which is no longer true.
     void announceMessage(const QString& text);
+    // Says the text at once and waits, a second or so at most, until the
+    // reader has read it: for the last words of a program about to end,
+    // which no reader could read from a program that is gone.
+    void announceBeforeLeaving(const QString& text);
     // The last text announced.
     const QString& text() const { return text_; }
 
@@ -49,6 +53,8 @@ public:
     static constexpr int kKeepAfterReadMs = 500;
     // How long a voice keeps a text that no reader asks for.
     static constexpr int kKeepUnreadMs = 10000;
+    // How long the last words wait for the reader.
+    static constexpr int kLastWordsMs = 1500;
 
 private:
     friend class AnnouncerVoice;

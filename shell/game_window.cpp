@@ -34,6 +34,10 @@ QPushButton* makeFrameButton(QWidget* parent, const QString& caption, QRect geom
     auto* button = new QPushButton(caption, parent);
     button->setGeometry(geometry);
     button->setFont(designFont(FontFace::MsSansSerif, 8.25, true));
+    // Tab reaches it; a click leaves the keyboard focus where it was, so a
+    // later Enter goes where the keyboard left it, not to the last button
+    // the mouse pressed.
+    button->setFocusPolicy(Qt::TabFocus);
     return button;
 }
 
@@ -83,6 +87,7 @@ GameWindow::GameWindow(const GameDescriptor& game, QWidget* parent)
     fraChoice = new QFrame(this);
     fraChoice->setObjectName("fraChoice");
     fraChoice->setFrameShape(QFrame::NoFrame);
+    markAccessiblePanel(fraChoice);
     fraChoice->setGeometry(twipsRect(design_.choiceLeft, design_.choiceTop, 2652, 1452));
     cmdNew = makeFrameButton(fraChoice, tr("&New Game"), twipsRect(120, 240, 1092, 492));
     cmdOptions = makeFrameButton(fraChoice, tr("&Options"), twipsRect(1440, 240, 1092, 492));
@@ -309,6 +314,7 @@ void GameWindow::closeEvent(QCloseEvent* event) {
 }
 
 void GameWindow::keyPressEvent(QKeyEvent* event) {
+    if (enterPressesFocusedButton(this, event)) return;
     const QString text = event->text();
     if (text.isEmpty()) {
         QWidget::keyPressEvent(event);

@@ -802,6 +802,10 @@ Versuche</translation>
         <source>holds a word too long to be shown</source>
         <translation>hat ein zu langes Wort, um sie zu zeigen</translation>
     </message>
+    <message>
+        <source>%1, link</source>
+        <translation>%1, Link</translation>
+    </message>
 </context>
 <context>
     <name>zorbly::JellyBeansWindow</name>
@@ -856,6 +860,10 @@ Versuche</translation>
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Zorbly ends</source>
+        <translation>Zorbly wird beendet</translation>
     </message>
 </context>
 <context>

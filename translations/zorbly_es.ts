@@ -802,6 +802,10 @@ Intentos</translation>
         <source>holds a word too long to be shown</source>
         <translation>tiene una palabra demasiado larga para mostrarlo</translation>
     </message>
+    <message>
+        <source>%1, link</source>
+        <translation>%1, enlace</translation>
+    </message>
 </context>
 <context>
     <name>zorbly::JellyBeansWindow</name>
@@ -856,6 +860,10 @@ Intentos</translation>
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Ayuda</translation>
+    </message>
+    <message>
+        <source>Zorbly ends</source>
+        <translation>Zorbly termina</translation>
     </message>
 </context>
 <context>

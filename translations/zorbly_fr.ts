@@ -802,6 +802,10 @@ Essais</translation>
         <source>holds a word too long to be shown</source>
         <translation>a un mot trop long pour être affiché</translation>
     </message>
+    <message>
+        <source>%1, link</source>
+        <translation>%1, lien</translation>
+    </message>
 </context>
 <context>
     <name>zorbly::JellyBeansWindow</name>
@@ -856,6 +860,10 @@ Essais</translation>
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Zorbly ends</source>
+        <translation>Zorbly se termine</translation>
     </message>
 </context>
 <context>
