@@ -70,12 +70,14 @@ void Announcer::announceBeforeLeaving(const QString& text) {
     if (!QAccessible::isActive()) return;
     QElapsedTimer waited;
     waited.start();
-    const auto unread = [this] {
+    // Until the voice goes quiet by itself, a moment after the reader first
+    // asked: the reader asks more than once, the last time to say it.
+    const auto speaking = [this] {
         for (AnnouncerVoice* voice : voices_)
-            if (voice->busy() && !voice->read()) return true;
+            if (voice->busy()) return true;
         return false;
     };
-    while (unread() && waited.elapsed() < kLastWordsMs)
+    while (speaking() && waited.elapsed() < kLastWordsMs)
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
 }
 

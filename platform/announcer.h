@@ -40,7 +40,7 @@ public:
     // Says the window's new message: it replaces the message waiting to be
     // said, which is no longer true.
     void announceMessage(const QString& text);
-    // Says the text at once and waits, a second or so at most, until the
+    // Says the text at once and waits, two seconds at most, until the
     // reader has read it: for the last words of a program about to end,
     // which no reader could read from a program that is gone.
     void announceBeforeLeaving(const QString& text);
@@ -50,11 +50,11 @@ public:
     // How long texts gather before they are said.
     static constexpr int kGatherMs = 100;
     // How long a voice keeps its text after the reader first asked for it.
-    static constexpr int kKeepAfterReadMs = 500;
+    static constexpr int kKeepAfterReadMs = 1000;
     // How long a voice keeps a text that no reader asks for.
     static constexpr int kKeepUnreadMs = 10000;
     // How long the last words wait for the reader.
-    static constexpr int kLastWordsMs = 1500;
+    static constexpr int kLastWordsMs = 2000;
 
 private:
     friend class AnnouncerVoice;
