@@ -28,8 +28,9 @@ class AnnouncerVoice;
 // the reader cuts off what it is saying for each new text, so "Card 1: ace
 // of spades" and at once "Pick Another Card" are said as one. A message
 // that a newer one replaced meanwhile (the turn that Stop ended) is never
-// said, since it was never what the screen showed; nor is one that the
-// reader had not yet asked for when the next text came.
+// said, since it was never what the screen showed; nor is anything the
+// reader had not yet come to when the next text came, since it may no
+// longer be true.
 class Announcer : public QWidget {
     Q_OBJECT
 public:
@@ -77,20 +78,16 @@ public:
 
     // The text while the voice holds it, else empty.
     const QString& text() const { return text_; }
-    // The texts besides the message, which stay true if a newer text
-    // supersedes this one before it was read.
-    const QStringList& extras() const { return extras_; }
     bool busy() const { return !text_.isEmpty(); }
     bool read() const { return read_; }
 
-    void say(const QString& text, QStringList extras);
+    void say(const QString& text);
     // The reader asked for the text.
     void noteRead();
     void silence();
 
 private:
     QString text_;
-    QStringList extras_;
     bool read_ = false;
     bool telling_ = false;
     QTimer keep_;

@@ -280,9 +280,10 @@ void GameWindow::createPlayerLabels(QRect first, QRect second, QColor text, QCol
     }
 }
 
-QLabel* GameWindow::createScoreLabel(const QString& name, QRect twips, const QString& caption) {
+QLabel* GameWindow::createScoreLabel(const QString& name, QRect twips, const QString& caption,
+                                     const QString& owner) {
     return makeScoreBox(this, name, twipsRect(twips.x(), twips.y(), twips.width(), twips.height()),
-                        caption, designFont(FontFace::Arial, 14.25));
+                        caption, designFont(FontFace::Arial, 14.25), owner);
 }
 
 void GameWindow::setPlayerLabels(int players) {

@@ -1031,6 +1031,13 @@ Essais</translation>
     </message>
 </context>
 <context>
+    <name>zorbly::ScoreBox</name>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished">%1&#xa0;; %2 {1:?}</translation>
+    </message>
+</context>
+<context>
     <name>zorbly::Settings</name>
     <message>
         <source>Cannot write the settings file &quot;%1&quot;: %2.</source>
