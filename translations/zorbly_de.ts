@@ -1034,7 +1034,7 @@ Versuche</translation>
     <name>zorbly::ScoreBox</name>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1; %2 {1:?}</translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
