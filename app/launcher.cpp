@@ -22,6 +22,7 @@
 #include "platform/announcer.h"
 #include "platform/base_path.h"
 #include "platform/file_names.h"
+#include "platform/focus_mark.h"
 #include "platform/fonts.h"
 #include "platform/help.h"
 #include "platform/pacing.h"
@@ -67,6 +68,7 @@ Launcher::Launcher(const GameList& games, QWidget* parent)
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       games_(games),
       settings_(settingsSchema(games)) {
+    useFocusMark();
     setObjectName("frmMenu");
     setWindowTitle("Zorbly");
     markAccessibleFrame(this);
