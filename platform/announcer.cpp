@@ -3,6 +3,7 @@
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <algorithm>
 
 #include "platform/accessible_events.h"
 
@@ -56,7 +57,9 @@ Announcer::Announcer(QWidget* window) : QWidget(window) {
     gather_.setSingleShot(true);
     gather_.setInterval(kGatherMs);
     connect(&gather_, &QTimer::timeout, this, &Announcer::speak);
-    show();
+    // Shown only while a voice speaks: an empty status bar would be one
+    // more nameless object in every review.
+    hide();
 }
 
 void Announcer::announce(const QString& text) { queue(text, false); }
@@ -109,6 +112,7 @@ void Announcer::speak() {
         if (free == nullptr) free = voice;
     }
     if (said.isEmpty()) return;
+    show();
     if (free == nullptr) {
         free = new AnnouncerVoice(this);
         voices_.push_back(free);
@@ -151,6 +155,10 @@ void AnnouncerVoice::silence() {
     text_.clear();
     read_ = false;
     sendAccessibleEvent(QAccessibleEvent(this, QAccessible::NameChanged));
+    auto* announcer = static_cast<Announcer*>(parentWidget());
+    const QList<AnnouncerVoice*> voices = announcer->findChildren<AnnouncerVoice*>();
+    if (std::none_of(voices.begin(), voices.end(), [](auto* v) { return v->busy(); }))
+        announcer->hide();
 }
 
 }  // namespace zorbly

@@ -3,12 +3,14 @@
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextLayout>
 
+#include "platform/accessible_frame.h"
 #include "platform/announcer.h"
 
 namespace zorbly {
@@ -240,8 +242,12 @@ protected:
         if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
             const bool forward = key->key() == Qt::Key_Tab && mods == Qt::NoModifier;
             const auto [start, words] = linkFrom(browser, forward);
-            // Past the last link, Tab leaves the text for the buttons.
-            if (start < 0) return false;
+            // Past the last link (or before the first), Tab leaves the text
+            // for the buttons; the browser itself would go round its links.
+            if (start < 0) {
+                leave(browser, forward);
+                return true;
+            }
             // The caret goes to the link without selecting it, which the
             // reader would say again as "selected".
             QTextCursor at(browser->document());
@@ -265,7 +271,30 @@ protected:
     }
 
 private:
+    static void leave(QTextBrowser* browser, bool forward) {
+        QWidget* next = browser;
+        do {
+            next = forward ? next->nextInFocusChain() : next->previousInFocusChain();
+        } while (next != browser &&
+                 !(next->isVisible() && next->isEnabled() && (next->focusPolicy() & Qt::TabFocus)));
+        if (next != browser) next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    }
+
     Announcer* announcer_;
+};
+
+// Enter on the window's Contents or Close presses it, as in every window.
+class EnterPresses final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        if (qobject_cast<QPushButton*>(widget) == nullptr) return false;
+        return enterPressesFocusedButton(widget->window(), static_cast<QKeyEvent*>(event));
+    }
 };
 
 }  // namespace
@@ -281,6 +310,8 @@ void makeHelpReadable(QTextBrowser* browser, QWidget* window) {
     browser->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
     auto* announcer = new Announcer(window);
     browser->installEventFilter(new ReadingKeys(browser, announcer));
+    for (QPushButton* button : window->findChildren<QPushButton*>())
+        button->installEventFilter(new EnterPresses(button));
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
     escape->setContext(Qt::WindowShortcut);
     QObject::connect(escape, &QShortcut::activated, window, &QWidget::close);

@@ -4,7 +4,8 @@
 // reader can walk line by line (the caret is there from the start, at the
 // topic's heading), by headings (H and Shift+H move to the next and the
 // previous heading), and link by link (Tab), each link told by its words
-// when it is reached. Esc closes the viewer.
+// when it is reached. Esc closes the viewer, and Enter presses its focused
+// button.
 
 #include <QString>
 
@@ -13,7 +14,8 @@ class QWidget;
 
 namespace zorbly {
 
-// Sets the browser, which sits in window, up for reading; call once.
+// Sets the browser, which sits in window, up for reading; call once, after
+// the window's buttons are made.
 void makeHelpReadable(QTextBrowser* browser, QWidget* window);
 
 // Puts the caret, and the reader with it, at the start of the anchor's

@@ -217,6 +217,8 @@ void GameWindow::setMessage(const QString& text) {
     message_ = text;
     lblMessage->setText(shownText(text));
     lblMessage->repaint();
+    // Read as it is said: its lines as one sentence, no leading break.
+    lblMessage->setAccessibleName(spokenText(text));
     announcer_->announceMessage(spokenText(text));
 }
 

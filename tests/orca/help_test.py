@@ -28,6 +28,15 @@ with Zorbly(sys.argv[1], sys.argv[2]) as z:
     z.expect(z.press("Return"), "Contents")
     z.expect(z.press("Tab"), "Concentration, link")
     z.expect(z.press("Tab"), "Simon Says, link")
+    # Enter presses the focused button of the viewer too.
+    # Back past the first link, Shift+Tab leaves the text for the buttons.
+    for _ in range(6):
+        said = z.press("shift+Tab")
+        if any("push button" in line for line in said):
+            break
+    z.expect(said, "Close push button")
+    z.expect(z.press("Return"), "Build a Wall frame")
+    z.expect(z.press("F1"), "Zorbly Help frame", "Build a Wall")
     said = z.press("Escape")
     z.expect(said, "Build a Wall frame")
     z.refuse(said, "Zorbly Help")

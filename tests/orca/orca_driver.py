@@ -134,6 +134,32 @@ class Zorbly:
         self.transcript.append((what, said))
         return said
 
+    def tree(self):
+        """The program's accessible objects as a reader's review finds them:
+        (role, name, showing) of every object under its windows."""
+        import pyatspi
+
+        found = []
+
+        def walk(node, depth):
+            if node is None or depth > 12:
+                return
+            try:
+                showing = node.getState().contains(pyatspi.STATE_SHOWING)
+                found.append((node.getRoleName(), node.name, showing))
+                for i in range(node.childCount):
+                    walk(node.getChildAtIndex(i), depth + 1)
+            except Exception:
+                pass
+
+        for app in pyatspi.Registry.getDesktop(0):
+            try:
+                if app is not None and app.get_process_id() == self.process.pid:
+                    walk(app, 0)
+            except Exception:
+                pass
+        return found
+
     def running(self):
         return self.process is not None and self.process.poll() is None
 
