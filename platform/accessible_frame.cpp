@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "platform/accessible_factory.h"
+
 namespace zorbly {
 namespace {
 
@@ -25,7 +27,7 @@ QAccessibleInterface* frameAccessible(const QString&, QObject* object) {
 
 void installFactory() {
     static const bool installed = [] {
-        QAccessible::installFactory(frameAccessible);
+        addAccessibleFactory(frameAccessible);
         return true;
     }();
     (void)installed;

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/accessible_events.h"
+#include "platform/accessible_factory.h"
 
 namespace zorbly {
 namespace {
@@ -40,7 +41,7 @@ QAccessibleInterface* announcerAccessible(const QString& className, QObject* obj
 
 void installFactory() {
     static const bool installed = [] {
-        QAccessible::installFactory(announcerAccessible);
+        addAccessibleFactory(announcerAccessible);
         return true;
     }();
     (void)installed;

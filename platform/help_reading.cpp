@@ -10,6 +10,7 @@
 #include <QTextBrowser>
 #include <QTextLayout>
 
+#include "platform/accessible_factory.h"
 #include "platform/accessible_frame.h"
 #include "platform/announcer.h"
 
@@ -301,7 +302,7 @@ protected:
 
 void makeHelpReadable(QTextBrowser* browser, QWidget* window) {
     static const bool installed = [] {
-        QAccessible::installFactory(helpAccessible);
+        addAccessibleFactory(helpAccessible);
         return true;
     }();
     (void)installed;

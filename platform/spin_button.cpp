@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QToolButton>
 
+#include "platform/accessible_factory.h"
+
 namespace zorbly {
 namespace {
 
@@ -49,7 +51,7 @@ QAccessibleInterface* arrowAccessible(const QString&, QObject* object) {
 QToolButton* makeArrow(QWidget* parent, Qt::ArrowType type, const QString& name) {
     // Before anything asks for the arrow's interface, or Qt keeps its own.
     static const bool installed = [] {
-        QAccessible::installFactory(arrowAccessible);
+        addAccessibleFactory(arrowAccessible);
         return true;
     }();
     (void)installed;

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <map>
 
+#include "platform/accessible_factory.h"
+
 namespace zorbly {
 namespace {
 
@@ -101,7 +103,7 @@ QAccessibleInterface* zorblyAccessible(const QString& className, QObject* object
 
 void installFactory() {
     static const bool installed = [] {
-        QAccessible::installFactory(zorblyAccessible);
+        addAccessibleFactory(zorblyAccessible);
         return true;
     }();
     (void)installed;

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QPalette>
 
+#include "platform/accessible_factory.h"
+
 namespace zorbly {
 namespace {
 
@@ -30,7 +32,7 @@ QAccessibleInterface* scoreAccessible(const QString&, QObject* object) {
 
 void setScoreOwner(QLabel* box, const QString& owner) {
     static const bool installed = [] {
-        QAccessible::installFactory(scoreAccessible);
+        addAccessibleFactory(scoreAccessible);
         return true;
     }();
     (void)installed;
