@@ -88,6 +88,7 @@ GameWindow::GameWindow(const GameDescriptor& game, QWidget* parent)
     fraChoice->setObjectName("fraChoice");
     fraChoice->setFrameShape(QFrame::NoFrame);
     markAccessiblePanel(fraChoice);
+    fraChoice->setAccessibleName(tr("Game Buttons"));
     fraChoice->setGeometry(twipsRect(design_.choiceLeft, design_.choiceTop, 2652, 1452));
     cmdNew = makeFrameButton(fraChoice, tr("&New Game"), twipsRect(120, 240, 1092, 492));
     cmdOptions = makeFrameButton(fraChoice, tr("&Options"), twipsRect(1440, 240, 1092, 492));

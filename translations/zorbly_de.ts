@@ -676,6 +676,10 @@ Versuche</translation>
         <source>Computer</source>
         <translation>Computer</translation>
     </message>
+    <message>
+        <source>Game Buttons</source>
+        <translation>Spielknöpfe</translation>
+    </message>
 </context>
 <context>
     <name>zorbly::Games</name>

@@ -676,6 +676,10 @@ Intentos</translation>
         <source>Computer</source>
         <translation>Ordenador</translation>
     </message>
+    <message>
+        <source>Game Buttons</source>
+        <translation>Botones del juego</translation>
+    </message>
 </context>
 <context>
     <name>zorbly::Games</name>

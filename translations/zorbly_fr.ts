@@ -676,6 +676,10 @@ Essais</translation>
         <source>Computer</source>
         <translation>Ordinateur</translation>
     </message>
+    <message>
+        <source>Game Buttons</source>
+        <translation>Boutons du jeu</translation>
+    </message>
 </context>
 <context>
     <name>zorbly::Games</name>
