@@ -34,5 +34,4 @@ private:
     QString text_;
 };
 
-
 }  // namespace zorbly

@@ -65,20 +65,30 @@ public:
     int indexOfChild(const QAccessibleInterface* child) const override {
         return inner() ? inner()->indexOfChild(child) : -1;
     }
-    QString text(QAccessible::Text t) const override { return inner() ? inner()->text(t) : QString(); }
+    QString text(QAccessible::Text t) const override {
+        return inner() ? inner()->text(t) : QString();
+    }
     void setText(QAccessible::Text t, const QString& text) override {
         if (inner()) inner()->setText(t, text);
     }
-    QRect rect() const override { return inner() ? toDevicePixels(inner()->rect(), window()) : QRect(); }
-    QAccessible::Role role() const override { return inner() ? inner()->role() : QAccessible::NoRole; }
+    QRect rect() const override {
+        return inner() ? toDevicePixels(inner()->rect(), window()) : QRect();
+    }
+    QAccessible::Role role() const override {
+        return inner() ? inner()->role() : QAccessible::NoRole;
+    }
     QAccessible::State state() const override {
         if (inner()) return inner()->state();
         QAccessible::State gone;
         gone.invalid = true;
         return gone;
     }
-    QColor foregroundColor() const override { return inner() ? inner()->foregroundColor() : QColor(); }
-    QColor backgroundColor() const override { return inner() ? inner()->backgroundColor() : QColor(); }
+    QColor foregroundColor() const override {
+        return inner() ? inner()->foregroundColor() : QColor();
+    }
+    QColor backgroundColor() const override {
+        return inner() ? inner()->backgroundColor() : QColor();
+    }
     void* interface_cast(QAccessible::InterfaceType type) override {
         return inner() ? inner()->interface_cast(type) : nullptr;
     }

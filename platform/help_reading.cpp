@@ -141,7 +141,8 @@ private:
         const QTextLayout* layout = block.layout();
         const int inBlock = offset - block.position();
         if (layout != nullptr && layout->lineCount() > 0) {
-            const QTextLine line = layout->lineForTextPosition(std::min(inBlock, block.length() - 1));
+            const QTextLine line =
+                layout->lineForTextPosition(std::min(inBlock, block.length() - 1));
             if (line.isValid()) {
                 *start = block.position() + line.textStart();
                 *end = block.position() + line.textStart() + line.textLength();
@@ -200,8 +201,7 @@ std::pair<int, QString> linkFrom(QTextBrowser* browser, bool forward) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             const QString here = fragment.charFormat().anchorHref();
-            if (start >= 0 && (here != href || fragment.position() != end) && close())
-                return found;
+            if (start >= 0 && (here != href || fragment.position() != end) && close()) return found;
             if (here.isEmpty()) continue;
             if (start < 0) {
                 start = fragment.position();
@@ -217,8 +217,8 @@ std::pair<int, QString> linkFrom(QTextBrowser* browser, bool forward) {
 // The link the caret is on, or empty.
 QString linkAtCaret(QTextBrowser* browser) {
     QTextCursor inside(browser->document());
-    inside.setPosition(std::min(browser->textCursor().position() + 1,
-                                browser->document()->characterCount() - 1));
+    inside.setPosition(
+        std::min(browser->textCursor().position() + 1, browser->document()->characterCount() - 1));
     return inside.charFormat().anchorHref();
 }
 
@@ -264,7 +264,8 @@ protected:
             if (href.isEmpty()) return false;
             emit browser->anchorClicked(QUrl(href));
             // The caret is at the heading the link led to.
-            const QTextBlock block = browser->document()->findBlock(browser->textCursor().position());
+            const QTextBlock block =
+                browser->document()->findBlock(browser->textCursor().position());
             announcer_->announce(block.text().trimmed());
             return true;
         }

@@ -14,8 +14,7 @@ constexpr char kArrowProperty[] = "zorblySpinArrow";
 
 class ArrowInterface final : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
-    explicit ArrowInterface(QToolButton* arrow)
-        : QAccessibleWidget(arrow, QAccessible::SpinBox) {}
+    explicit ArrowInterface(QToolButton* arrow) : QAccessibleWidget(arrow, QAccessible::SpinBox) {}
 
     void* interface_cast(QAccessible::InterfaceType t) override {
         if (t == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);

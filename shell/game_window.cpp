@@ -14,6 +14,7 @@
 #include <QShortcut>
 
 #include "platform/accessible_frame.h"
+#include "platform/announcer.h"
 #include "platform/base_path.h"
 #include "platform/captioned_frame.h"
 #include "platform/file_names.h"
@@ -22,7 +23,6 @@
 #include "platform/pacing.h"
 #include "platform/surface.h"
 #include "platform/twips.h"
-#include "platform/announcer.h"
 #include "shell/board_cursor.h"
 #include "shell/options_dialog.h"
 #include "shell/score_box.h"
@@ -204,8 +204,7 @@ void GameWindow::finishGame() { setMessage(tr("\rGame Over\r")); }
 
 QString GameWindow::playerTurn(int player) { return tr("Player %1's Turn").arg(player); }
 
-QString GameWindow::turnMessage(int player, int players, const QString& lead,
-                                const QString& tail) {
+QString GameWindow::turnMessage(int player, int players, const QString& lead, const QString& tail) {
     return lead + (players == 1 ? tr("Your Turn") : playerTurn(player)) + tail;
 }
 
@@ -223,9 +222,7 @@ void GameWindow::setMessage(const QString& text) {
     announcer_->announceMessage(spokenText(text));
 }
 
-void GameWindow::announce(const QString& text) {
-    announcer_->announce(spokenText(text));
-}
+void GameWindow::announce(const QString& text) { announcer_->announce(spokenText(text)); }
 
 QString GameWindow::lastAnnouncement() const { return announcer_->text(); }
 

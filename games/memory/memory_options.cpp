@@ -133,8 +133,7 @@ void ConcOptionsDialog::SpinButton1_SpinUp() {
 void ConcOptionsDialog::showNumber() {
     lblNumber->setText(QString::number(options().ConcCards));
     lblNumber->repaint();
-    SpinButton1->setReading(Frame2->title(), options().ConcCards, kConcFewestCards,
-                            kConcMostCards);
+    SpinButton1->setReading(Frame2->title(), options().ConcCards, kConcFewestCards, kConcMostCards);
 }
 
 // optCode -------------------------------------------------------------------

@@ -22,7 +22,8 @@ QStringList readable(const Announcer& announcer) {
 // What a reader does when it takes the showing of a voice: asks its name.
 void readAll(const Announcer& announcer) {
     for (auto* voice : announcer.findChildren<AnnouncerVoice*>())
-        if (voice->isVisible()) QAccessible::queryAccessibleInterface(voice)->text(QAccessible::Name);
+        if (voice->isVisible())
+            QAccessible::queryAccessibleInterface(voice)->text(QAccessible::Name);
 }
 
 }  // namespace

@@ -38,7 +38,8 @@ private slots:
         }
         // Not on a control without the focus.
         const QImage unfocused = other->grab().toImage();
-        QVERIFY(QColor(unfocused.pixel(band + band / 2, unfocused.height() / 2)) != QColor(Qt::black));
+        QVERIFY(QColor(unfocused.pixel(band + band / 2, unfocused.height() / 2)) !=
+                QColor(Qt::black));
         // An option button's mark goes round its caption, beside the circle.
         option->setFocus(Qt::OtherFocusReason);
         const QImage marked = option->grab().toImage();

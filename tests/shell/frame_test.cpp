@@ -160,10 +160,12 @@ private slots:
         // A score says whose it is, as it stands now; a box with no owner
         // is its number.
         const QFont font = window.font();
-        QLabel* seeds = makeScoreBox(&window, "lblSeeds", QRect(0, 0, 49, 25), "0", font, "Your seeds");
+        QLabel* seeds =
+            makeScoreBox(&window, "lblSeeds", QRect(0, 0, 49, 25), "0", font, "Your seeds");
         seeds->setText("7");
         QCOMPARE(name(seeds), QString("Your seeds: 7"));
-        QCOMPARE(name(makeScoreBox(&window, "lblBare", QRect(0, 0, 49, 25), "3", font)), QString("3"));
+        QCOMPARE(name(makeScoreBox(&window, "lblBare", QRect(0, 0, 49, 25), "3", font)),
+                 QString("3"));
     }
 
     // Enter presses the focused button, as Space does; a mouse press leaves
