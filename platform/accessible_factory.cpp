@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QScreen>
 #include <QWindow>
+#include <algorithm>
 #include <vector>
 
 namespace zorbly {
@@ -122,7 +123,8 @@ void addAccessibleFactory(QAccessible::InterfaceFactory factory) {
         return true;
     }();
     (void)installed;
-    factories().push_back(factory);
+    auto& list = factories();
+    if (std::find(list.begin(), list.end(), factory) == list.end()) list.push_back(factory);
 }
 
 QRect toDevicePixels(const QRect& logical, const QWindow* window) {

@@ -16,7 +16,8 @@
 namespace zorbly {
 
 // factory is asked, in the order added, before Qt's own; as with Qt, it is
-// asked first with the object's most derived class name.
+// asked first with the object's most derived class name. Adding one again
+// changes nothing, so a class may add its factory whenever it is made.
 void addAccessibleFactory(QAccessible::InterfaceFactory factory);
 
 // A rectangle in Qt's logical screen pixels in device pixels, and a device

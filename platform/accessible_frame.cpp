@@ -25,23 +25,15 @@ QAccessibleInterface* frameAccessible(const QString&, QObject* object) {
     return nullptr;
 }
 
-void installFactory() {
-    static const bool installed = [] {
-        addAccessibleFactory(frameAccessible);
-        return true;
-    }();
-    (void)installed;
-}
-
 }  // namespace
 
 void markAccessibleFrame(QWidget* window) {
-    installFactory();
+    addAccessibleFactory(frameAccessible);
     window->setProperty(kFrameProperty, true);
 }
 
 void markAccessiblePanel(QWidget* widget) {
-    installFactory();
+    addAccessibleFactory(frameAccessible);
     widget->setProperty(kPanelProperty, true);
 }
 

@@ -39,18 +39,10 @@ QAccessibleInterface* announcerAccessible(const QString& className, QObject* obj
     return nullptr;
 }
 
-void installFactory() {
-    static const bool installed = [] {
-        addAccessibleFactory(announcerAccessible);
-        return true;
-    }();
-    (void)installed;
-}
-
 }  // namespace
 
 Announcer::Announcer(QWidget* window) : QWidget(window) {
-    installFactory();
+    addAccessibleFactory(announcerAccessible);
     setObjectName("announcer");
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);

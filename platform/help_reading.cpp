@@ -302,11 +302,7 @@ protected:
 }  // namespace
 
 void makeHelpReadable(QTextBrowser* browser, QWidget* window) {
-    static const bool installed = [] {
-        addAccessibleFactory(helpAccessible);
-        return true;
-    }();
-    (void)installed;
+    addAccessibleFactory(helpAccessible);
     browser->setProperty(kReadableProperty, true);
     // A caret to read by, and Tab from link to link.
     browser->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);

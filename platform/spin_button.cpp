@@ -49,11 +49,7 @@ QAccessibleInterface* arrowAccessible(const QString&, QObject* object) {
 
 QToolButton* makeArrow(QWidget* parent, Qt::ArrowType type, const QString& name) {
     // Before anything asks for the arrow's interface, or Qt keeps its own.
-    static const bool installed = [] {
-        addAccessibleFactory(arrowAccessible);
-        return true;
-    }();
-    (void)installed;
+    addAccessibleFactory(arrowAccessible);
     auto* arrow = new QToolButton(parent);
     arrow->setProperty(kArrowProperty, true);
     arrow->setArrowType(type);

@@ -31,11 +31,7 @@ QAccessibleInterface* scoreAccessible(const QString&, QObject* object) {
 }  // namespace
 
 void setScoreOwner(QLabel* box, const QString& owner) {
-    static const bool installed = [] {
-        addAccessibleFactory(scoreAccessible);
-        return true;
-    }();
-    (void)installed;
+    addAccessibleFactory(scoreAccessible);
     box->setProperty(kOwnerProperty, owner);
     QAccessibleEvent renamed(box, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&renamed);
