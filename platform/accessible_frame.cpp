@@ -14,8 +14,9 @@ constexpr char kFrameProperty[] = "zorblyAccessibleFrame";
 constexpr char kPanelProperty[] = "zorblyAccessiblePanel";
 
 QAccessibleInterface* frameAccessible(const QString&, QObject* object) {
-    if (object == nullptr || !object->isWidgetType()) return nullptr;
-    auto* widget = static_cast<QWidget*>(object);
+    // Asked also while a widget is being destroyed, when it is one no more.
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget == nullptr) return nullptr;
     // Asked first with the most derived class name, so this answer wins over
     // the plain widget that Qt would give.
     if (widget->isWindow() && widget->property(kFrameProperty).toBool())

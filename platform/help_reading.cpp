@@ -157,8 +157,10 @@ private:
 };
 
 QAccessibleInterface* helpAccessible(const QString&, QObject* object) {
-    if (object == nullptr || !object->property(kReadableProperty).toBool()) return nullptr;
-    return new HelpTextInterface(static_cast<QTextBrowser*>(object));
+    // Asked also while the browser is being destroyed, when it is one no more.
+    auto* browser = qobject_cast<QTextBrowser*>(object);
+    if (browser == nullptr || !browser->property(kReadableProperty).toBool()) return nullptr;
+    return new HelpTextInterface(browser);
 }
 
 // Moves the caret to the start of the next (or previous) heading; the

@@ -43,8 +43,10 @@ private:
 };
 
 QAccessibleInterface* arrowAccessible(const QString&, QObject* object) {
-    if (object == nullptr || !object->property(kArrowProperty).toBool()) return nullptr;
-    return new ArrowInterface(static_cast<QToolButton*>(object));
+    // Asked also while an arrow is being destroyed, when it is one no more.
+    auto* arrow = qobject_cast<QToolButton*>(object);
+    if (arrow == nullptr || !arrow->property(kArrowProperty).toBool()) return nullptr;
+    return new ArrowInterface(arrow);
 }
 
 QToolButton* makeArrow(QWidget* parent, Qt::ArrowType type, const QString& name) {

@@ -24,8 +24,10 @@ public:
 };
 
 QAccessibleInterface* scoreAccessible(const QString&, QObject* object) {
-    if (object == nullptr || !object->property(kOwnerProperty).isValid()) return nullptr;
-    return new ScoreInterface(static_cast<QLabel*>(object));
+    // Asked also while a box is being destroyed, when it is a label no more.
+    auto* box = qobject_cast<QLabel*>(object);
+    if (box == nullptr || !box->property(kOwnerProperty).isValid()) return nullptr;
+    return new ScoreInterface(box);
 }
 
 }  // namespace
