@@ -67,13 +67,15 @@ void Announcer::announceBeforeLeaving(const QString& text) {
     QElapsedTimer waited;
     waited.start();
     // Until the voice goes quiet by itself, a moment after the reader first
-    // asked: the reader asks more than once, the last time to say it.
-    const auto speaking = [this] {
+    // asked (it asks more than once, the last time to say it); not long
+    // where no reader asks at all, as on a desktop whose bus is on for
+    // some other tool.
+    const auto waiting = [this, &waited] {
         for (AnnouncerVoice* voice : voices_)
-            if (voice->busy()) return true;
+            if (voice->busy()) return voice->read() || waited.elapsed() < kNoReaderMs;
         return false;
     };
-    while (speaking() && waited.elapsed() < kLastWordsMs)
+    while (waiting() && waited.elapsed() < kLastWordsMs)
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
 }
 

@@ -41,8 +41,8 @@ public:
     // Says the window's new message: it replaces the message waiting to be
     // said, which is no longer true.
     void announceMessage(const QString& text);
-    // Says the text at once and waits, two seconds at most, until the
-    // reader has read it: for the last words of a program about to end,
+    // Says the text at once and waits, two seconds at most (half a second
+    // where no reader asks), until the reader has read it: for the last words of a program about to end,
     // which no reader could read from a program that is gone.
     void announceBeforeLeaving(const QString& text);
     // The last text announced.
@@ -56,6 +56,8 @@ public:
     static constexpr int kKeepUnreadMs = 10000;
     // How long the last words wait for the reader.
     static constexpr int kLastWordsMs = 2000;
+    // How long the last words wait for a reader to ask at all.
+    static constexpr int kNoReaderMs = 500;
 
 private:
     friend class AnnouncerVoice;
