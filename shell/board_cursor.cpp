@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <map>
 
+#include "platform/accessible_factory.h"
+
 namespace zorbly {
 namespace {
 
@@ -92,45 +94,20 @@ private:
     mutable std::map<int, QAccessible::Id> ids_;
 };
 
-class AnnouncerInterface final : public QAccessibleWidget {
-public:
-    explicit AnnouncerInterface(AnnouncerVoice* voice)
-        : QAccessibleWidget(voice, QAccessible::Notification) {}
-    QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name ? static_cast<AnnouncerVoice*>(widget())->text : QString();
-    }
-};
-
 QAccessibleInterface* zorblyAccessible(const QString& className, QObject* object) {
     if (object == nullptr || !object->isWidgetType()) return nullptr;
     if (className == QLatin1String("zorbly::BoardCursor"))
         return new BoardInterface(static_cast<BoardCursor*>(object));
-    if (className == QLatin1String("zorbly::AnnouncerVoice"))
-        return new AnnouncerInterface(static_cast<AnnouncerVoice*>(object));
     return nullptr;
 }
 
 void installFactory() {
     static const bool installed = [] {
-        QAccessible::installFactory(zorblyAccessible);
+        addAccessibleFactory(zorblyAccessible);
         return true;
     }();
     (void)installed;
 }
-
-std::function<void(QAccessibleEvent*)>& spy() {
-    static std::function<void(QAccessibleEvent*)> instance;
-    return instance;
-}
-
-bool listening() { return QAccessible::isActive() || spy() != nullptr; }
-
-void send(QAccessibleEvent& event) {
-    if (spy()) spy()(&event);
-    QAccessible::updateAccessibility(&event);
-}
-
-void send(QAccessibleEvent&& event) { send(event); }
 
 }  // namespace
 
@@ -177,14 +154,14 @@ void BoardCursor::refresh() {
     // A cell new to the board is read afresh; only a known one has changed.
     const int known = static_cast<int>(names_.size());
     names_.resize(static_cast<std::size_t>(n));
-    auto* board = listening() ? QAccessible::queryAccessibleInterface(this) : nullptr;
+    auto* board = accessibleEventsHeard() ? QAccessible::queryAccessibleInterface(this) : nullptr;
     for (int i = 0; i < n; ++i) {
         QString now = cells_.name(i);
         auto& name = names_[static_cast<std::size_t>(i)];
         if (now == name) continue;
         name = std::move(now);
         if (board != nullptr && i < known)
-            send(QAccessibleEvent(board->child(i), QAccessible::NameChanged));
+            sendAccessibleEvent(QAccessibleEvent(board->child(i), QAccessible::NameChanged));
     }
     keepOnTop();
     repaintRing(drawn_);
@@ -260,10 +237,10 @@ void BoardCursor::moveTo(int index) {
 }
 
 void BoardCursor::sendFocus() {
-    if (!listening() || !hasFocus() || count() == 0) return;
+    if (!accessibleEventsHeard() || !hasFocus() || count() == 0) return;
     QAccessibleEvent event(this, QAccessible::Focus);
     event.setChild(current_);
-    send(event);
+    sendAccessibleEvent(event);
 }
 
 void BoardCursor::repaintRing(const QRect& old) {
@@ -304,38 +281,6 @@ bool BoardCursor::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QWidget::eventFilter(watched, event);
-}
-
-AnnouncerVoice::AnnouncerVoice(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAttribute(Qt::WA_NoSystemBackground);
-    setGeometry(0, 0, 1, 1);
-    show();
-}
-
-Announcer::Announcer(QWidget* parent) : QWidget(parent) {
-    installFactory();
-    setObjectName("announcer");
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAttribute(Qt::WA_NoSystemBackground);
-    setGeometry(0, 0, 1, 1);
-    constexpr int kVoices = 4;
-    for (int i = 0; i < kVoices; ++i) voices_.push_back(new AnnouncerVoice(this));
-    show();
-}
-
-void Announcer::announce(const QString& text) {
-    text_ = text;
-    AnnouncerVoice* voice = voices_[next_];
-    next_ = (next_ + 1) % voices_.size();
-    voice->text = text;
-    if (!listening()) return;
-    send(QAccessibleEvent(voice, QAccessible::NameChanged));
-    send(QAccessibleEvent(voice, QAccessible::ObjectShow));
-}
-
-void setAccessibleEventSpy(std::function<void(QAccessibleEvent*)> watcher) {
-    spy() = std::move(watcher);
 }
 
 }  // namespace zorbly

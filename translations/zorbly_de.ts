@@ -680,6 +680,10 @@ Versuche</translation>
         <source>Computer</source>
         <translation>Computer</translation>
     </message>
+    <message>
+        <source>Game Buttons</source>
+        <translation>Spielknöpfe</translation>
+    </message>
 </context>
 <context>
     <name>zorbly::Games</name>
@@ -822,6 +826,10 @@ Versuche</translation>
         <source>holds pictures drawn too large to be shown</source>
         <translation>hat zu groß gezeichnete Bilder, um sie zu zeigen</translation>
     </message>
+    <message>
+        <source>%1, link</source>
+        <translation>%1, Link</translation>
+    </message>
 </context>
 <context>
     <name>zorbly::JellyBeansWindow</name>
@@ -876,6 +884,10 @@ Versuche</translation>
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Zorbly ends</source>
+        <translation>Zorbly wird beendet</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1075,13 @@ Versuche</translation>
     <message>
         <source>Player %1: row %2, column %3</source>
         <translation>Spieler %1: Reihe %2, Spalte %3</translation>
+    </message>
+</context>
+<context>
+    <name>zorbly::ScoreBox</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

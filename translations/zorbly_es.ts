@@ -680,6 +680,10 @@ Intentos</translation>
         <source>Computer</source>
         <translation>Ordenador</translation>
     </message>
+    <message>
+        <source>Game Buttons</source>
+        <translation>Botones del juego</translation>
+    </message>
 </context>
 <context>
     <name>zorbly::Games</name>
@@ -822,6 +826,10 @@ Intentos</translation>
         <source>holds pictures drawn too large to be shown</source>
         <translation>tiene imágenes dibujadas demasiado grandes para mostrarlo</translation>
     </message>
+    <message>
+        <source>%1, link</source>
+        <translation>%1, enlace</translation>
+    </message>
 </context>
 <context>
     <name>zorbly::JellyBeansWindow</name>
@@ -876,6 +884,10 @@ Intentos</translation>
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Ayuda</translation>
+    </message>
+    <message>
+        <source>Zorbly ends</source>
+        <translation>Zorbly termina</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1075,13 @@ Intentos</translation>
     <message>
         <source>Player %1: row %2, column %3</source>
         <translation>Jugador %1: fila %2, columna %3</translation>
+    </message>
+</context>
+<context>
+    <name>zorbly::ScoreBox</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -680,6 +680,10 @@ Essais</translation>
         <source>Computer</source>
         <translation>Ordinateur</translation>
     </message>
+    <message>
+        <source>Game Buttons</source>
+        <translation>Boutons du jeu</translation>
+    </message>
 </context>
 <context>
     <name>zorbly::Games</name>
@@ -822,6 +826,10 @@ Essais</translation>
         <source>holds pictures drawn too large to be shown</source>
         <translation>a des images dessinées trop grandes pour être affiché</translation>
     </message>
+    <message>
+        <source>%1, link</source>
+        <translation>%1, lien</translation>
+    </message>
 </context>
 <context>
     <name>zorbly::JellyBeansWindow</name>
@@ -876,6 +884,10 @@ Essais</translation>
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Zorbly ends</source>
+        <translation>Zorbly se termine</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1075,13 @@ Essais</translation>
     <message>
         <source>Player %1: row %2, column %3</source>
         <translation>Joueur %1&#xa0;: ligne %2, colonne %3</translation>
+    </message>
+</context>
+<context>
+    <name>zorbly::ScoreBox</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>

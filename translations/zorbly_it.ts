@@ -680,6 +680,10 @@ Tentativi</translation>
         <source>Computer</source>
         <translation>Computer</translation>
     </message>
+    <message>
+        <source>Game Buttons</source>
+        <translation>Pulsanti del gioco</translation>
+    </message>
 </context>
 <context>
     <name>zorbly::Games</name>
@@ -822,6 +826,10 @@ Tentativi</translation>
         <source>holds pictures drawn too large to be shown</source>
         <translation>ha immagini disegnate troppo grandi per essere mostrato</translation>
     </message>
+    <message>
+        <source>%1, link</source>
+        <translation>%1, link</translation>
+    </message>
 </context>
 <context>
     <name>zorbly::JellyBeansWindow</name>
@@ -876,6 +884,10 @@ Tentativi</translation>
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Aiuto</translation>
+    </message>
+    <message>
+        <source>Zorbly ends</source>
+        <translation>Zorbly si chiude</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1075,13 @@ Tentativi</translation>
     <message>
         <source>Board Full-No Winner!</source>
         <translation>Pareggio!</translation>
+    </message>
+</context>
+<context>
+    <name>zorbly::ScoreBox</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

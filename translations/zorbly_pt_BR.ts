@@ -680,6 +680,10 @@ Tentativas</translation>
         <source>Computer</source>
         <translation>Máquina</translation>
     </message>
+    <message>
+        <source>Game Buttons</source>
+        <translation>Botões do jogo</translation>
+    </message>
 </context>
 <context>
     <name>zorbly::Games</name>
@@ -822,6 +826,10 @@ Tentativas</translation>
         <source>holds pictures drawn too large to be shown</source>
         <translation>tem imagens desenhadas grandes demais para ser mostrado</translation>
     </message>
+    <message>
+        <source>%1, link</source>
+        <translation>%1, link</translation>
+    </message>
 </context>
 <context>
     <name>zorbly::JellyBeansWindow</name>
@@ -876,6 +884,10 @@ Tentativas</translation>
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Ajuda</translation>
+    </message>
+    <message>
+        <source>Zorbly ends</source>
+        <translation>O Zorbly vai fechar</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1075,13 @@ Tentativas</translation>
     <message>
         <source>Board Full-No Winner!</source>
         <translation>Empate!</translation>
+    </message>
+</context>
+<context>
+    <name>zorbly::ScoreBox</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
