@@ -203,11 +203,13 @@ QString GameWindow::winnerText(int winner, int players) {
     return winner == 1 ? tr("Player 1 Wins!") : tr("Player 2 Wins!");
 }
 
-void GameWindow::setMessage(const QString& text) {
+void GameWindow::setMessage(const QString& text) { setMessage(text, text); }
+
+void GameWindow::setMessage(const QString& text, const QString& spoken) {
     message_ = text;
     lblMessage->setText(shownText(text));
     lblMessage->repaint();
-    announce(text);
+    announce(spoken);
 }
 
 void GameWindow::announce(const QString& text) {

@@ -114,6 +114,9 @@ protected:
     // Sets lblMessage ('\r' between lines) and repaints it at once, so that it
     // shows during a pause that follows; a screen reader hears it too.
     void setMessage(const QString& text);
+    // The same, where the keyboard child hears other words than the screen
+    // shows ("Choose a Column" for "Click Column").
+    void setMessage(const QString& text, const QString& spoken);
     // Tells a screen reader a text that the window shows elsewhere, or that
     // it tells only by drawing (the computer's move); lines as in setMessage.
     void announce(const QString& text);

@@ -74,6 +74,37 @@
     </message>
 </context>
 <context>
+    <name>zorbly::BoardCursor</name>
+    <message>
+        <source>No game is running. Press New Game to play.</source>
+        <translation>Gerade läuft kein Spiel. Drück Neues Spiel, um zu spielen.</translation>
+    </message>
+    <message>
+        <source>Left edge, %1</source>
+        <translation>Linker Rand, %1</translation>
+    </message>
+    <message>
+        <source>Right edge, %1</source>
+        <translation>Rechter Rand, %1</translation>
+    </message>
+    <message>
+        <source>Top edge, %1</source>
+        <translation>Oberer Rand, %1</translation>
+    </message>
+    <message>
+        <source>Bottom edge, %1</source>
+        <translation>Unterer Rand, %1</translation>
+    </message>
+    <message>
+        <source>Already the first, %1</source>
+        <translation>Schon das erste, %1</translation>
+    </message>
+    <message>
+        <source>Already the last, %1</source>
+        <translation>Schon das letzte, %1</translation>
+    </message>
+</context>
+<context>
     <name>zorbly::BuildAWallWindow</name>
     <message>
         <source>Blocks to Add</source>
@@ -548,6 +579,48 @@ Versuche</translation>
         <source>hearts</source>
         <translation>Herz</translation>
     </message>
+    <message>
+        <source>%1. Choose a card that is face down.</source>
+        <translation>%1. Wähl eine Karte, die verdeckt liegt.</translation>
+    </message>
+    <message>
+        <source>1 match</source>
+        <translation>1 Paar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n Paar</numerusform>
+            <numerusform>%n Paare</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 guess</source>
+        <translation>1 Versuch</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n guesses</source>
+        <translation>
+            <numerusform>%n Versuch</numerusform>
+            <numerusform>%n Versuche</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Player 1: %1, Player 2: %2</source>
+        <translation>Spieler 1: %1, Spieler 2: %2</translation>
+    </message>
+    <message>
+        <source>Card %1 is face up already. Choose a card that is face down.</source>
+        <translation>Karte %1 liegt schon offen. Wähl eine Karte, die verdeckt liegt.</translation>
+    </message>
+    <message>
+        <source>A match!</source>
+        <translation>Ein Paar!</translation>
+    </message>
+    <message>
+        <source>No match.</source>
+        <translation>Kein Paar.</translation>
+    </message>
 </context>
 <context>
     <name>zorbly::DropFourWindow</name>
@@ -608,6 +681,14 @@ Versuche</translation>
     <message>
         <source>Player %1: column %2</source>
         <translation>Spieler %1: Spalte %2</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Choose a Column</source>
+        <translation><byte value="xd"/>Wähl eine Spalte</translation>
+    </message>
+    <message>
+        <source>Column %1 is full</source>
+        <translation>Spalte %1 ist voll</translation>
     </message>
 </context>
 <context>
@@ -1020,6 +1101,14 @@ Versuche</translation>
     <message>
         <source>Player %1: row %2, column %3</source>
         <translation>Spieler %1: Reihe %2, Spalte %3</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Choose a Square</source>
+        <translation><byte value="xd"/>Wähl ein Feld</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 is taken</source>
+        <translation>Reihe %1, Spalte %2 ist schon besetzt</translation>
     </message>
 </context>
 <context>

@@ -74,6 +74,37 @@
     </message>
 </context>
 <context>
+    <name>zorbly::BoardCursor</name>
+    <message>
+        <source>No game is running. Press New Game to play.</source>
+        <translation>No hay ninguna partida. Pulsa Nuevo juego para jugar.</translation>
+    </message>
+    <message>
+        <source>Left edge, %1</source>
+        <translation>Borde izquierdo, %1</translation>
+    </message>
+    <message>
+        <source>Right edge, %1</source>
+        <translation>Borde derecho, %1</translation>
+    </message>
+    <message>
+        <source>Top edge, %1</source>
+        <translation>Borde de arriba, %1</translation>
+    </message>
+    <message>
+        <source>Bottom edge, %1</source>
+        <translation>Borde de abajo, %1</translation>
+    </message>
+    <message>
+        <source>Already the first, %1</source>
+        <translation>Ya es el primero, %1</translation>
+    </message>
+    <message>
+        <source>Already the last, %1</source>
+        <translation>Ya es el último, %1</translation>
+    </message>
+</context>
+<context>
     <name>zorbly::BuildAWallWindow</name>
     <message>
         <source>Blocks to Add</source>
@@ -548,6 +579,48 @@ Intentos</translation>
         <source>Card %1: %2</source>
         <translation>Carta %1: %2</translation>
     </message>
+    <message>
+        <source>%1. Choose a card that is face down.</source>
+        <translation>%1. Elige una carta boca abajo.</translation>
+    </message>
+    <message>
+        <source>1 match</source>
+        <translation>1 pareja</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n pareja</numerusform>
+            <numerusform>%n parejas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 guess</source>
+        <translation>1 intento</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n guesses</source>
+        <translation>
+            <numerusform>%n intento</numerusform>
+            <numerusform>%n intentos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Player 1: %1, Player 2: %2</source>
+        <translation>Jugador 1: %1, jugador 2: %2</translation>
+    </message>
+    <message>
+        <source>Card %1 is face up already. Choose a card that is face down.</source>
+        <translation>La carta %1 ya está boca arriba. Elige una carta boca abajo.</translation>
+    </message>
+    <message>
+        <source>A match!</source>
+        <translation>¡Una pareja!</translation>
+    </message>
+    <message>
+        <source>No match.</source>
+        <translation>No es pareja.</translation>
+    </message>
 </context>
 <context>
     <name>zorbly::DropFourWindow</name>
@@ -608,6 +681,14 @@ Intentos</translation>
     <message>
         <source>Player %1: column %2</source>
         <translation>Jugador %1: columna %2</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Choose a Column</source>
+        <translation><byte value="xd"/>Elige una columna</translation>
+    </message>
+    <message>
+        <source>Column %1 is full</source>
+        <translation>La columna %1 está llena</translation>
     </message>
 </context>
 <context>
@@ -1020,6 +1101,14 @@ Intentos</translation>
     <message>
         <source>Player %1: row %2, column %3</source>
         <translation>Jugador %1: fila %2, columna %3</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Choose a Square</source>
+        <translation><byte value="xd"/>Elige una casilla</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 is taken</source>
+        <translation>Fila %1, columna %2 ya está ocupada</translation>
     </message>
 </context>
 <context>

@@ -74,6 +74,37 @@
     </message>
 </context>
 <context>
+    <name>zorbly::BoardCursor</name>
+    <message>
+        <source>No game is running. Press New Game to play.</source>
+        <translation>Aucune partie en cours. Appuie sur Nouveau jeu pour jouer.</translation>
+    </message>
+    <message>
+        <source>Left edge, %1</source>
+        <translation>Bord gauche, %1</translation>
+    </message>
+    <message>
+        <source>Right edge, %1</source>
+        <translation>Bord droit, %1</translation>
+    </message>
+    <message>
+        <source>Top edge, %1</source>
+        <translation>Bord du haut, %1</translation>
+    </message>
+    <message>
+        <source>Bottom edge, %1</source>
+        <translation>Bord du bas, %1</translation>
+    </message>
+    <message>
+        <source>Already the first, %1</source>
+        <translation>Déjà le premier, %1</translation>
+    </message>
+    <message>
+        <source>Already the last, %1</source>
+        <translation>Déjà le dernier, %1</translation>
+    </message>
+</context>
+<context>
     <name>zorbly::BuildAWallWindow</name>
     <message>
         <source>Blocks to Add</source>
@@ -548,6 +579,48 @@ Essais</translation>
         <source>Card %1: %2</source>
         <translation>Carte %1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>%1. Choose a card that is face down.</source>
+        <translation>%1. Choisis une carte face cachée.</translation>
+    </message>
+    <message>
+        <source>1 match</source>
+        <translation>1 paire</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n paire</numerusform>
+            <numerusform>%n paires</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 guess</source>
+        <translation>1 essai</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n guesses</source>
+        <translation>
+            <numerusform>%n essai</numerusform>
+            <numerusform>%n essais</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Player 1: %1, Player 2: %2</source>
+        <translation>Joueur 1&#xa0;: %1, joueur 2&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Card %1 is face up already. Choose a card that is face down.</source>
+        <translation>La carte %1 est déjà retournée. Choisis une carte face cachée.</translation>
+    </message>
+    <message>
+        <source>A match!</source>
+        <translation>Une paire&#xa0;!</translation>
+    </message>
+    <message>
+        <source>No match.</source>
+        <translation>Pas de paire.</translation>
+    </message>
 </context>
 <context>
     <name>zorbly::DropFourWindow</name>
@@ -608,6 +681,14 @@ Essais</translation>
     <message>
         <source>Player %1: column %2</source>
         <translation>Joueur %1&#xa0;: colonne %2</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Choose a Column</source>
+        <translation><byte value="xd"/>Choisis une colonne</translation>
+    </message>
+    <message>
+        <source>Column %1 is full</source>
+        <translation>La colonne %1 est pleine</translation>
     </message>
 </context>
 <context>
@@ -1020,6 +1101,14 @@ Essais</translation>
     <message>
         <source>Player %1: row %2, column %3</source>
         <translation>Joueur %1&#xa0;: ligne %2, colonne %3</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Choose a Square</source>
+        <translation><byte value="xd"/>Choisis une case</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 is taken</source>
+        <translation>Ligne %1, colonne %2 est déjà prise</translation>
     </message>
 </context>
 <context>

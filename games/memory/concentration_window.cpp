@@ -181,6 +181,9 @@ ConcentrationWindow::ConcentrationWindow(QWidget* parent)
     };
     cards.active = [this] { return GameRunning != 0; };
     cards.enabled = [this](int i) { return shpBack(i + 1) != nullptr; };
+    cards.refusal = [this](int i) {
+        return tr("%1. Choose a card that is face down.").arg(cardName(i + 1));
+    };
     cards.columns = kConcColumns;
     cards.wrap = true;
     cursor_ = new BoardCursor(this, tr("Cards"), std::move(cards));
@@ -269,11 +272,25 @@ void ConcentrationWindow::startGame() {
     setPickMessage(tr("Pick a Card"));
 }
 
-void ConcentrationWindow::setPickMessage(const QString& text) {
-    if (rules_.players() == 2)
-        setMessage(tr("Player %1\r%2").arg(rules_.CurrentPlayer()).arg(text));
-    else
-        setMessage("\r" + text);
+void ConcentrationWindow::setPickMessage(const QString& text, const QString& said) {
+    const QString shown = rules_.players() == 2
+                              ? tr("Player %1\r%2").arg(rules_.CurrentPlayer()).arg(text)
+                              : "\r" + text;
+    setMessage(shown, said.isEmpty() ? shown : said + "\r" + shown);
+}
+
+QString ConcentrationWindow::scoreText() const {
+    // English says "1 match" here; the plural messages serve every other count.
+    const auto matches = [this](int player) {
+        const int n = rules_.Matches(player);
+        return n == 1 ? tr("1 match") : tr("%n matches", nullptr, n);
+    };
+    if (rules_.players() == 1) {
+        const int guesses = rules_.GuessCount();
+        return matches(1) + ", " +
+               (guesses == 1 ? tr("1 guess") : tr("%n guesses", nullptr, guesses));
+    }
+    return tr("Player 1: %1, Player 2: %2").arg(matches(1), matches(2));
 }
 
 void ConcentrationWindow::mousePressEvent(QMouseEvent* event) {
@@ -287,7 +304,13 @@ void ConcentrationWindow::Form_MouseDown(int x, int y) {
     if (position == 0 || GameRunning == 0) return;
     const int slot = rules_.PickSlot();
     const ConcentrationRules::Pick pick = rules_.pick(position);
-    if (pick == ConcentrationRules::Pick::Ignored) return;
+    if (pick == ConcentrationRules::Pick::Ignored) {
+        // Only a card face up already; a taken one is no card any more.
+        if (shpBack(position) != nullptr)
+            announce(tr("Card %1 is face up already. Choose a card that is face down.")
+                         .arg(position));
+        return;
+    }
 
     if (rules_.players() == 1) {
         lblMatch(2)->setText(QString::number(rules_.GuessCount()));
@@ -312,14 +335,15 @@ void ConcentrationWindow::Form_MouseDown(int x, int y) {
             PlaySound(sound(kSoundCleared), kSoundWait);
             return;
         }
-        setPickMessage(rules_.players() == 2 ? tr("Pick Again") : tr("Pick A Card"));
+        setPickMessage(rules_.players() == 2 ? tr("Pick Again") : tr("Pick A Card"),
+                       tr("A match!") + " " + scoreText() + ".");
         return;
     }
 
     PlaySound(sound(kSoundMiss), kSoundAsync);
     Delay(1);
     TurnBack();
-    setPickMessage(tr("Pick a Card"));
+    setPickMessage(tr("Pick a Card"), tr("No match.") + " " + scoreText() + ".");
 }
 
 void ConcentrationWindow::ShowCard(int position, int slot) {
@@ -370,12 +394,16 @@ void ConcentrationWindow::TurnBack() {
 
 void ConcentrationWindow::finishGame() {
     cursor_->refresh();
+    // The table cleared: the score that the labels show is heard with it.
+    const QString score = rules_.CardsLeft() == 0 ? "\r" + scoreText() : QString();
     if (rules_.players() == 2 && rules_.CardsLeft() == 0) {
         const int winner = rules_.winner();
-        setMessage(tr("Game Over\r") + (winner == 0 ? tr("It's a Tie!") : winnerText(winner, 2)));
+        const QString text =
+            tr("Game Over\r") + (winner == 0 ? tr("It's a Tie!") : winnerText(winner, 2));
+        setMessage(text, text + score);
         return;
     }
-    setMessage(tr("\rGame Over\r"));
+    setMessage(tr("\rGame Over\r"), tr("\rGame Over\r") + score);
 }
 
 }  // namespace zorbly

@@ -461,6 +461,9 @@ private slots:
         newGame();
         BoardCursor* board = window_->cursor();
         QVERIFY(tabTo(board));
+        // The ring that coming in by Tab showed goes at a press, for a
+        // picture of the board alone.
+        clickSquare(4, 4);
         const QImage before = window_->grab().toImage();
         QTest::keyClick(board, Qt::Key_Right);
         QVERIFY(board->ringShown());
