@@ -28,10 +28,6 @@
         <translation>Mulden</translation>
     </message>
     <message>
-        <source>Other pits</source>
-        <translation>Andere Mulden</translation>
-    </message>
-    <message>
         <source>Pit %1: 1 seed</source>
         <translation>Mulde %1: 1 Samen</translation>
     </message>
@@ -49,6 +45,53 @@
     <message>
         <source>Player %1: pit %2</source>
         <translation>Spieler %1: Mulde %2</translation>
+    </message>
+    <message>
+        <source>Your score: %1</source>
+        <translation>Deine Punkte: %1</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s score: %1</source>
+        <translation>Punkte vom Computer: %1</translation>
+    </message>
+    <message>
+        <source>Player %1&apos;s score: %2</source>
+        <translation>Punkte von Spieler %1: %2</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Choose a Pit on the left</source>
+        <translation><byte value="xd"/>Wähl eine Mulde links</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Choose a Pit on the right</source>
+        <translation><byte value="xd"/>Wähl eine Mulde rechts</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3: %4</source>
+        <translation>%1: %2, %3: %4</translation>
+    </message>
+    <message>
+        <source>Pit %1 is empty</source>
+        <translation>Mulde %1 ist leer</translation>
+    </message>
+    <message>
+        <source>Pit %1 is the computer&apos;s</source>
+        <translation>Mulde %1 gehört dem Computer</translation>
+    </message>
+    <message>
+        <source>Pit %1 is player %2&apos;s</source>
+        <translation>Mulde %1 gehört Spieler %2</translation>
+    </message>
+    <message>
+        <source>1 seed captured from pit %1</source>
+        <translation>1 Samen aus Mulde %1 gewonnen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seeds captured from pit %1</source>
+        <translation>
+            <numerusform>%n Samen aus Mulde %1 gewonnen</numerusform>
+            <numerusform>%n Samen aus Mulde %1 gewonnen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -249,6 +292,38 @@
     <message>
         <source>Computer: from row %1, column %2 to row %3, column %4</source>
         <translation>Computer: von Reihe %1, Spalte %2 nach Reihe %3, Spalte %4</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Your Turn<byte value="xd"/>Choose a Checker</source>
+        <translation><byte value="xd"/>Du bist dran<byte value="xd"/>Wähl einen Stein</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Your Move<byte value="xd"/>Choose a Checker</source>
+        <translation><byte value="xd"/>Dein Zug<byte value="xd"/>Wähl einen Stein</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>That is no move<byte value="xd"/>Choose a Checker</source>
+        <translation><byte value="xd"/>Das ist kein Zug<byte value="xd"/>Wähl einen Stein</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Spielbrett</translation>
+    </message>
+    <message>
+        <source>You: from row %1, column %2 to row %3, column %4</source>
+        <translation>Du: von Reihe %1, Spalte %2 nach Reihe %3, Spalte %4</translation>
+    </message>
+    <message>
+        <source>That is no jump</source>
+        <translation>Das ist kein Sprung</translation>
+    </message>
+    <message>
+        <source>taking %1 on row %2, column %3</source>
+        <translation>schlägt %1 auf Reihe %2, Spalte %3</translation>
+    </message>
+    <message>
+        <source>crowned king</source>
+        <translation>wird Dame</translation>
     </message>
 </context>
 <context>

@@ -28,10 +28,6 @@
         <translation>Hoyos</translation>
     </message>
     <message>
-        <source>Other pits</source>
-        <translation>Otros hoyos</translation>
-    </message>
-    <message>
         <source>Pit %1: 1 seed</source>
         <translation>Hoyo %1: 1 semilla</translation>
     </message>
@@ -49,6 +45,53 @@
     <message>
         <source>Player %1: pit %2</source>
         <translation>Jugador %1: hoyo %2</translation>
+    </message>
+    <message>
+        <source>Your score: %1</source>
+        <translation>Tus puntos: %1</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s score: %1</source>
+        <translation>Puntos del ordenador: %1</translation>
+    </message>
+    <message>
+        <source>Player %1&apos;s score: %2</source>
+        <translation>Puntos del jugador %1: %2</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Choose a Pit on the left</source>
+        <translation><byte value="xd"/>Elige un hoyo a la izquierda</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Choose a Pit on the right</source>
+        <translation><byte value="xd"/>Elige un hoyo a la derecha</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3: %4</source>
+        <translation>%1: %2, %3: %4</translation>
+    </message>
+    <message>
+        <source>Pit %1 is empty</source>
+        <translation>El hoyo %1 está vacío</translation>
+    </message>
+    <message>
+        <source>Pit %1 is the computer&apos;s</source>
+        <translation>El hoyo %1 es del ordenador</translation>
+    </message>
+    <message>
+        <source>Pit %1 is player %2&apos;s</source>
+        <translation>El hoyo %1 es del jugador %2</translation>
+    </message>
+    <message>
+        <source>1 seed captured from pit %1</source>
+        <translation>1 semilla ganada del hoyo %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seeds captured from pit %1</source>
+        <translation>
+            <numerusform>%n semilla ganada del hoyo %1</numerusform>
+            <numerusform>%n semillas ganadas del hoyo %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -249,6 +292,38 @@
     <message>
         <source>Computer: from row %1, column %2 to row %3, column %4</source>
         <translation>Ordenador: de la fila %1, columna %2 a la fila %3, columna %4</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Your Turn<byte value="xd"/>Choose a Checker</source>
+        <translation><byte value="xd"/>Te toca<byte value="xd"/>Elige una ficha</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Your Move<byte value="xd"/>Choose a Checker</source>
+        <translation><byte value="xd"/>Tu jugada<byte value="xd"/>Elige una ficha</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>That is no move<byte value="xd"/>Choose a Checker</source>
+        <translation><byte value="xd"/>Eso no es una jugada<byte value="xd"/>Elige una ficha</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tablero</translation>
+    </message>
+    <message>
+        <source>You: from row %1, column %2 to row %3, column %4</source>
+        <translation>Tú: de la fila %1, columna %2 a la fila %3, columna %4</translation>
+    </message>
+    <message>
+        <source>That is no jump</source>
+        <translation>Eso no es un salto</translation>
+    </message>
+    <message>
+        <source>taking %1 on row %2, column %3</source>
+        <translation>come %1 en la fila %2, columna %3</translation>
+    </message>
+    <message>
+        <source>crowned king</source>
+        <translation>se corona dama</translation>
     </message>
 </context>
 <context>

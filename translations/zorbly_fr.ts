@@ -28,10 +28,6 @@
         <translation>Trous</translation>
     </message>
     <message>
-        <source>Other pits</source>
-        <translation>Autres trous</translation>
-    </message>
-    <message>
         <source>Pit %1: 1 seed</source>
         <translation>Trou %1&#xa0;: 1 graine</translation>
     </message>
@@ -49,6 +45,53 @@
     <message>
         <source>Player %1: pit %2</source>
         <translation>Joueur %1&#xa0;: trou %2</translation>
+    </message>
+    <message>
+        <source>Your score: %1</source>
+        <translation>Ton score&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s score: %1</source>
+        <translation>Score de l&apos;ordinateur&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Player %1&apos;s score: %2</source>
+        <translation>Score du joueur %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Choose a Pit on the left</source>
+        <translation><byte value="xd"/>Choisis un trou à gauche</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Choose a Pit on the right</source>
+        <translation><byte value="xd"/>Choisis un trou à droite</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3: %4</source>
+        <translation>%1&#xa0;: %2, %3&#xa0;: %4</translation>
+    </message>
+    <message>
+        <source>Pit %1 is empty</source>
+        <translation>Le trou %1 est vide</translation>
+    </message>
+    <message>
+        <source>Pit %1 is the computer&apos;s</source>
+        <translation>Le trou %1 est à l&apos;ordinateur</translation>
+    </message>
+    <message>
+        <source>Pit %1 is player %2&apos;s</source>
+        <translation>Le trou %1 est au joueur %2</translation>
+    </message>
+    <message>
+        <source>1 seed captured from pit %1</source>
+        <translation>1 graine prise dans le trou %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seeds captured from pit %1</source>
+        <translation>
+            <numerusform>%n graine prise dans le trou %1</numerusform>
+            <numerusform>%n graines prises dans le trou %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -249,6 +292,38 @@
     <message>
         <source>Computer: from row %1, column %2 to row %3, column %4</source>
         <translation>Ordinateur&#xa0;: de la ligne %1, colonne %2 à la ligne %3, colonne %4</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Your Turn<byte value="xd"/>Choose a Checker</source>
+        <translation><byte value="xd"/>C&apos;est ton tour<byte value="xd"/>Choisis un pion</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Your Move<byte value="xd"/>Choose a Checker</source>
+        <translation><byte value="xd"/>À toi de jouer<byte value="xd"/>Choisis un pion</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>That is no move<byte value="xd"/>Choose a Checker</source>
+        <translation><byte value="xd"/>Ce n&apos;est pas un coup<byte value="xd"/>Choisis un pion</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Plateau</translation>
+    </message>
+    <message>
+        <source>You: from row %1, column %2 to row %3, column %4</source>
+        <translation>Toi&#xa0;: de la ligne %1, colonne %2 à la ligne %3, colonne %4</translation>
+    </message>
+    <message>
+        <source>That is no jump</source>
+        <translation>Ce n&apos;est pas un saut</translation>
+    </message>
+    <message>
+        <source>taking %1 on row %2, column %3</source>
+        <translation>prend %1 ligne %2, colonne %3</translation>
+    </message>
+    <message>
+        <source>crowned king</source>
+        <translation>devient une dame</translation>
     </message>
 </context>
 <context>
