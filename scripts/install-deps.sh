@@ -13,6 +13,7 @@ packages=(
   pulseaudio pulseaudio-utils
   xvfb x11-utils openbox
   dbus at-spi2-core python3-pyatspi
+  orca speech-dispatcher xdotool
   sox
   desktop-file-utils appstream dpkg-dev file lintian
   weston qt6-wayland

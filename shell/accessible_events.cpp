@@ -17,6 +17,10 @@ void sendAccessibleEvent(QAccessibleEvent& event) {
     QAccessible::updateAccessibility(&event);
 }
 
+void spyOnAccessibleEvent(QAccessibleEvent& event) {
+    if (spy()) spy()(&event);
+}
+
 void setAccessibleEventSpy(std::function<void(QAccessibleEvent*)> watcher) {
     spy() = std::move(watcher);
 }

@@ -6,6 +6,7 @@
 // the offscreen platform, where Qt drops them unseen.
 
 #include <QAccessible>
+#include <QString>
 #include <functional>
 
 namespace zorbly {
@@ -18,5 +19,20 @@ inline void sendAccessibleEvent(QAccessibleEvent&& event) { sendAccessibleEvent(
 // Sees every event that the cursor and the announcer send, also where no
 // screen reader listens. Null to stop.
 void setAccessibleEventSpy(std::function<void(QAccessibleEvent*)> spy);
+// Shows an event to the spy alone.
+void spyOnAccessibleEvent(QAccessibleEvent& event);
+
+// The moment a window says a text (which the announcer hands to the reader
+// a little later, with others): seen by the spy only.
+class AnnouncementEvent : public QAccessibleEvent {
+public:
+    AnnouncementEvent(QObject* window, QString text)
+        : QAccessibleEvent(window, QAccessible::Alert), text_(std::move(text)) {}
+    const QString& text() const { return text_; }
+
+private:
+    QString text_;
+};
+
 
 }  // namespace zorbly

@@ -56,6 +56,11 @@ protected:
 
 QString shownText(QString text) { return text.replace(QChar('\r'), QChar('\n')); }
 
+// A message's lines as one sentence.
+QString spokenText(const QString& text) {
+    return text.split(QChar('\r'), Qt::SkipEmptyParts).join(QChar(' ')).trimmed();
+}
+
 }  // namespace
 
 GameWindow::GameWindow(const GameDescriptor& game, QWidget* parent)
@@ -209,12 +214,11 @@ void GameWindow::setMessage(const QString& text, const QString& spoken) {
     message_ = text;
     lblMessage->setText(shownText(text));
     lblMessage->repaint();
-    announce(spoken);
+    announcer_->announceMessage(spokenText(spoken));
 }
 
 void GameWindow::announce(const QString& text) {
-    const QString spoken = text.split(QChar('\r'), Qt::SkipEmptyParts).join(QChar(' ')).trimmed();
-    if (!spoken.isEmpty()) announcer_->announce(spoken);
+    announcer_->announce(spokenText(text));
 }
 
 QString GameWindow::lastAnnouncement() const { return announcer_->text(); }

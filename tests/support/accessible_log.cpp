@@ -11,6 +11,10 @@ std::vector<AccessibleRecord>& store() {
 }
 
 void record(QAccessibleEvent* event) {
+    if (auto* told = dynamic_cast<AnnouncementEvent*>(event)) {
+        store().push_back({told->type(), QAccessible::NoRole, told->text()});
+        return;
+    }
     QAccessibleInterface* iface = event->accessibleInterface();
     if (iface == nullptr) return;
     store().push_back({event->type(), iface->role(), iface->text(QAccessible::Name)});
@@ -42,7 +46,7 @@ QStringList AccessibleLog::names(QAccessible::Event type) const {
 QStringList AccessibleLog::announcements() const {
     QStringList out;
     for (const AccessibleRecord& r : store())
-        if (r.type == QAccessible::ObjectShow && r.role == QAccessible::Notification) out << r.name;
+        if (r.type == QAccessible::Alert) out << r.name;
     return out;
 }
 
