@@ -186,6 +186,24 @@
             <numerusform>Computer: %n Steine</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Add 1 to %n blocks</source>
+        <translation>
+            <numerusform>Leg 1 bis %n Stein dazu</numerusform>
+            <numerusform>Leg 1 bis %n Steine dazu</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The wall needs only 1 more block</source>
+        <translation>Der Mauer fehlt nur noch 1 Stein</translation>
+    </message>
+    <message numerus="yes">
+        <source>The wall needs only %n more blocks</source>
+        <translation>
+            <numerusform>Der Mauer fehlt nur noch %n Stein</numerusform>
+            <numerusform>Der Mauer fehlen nur noch %n Steine</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>zorbly::CheckersWindow</name>
@@ -1000,6 +1018,24 @@ Versuche</translation>
         <translation>
             <numerusform>Computer: %n Bohne</numerusform>
             <numerusform>Computer: %n Bohnen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Take 1 to %n beans</source>
+        <translation>
+            <numerusform>Nimm 1 bis %n Bohne</numerusform>
+            <numerusform>Nimm 1 bis %n Bohnen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Only 1 bean is left</source>
+        <translation>Es ist nur noch 1 Bohne da</translation>
+    </message>
+    <message numerus="yes">
+        <source>Only %n beans are left</source>
+        <translation>
+            <numerusform>Es ist nur noch %n Bohne da</numerusform>
+            <numerusform>Es sind nur noch %n Bohnen da</numerusform>
         </translation>
     </message>
 </context>

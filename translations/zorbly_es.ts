@@ -186,6 +186,24 @@
             <numerusform>Ordenador: %n ladrillos</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Add 1 to %n blocks</source>
+        <translation>
+            <numerusform>Pon de 1 a %n ladrillo</numerusform>
+            <numerusform>Pon de 1 a %n ladrillos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The wall needs only 1 more block</source>
+        <translation>Al muro solo le falta 1 ladrillo</translation>
+    </message>
+    <message numerus="yes">
+        <source>The wall needs only %n more blocks</source>
+        <translation>
+            <numerusform>Al muro solo le falta %n ladrillo</numerusform>
+            <numerusform>Al muro solo le faltan %n ladrillos</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>zorbly::CheckersWindow</name>
@@ -1000,6 +1018,24 @@ Intentos</translation>
         <translation>
             <numerusform>Ordenador: %n caramelo</numerusform>
             <numerusform>Ordenador: %n caramelos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Take 1 to %n beans</source>
+        <translation>
+            <numerusform>Coge de 1 a %n caramelo</numerusform>
+            <numerusform>Coge de 1 a %n caramelos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Only 1 bean is left</source>
+        <translation>Solo queda 1 caramelo</translation>
+    </message>
+    <message numerus="yes">
+        <source>Only %n beans are left</source>
+        <translation>
+            <numerusform>Solo queda %n caramelo</numerusform>
+            <numerusform>Solo quedan %n caramelos</numerusform>
         </translation>
     </message>
 </context>

@@ -186,6 +186,24 @@
             <numerusform>Ordinateur&#xa0;: %n briques</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Add 1 to %n blocks</source>
+        <translation>
+            <numerusform>Ajoute 1 à %n brique</numerusform>
+            <numerusform>Ajoute 1 à %n briques</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The wall needs only 1 more block</source>
+        <translation>Il ne manque plus qu&apos;une brique au mur</translation>
+    </message>
+    <message numerus="yes">
+        <source>The wall needs only %n more blocks</source>
+        <translation>
+            <numerusform>Il ne manque plus que %n brique au mur</numerusform>
+            <numerusform>Il ne manque plus que %n briques au mur</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>zorbly::CheckersWindow</name>
@@ -1000,6 +1018,24 @@ Essais</translation>
         <translation>
             <numerusform>Ordinateur&#xa0;: %n bonbon</numerusform>
             <numerusform>Ordinateur&#xa0;: %n bonbons</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Take 1 to %n beans</source>
+        <translation>
+            <numerusform>Prends 1 à %n bonbon</numerusform>
+            <numerusform>Prends 1 à %n bonbons</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Only 1 bean is left</source>
+        <translation>Il ne reste qu&apos;un bonbon</translation>
+    </message>
+    <message numerus="yes">
+        <source>Only %n beans are left</source>
+        <translation>
+            <numerusform>Il ne reste que %n bonbon</numerusform>
+            <numerusform>Il ne reste que %n bonbons</numerusform>
         </translation>
     </message>
 </context>

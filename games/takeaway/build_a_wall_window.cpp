@@ -74,14 +74,25 @@ BuildAWallWindow::BuildAWallWindow(QWidget* parent) : GameWindow(buildAWallGame(
     BoardCells wall;
     wall.count = [] { return 1; };
     wall.rect = [this](int) { return QRect(QPoint(0, 0), picBox->size()); };
-    wall.name = [this](int) {
-        return tr("Wall: %1 of %n blocks", nullptr, rules_.WallTarget()).arg(rules_.BlocksAdded());
-    };
+    wall.name = [this](int) { return wallText(); };
     wall.activate = [](int) {};
     wall.active = [this] { return GameRunning != 0; };
     wall.role = QAccessible::StaticText;
     wall.keys = false;
     wallCount_ = new BoardCursor(picBox, tr("Wall"), std::move(wall));
+}
+
+QString BuildAWallWindow::wallText() const {
+    return tr("Wall: %1 of %n blocks", nullptr, rules_.WallTarget()).arg(rules_.BlocksAdded());
+}
+
+QString BuildAWallWindow::rangeText() const {
+    return tr("Add 1 to %n blocks", nullptr, rules_.MaxAdd());
+}
+
+void BuildAWallWindow::setTurnMessage(bool opening) {
+    const QString text = turnMessage(rules_.CurrentPlayer(), players_, "\r");
+    setMessage(text, wallText() + "\r" + (opening ? rangeText() + "\r" : QString()) + text);
 }
 
 QString BuildAWallWindow::scenePicture(int scene) {
@@ -117,10 +128,11 @@ void BuildAWallWindow::startGame() {
     wallCount_->refresh();
 
     if (computerFirst) {
+        announce(wallText() + "\r" + rangeText());
         ComputerTurn();
         return;
     }
-    setMessage(turnMessage(1, players_, "\r"));
+    setTurnMessage(true);
 }
 
 void BuildAWallWindow::cmdPick_Click(int index) {
@@ -128,6 +140,9 @@ void BuildAWallWindow::cmdPick_Click(int index) {
     const bool computer = players_ == 1 && rules_.CurrentPlayer() == 2;
     const BuildAWallRules::Addition addition = rules_.add(index + 1);
     if (addition.result != BuildAWallRules::AddResult::Added) {
+        const int lacking = rules_.BlocksLacking();
+        announce(lacking == 1 ? tr("The wall needs only 1 more block")
+                              : tr("The wall needs only %n more blocks", nullptr, lacking));
         PlaySound(sound(kSoundError), kSoundWait);
         return;
     }
@@ -146,7 +161,7 @@ void BuildAWallWindow::cmdPick_Click(int index) {
         return;
     }
     if (players_ == 2 || rules_.CurrentPlayer() == 1) {
-        setMessage(turnMessage(rules_.CurrentPlayer(), players_, "\r"));
+        setTurnMessage();
     } else {
         ComputerTurn();
     }
@@ -154,7 +169,12 @@ void BuildAWallWindow::cmdPick_Click(int index) {
 
 void BuildAWallWindow::gameKeyPress(const QString& text) {
     const int digit = digitOf(text);
-    if (GameRunning == 0 || digit < 1 || digit > rules_.MaxAdd()) return;
+    if (GameRunning == 0 || digit < 0) return;
+    // A digit no button has: the screen shows nothing, the listener hears why.
+    if (digit < 1 || digit > rules_.MaxAdd()) {
+        announce(rangeText());
+        return;
+    }
     cmdPick_Click(digit - 1);
 }
 

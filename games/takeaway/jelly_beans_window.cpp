@@ -70,15 +70,26 @@ JellyBeansWindow::JellyBeansWindow(QWidget* parent) : GameWindow(jellyBeansGame(
     jar.rect = [](int) {
         return twipsRect(kJarLeft, kJarTop, kJarRight - kJarLeft, kJarBottom - kJarTop);
     };
-    jar.name = [this](int) {
-        const int beans = rules_.BeanCount();
-        return beans == 1 ? tr("Jar: 1 bean") : tr("Jar: %n beans", nullptr, beans);
-    };
+    jar.name = [this](int) { return jarText(); };
     jar.activate = [](int) {};
     jar.active = [this] { return GameRunning != 0; };
     jar.role = QAccessible::StaticText;
     jar.keys = false;
     jarCount_ = new BoardCursor(this, tr("Jar"), std::move(jar));
+}
+
+QString JellyBeansWindow::jarText() const {
+    const int beans = rules_.BeanCount();
+    return beans == 1 ? tr("Jar: 1 bean") : tr("Jar: %n beans", nullptr, beans);
+}
+
+QString JellyBeansWindow::rangeText() const {
+    return tr("Take 1 to %n beans", nullptr, rules_.MaxTake());
+}
+
+void JellyBeansWindow::setTurnMessage(bool opening) {
+    const QString text = turnMessage(rules_.CurrentPlayer(), players_, "\r");
+    setMessage(text, jarText() + "\r" + (opening ? rangeText() + "\r" : QString()) + text);
 }
 
 void JellyBeansWindow::prepare() {
@@ -100,10 +111,11 @@ void JellyBeansWindow::startGame() {
     jarCount_->refresh();
 
     if (computerFirst) {
+        announce(jarText() + "\r" + rangeText());
         ComputerMove();
         return;
     }
-    setMessage(turnMessage(1, players_, "\r"));
+    setTurnMessage(true);
 }
 
 void JellyBeansWindow::cmdPick_Click(int index) {
@@ -112,6 +124,8 @@ void JellyBeansWindow::cmdPick_Click(int index) {
     const int n = index + 1;
     const bool computer = players_ == 1 && rules_.CurrentPlayer() == 2;
     if (rules_.take(n) != JellyBeansRules::TakeResult::Taken) {
+        announce(before == 1 ? tr("Only 1 bean is left")
+                             : tr("Only %n beans are left", nullptr, before));
         PlaySound(sound(kSoundError), kSoundWait);
         return;
     }
@@ -124,7 +138,7 @@ void JellyBeansWindow::cmdPick_Click(int index) {
         return;
     }
     if (players_ == 2 || rules_.CurrentPlayer() == 1) {
-        setMessage(turnMessage(rules_.CurrentPlayer(), players_, "\r"));
+        setTurnMessage();
     } else {
         ComputerMove();
     }
@@ -132,7 +146,12 @@ void JellyBeansWindow::cmdPick_Click(int index) {
 
 void JellyBeansWindow::gameKeyPress(const QString& text) {
     const int digit = digitOf(text);
-    if (GameRunning == 0 || digit < 1 || digit > rules_.MaxTake()) return;
+    if (GameRunning == 0 || digit < 0) return;
+    // A digit no button has: the screen shows nothing, the listener hears why.
+    if (digit < 1 || digit > rules_.MaxTake()) {
+        announce(rangeText());
+        return;
+    }
     cmdPick_Click(digit - 1);
 }
 
