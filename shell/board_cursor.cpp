@@ -96,10 +96,34 @@ private:
     mutable std::map<int, QAccessible::Id> ids_;
 };
 
+class TrayInterface final : public QAccessibleWidget {
+public:
+    explicit TrayInterface(QWidget* tray) : QAccessibleWidget(tray, QAccessible::Grouping) {}
+    int childCount() const override { return cursor() != nullptr ? 1 : 0; }
+    QAccessibleInterface* child(int index) const override {
+        return index == 0 && cursor() != nullptr ? QAccessible::queryAccessibleInterface(cursor())
+                                                 : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child != nullptr && child->object() == cursor() ? 0 : -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        QAccessibleInterface* only = child(0);
+        return only != nullptr && only->rect().contains(x, y) ? only : nullptr;
+    }
+
+private:
+    BoardCursor* cursor() const {
+        return widget()->findChild<BoardCursor*>(QString(), Qt::FindDirectChildrenOnly);
+    }
+};
+
 QAccessibleInterface* zorblyAccessible(const QString& className, QObject* object) {
     if (object == nullptr || !object->isWidgetType()) return nullptr;
     if (className == QLatin1String("zorbly::BoardCursor"))
         return new BoardInterface(static_cast<BoardCursor*>(object));
+    if (className == QLatin1String("zorbly::BoardTray"))
+        return new TrayInterface(static_cast<QWidget*>(object));
     return nullptr;
 }
 
@@ -129,6 +153,8 @@ BoardCursor::BoardCursor(QWidget* board, const QString& name, BoardCells cells)
 }
 
 BoardCursor::~BoardCursor() = default;
+
+BoardTray::BoardTray(QWidget* parent) : QWidget(parent) { installFactory(); }
 
 int BoardCursor::count() const { return cells_.count ? std::max(0, cells_.count()) : 0; }
 

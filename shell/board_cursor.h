@@ -135,4 +135,15 @@ private:
     QRect drawn_;
 };
 
+// Holds the widgets that draw a board and take its clicks (Checkers'
+// squares, Codebreaker's colours) together with the cursor over them. To a
+// screen reader the tray holds the cursor alone: its cells are those places
+// already, named, and the widgets would be them a second time. A press on
+// the tray itself goes on to the window beneath.
+class BoardTray : public QWidget {
+    Q_OBJECT
+public:
+    explicit BoardTray(QWidget* parent);
+};
+
 }  // namespace zorbly

@@ -288,6 +288,10 @@ void GameWindow::setPlayerLabels(int players) {
     lblPlayer[1]->setText(players == 2 ? tr("Player 2") : tr("Computer"));
 }
 
+QString GameWindow::playerScores(int first, int second) const {
+    return tr("%1: %2, %3: %4").arg(lblPlayer[0]->text()).arg(first).arg(lblPlayer[1]->text()).arg(second);
+}
+
 Surface* GameWindow::formSurface() {
     if (formSurface_ == nullptr) {
         formSurface_ = new Surface(this, design_.background, Surface::Unit::Pixels);

@@ -133,6 +133,9 @@ protected:
     void createPlayerLabels(QRect first, QRect second, QColor text, QColor background);
     // "You" and "Computer" with one player, "Player 1" and "Player 2" with two.
     void setPlayerLabels(int players);
+    // "You: 2, Computer: 0": the two players' scores under their labels, as
+    // a listener hears them.
+    QString playerScores(int first, int second) const;
     // A score box of the board games at its twips rectangle: white, a single
     // border, the caption centred in Arial 14.25 pt.
     QLabel* createScoreLabel(const QString& name, QRect twips, const QString& caption);

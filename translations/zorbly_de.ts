@@ -67,10 +67,6 @@
         <translation><byte value="xd"/>Wähl eine Mulde rechts</translation>
     </message>
     <message>
-        <source>%1: %2, %3: %4</source>
-        <translation>%1: %2, %3: %4</translation>
-    </message>
-    <message>
         <source>Pit %1 is empty</source>
         <translation>Mulde %1 ist leer</translation>
     </message>
@@ -499,6 +495,22 @@
         <source>aqua</source>
         <translation>türkis</translation>
     </message>
+    <message>
+        <source>Color squares</source>
+        <translation>Farbfelder</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Farben</translation>
+    </message>
+    <message>
+        <source>You broke the code!</source>
+        <translation>Du hast den Code geknackt!</translation>
+    </message>
+    <message>
+        <source>The code was not broken.</source>
+        <translation>Der Code wurde nicht geknackt.</translation>
+    </message>
 </context>
 <context>
     <name>zorbly::CommandLine</name>
@@ -850,6 +862,10 @@ Versuche</translation>
         <source>Computer</source>
         <translation>Computer</translation>
     </message>
+    <message>
+        <source>%1: %2, %3: %4</source>
+        <translation>%1: %2, %3: %4</translation>
+    </message>
 </context>
 <context>
     <name>zorbly::Games</name>
@@ -1162,6 +1178,38 @@ Versuche</translation>
         <source>Computer: row %1, column %2</source>
         <translation>Computer: Reihe %1, Spalte %2</translation>
     </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>Reihe %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>Turned: %1</source>
+        <translation>Umgedreht: %1</translation>
+    </message>
+    <message>
+        <source>Your discs: %1</source>
+        <translation>Deine Steine: %1</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s discs: %1</source>
+        <translation>Steine vom Computer: %1</translation>
+    </message>
+    <message>
+        <source>Player %1&apos;s discs: %2</source>
+        <translation>Steine von Spieler %1: %2</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Choose a Square</source>
+        <translation><byte value="xd"/>Wähl ein Feld</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 is taken</source>
+        <translation>Reihe %1, Spalte %2 ist schon besetzt</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 turns no disc</source>
+        <translation>Reihe %1, Spalte %2 dreht keinen Stein um</translation>
+    </message>
 </context>
 <context>
     <name>zorbly::RowOfFiveWindow</name>
@@ -1469,6 +1517,26 @@ Versuche</translation>
     <message>
         <source>Box %1</source>
         <translation>Feld %1</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <translation>Punkte: %1</translation>
+    </message>
+    <message>
+        <source>Best Score: %1</source>
+        <translation>Bestwert: %1</translation>
+    </message>
+    <message>
+        <source>All-Time Best: %1</source>
+        <translation>Rekord: %1</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Press See Pattern</source>
+        <translation><byte value="xd"/>Drück Muster zeigen</translation>
+    </message>
+    <message>
+        <source>Repeat the Pattern<byte value="xd"/>On the Boxes</source>
+        <translation>Mach das Muster<byte value="xd"/>auf den Feldern nach</translation>
     </message>
 </context>
 <context>

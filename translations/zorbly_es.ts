@@ -67,10 +67,6 @@
         <translation><byte value="xd"/>Elige un hoyo a la derecha</translation>
     </message>
     <message>
-        <source>%1: %2, %3: %4</source>
-        <translation>%1: %2, %3: %4</translation>
-    </message>
-    <message>
         <source>Pit %1 is empty</source>
         <translation>El hoyo %1 está vacío</translation>
     </message>
@@ -499,6 +495,22 @@
         <source>%1; %2</source>
         <translation>%1; %2</translation>
     </message>
+    <message>
+        <source>Color squares</source>
+        <translation>Casillas de colores</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Colores</translation>
+    </message>
+    <message>
+        <source>You broke the code!</source>
+        <translation>¡Has descifrado el código!</translation>
+    </message>
+    <message>
+        <source>The code was not broken.</source>
+        <translation>El código no se ha descifrado.</translation>
+    </message>
 </context>
 <context>
     <name>zorbly::CommandLine</name>
@@ -850,6 +862,10 @@ Intentos</translation>
         <source>Computer</source>
         <translation>Ordenador</translation>
     </message>
+    <message>
+        <source>%1: %2, %3: %4</source>
+        <translation>%1: %2, %3: %4</translation>
+    </message>
 </context>
 <context>
     <name>zorbly::Games</name>
@@ -1162,6 +1178,38 @@ Intentos</translation>
         <source>Computer: row %1, column %2</source>
         <translation>Ordenador: fila %1, columna %2</translation>
     </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>fila %1, columna %2</translation>
+    </message>
+    <message>
+        <source>Turned: %1</source>
+        <translation>Girados: %1</translation>
+    </message>
+    <message>
+        <source>Your discs: %1</source>
+        <translation>Tus fichas: %1</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s discs: %1</source>
+        <translation>Fichas del ordenador: %1</translation>
+    </message>
+    <message>
+        <source>Player %1&apos;s discs: %2</source>
+        <translation>Fichas del jugador %1: %2</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Choose a Square</source>
+        <translation><byte value="xd"/>Elige una casilla</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 is taken</source>
+        <translation>Fila %1, columna %2 ya está ocupada</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 turns no disc</source>
+        <translation>Fila %1, columna %2 no gira ninguna ficha</translation>
+    </message>
 </context>
 <context>
     <name>zorbly::RowOfFiveWindow</name>
@@ -1469,6 +1517,26 @@ Intentos</translation>
     <message>
         <source>Box %1</source>
         <translation>Casilla %1</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <translation>Puntos: %1</translation>
+    </message>
+    <message>
+        <source>Best Score: %1</source>
+        <translation>Mejor puntuación: %1</translation>
+    </message>
+    <message>
+        <source>All-Time Best: %1</source>
+        <translation>Récord: %1</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Press See Pattern</source>
+        <translation><byte value="xd"/>Pulsa Ver la serie</translation>
+    </message>
+    <message>
+        <source>Repeat the Pattern<byte value="xd"/>On the Boxes</source>
+        <translation>Repite la serie<byte value="xd"/>en las casillas</translation>
     </message>
 </context>
 <context>

@@ -67,10 +67,6 @@
         <translation><byte value="xd"/>Choisis un trou à droite</translation>
     </message>
     <message>
-        <source>%1: %2, %3: %4</source>
-        <translation>%1&#xa0;: %2, %3&#xa0;: %4</translation>
-    </message>
-    <message>
         <source>Pit %1 is empty</source>
         <translation>Le trou %1 est vide</translation>
     </message>
@@ -499,6 +495,22 @@
         <source>%1; %2</source>
         <translation>%1&#xa0;; %2</translation>
     </message>
+    <message>
+        <source>Color squares</source>
+        <translation>Cases de couleur</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Couleurs</translation>
+    </message>
+    <message>
+        <source>You broke the code!</source>
+        <translation>Tu as trouvé le code&#xa0;!</translation>
+    </message>
+    <message>
+        <source>The code was not broken.</source>
+        <translation>Le code n&apos;a pas été trouvé.</translation>
+    </message>
 </context>
 <context>
     <name>zorbly::CommandLine</name>
@@ -850,6 +862,10 @@ Essais</translation>
         <source>Computer</source>
         <translation>Ordinateur</translation>
     </message>
+    <message>
+        <source>%1: %2, %3: %4</source>
+        <translation>%1&#xa0;: %2, %3&#xa0;: %4</translation>
+    </message>
 </context>
 <context>
     <name>zorbly::Games</name>
@@ -1162,6 +1178,38 @@ Essais</translation>
         <source>Computer: row %1, column %2</source>
         <translation>Ordinateur&#xa0;: ligne %1, colonne %2</translation>
     </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>ligne %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>Turned: %1</source>
+        <translation>Retournés&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Your discs: %1</source>
+        <translation>Tes pions&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s discs: %1</source>
+        <translation>Pions de l&apos;ordinateur&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Player %1&apos;s discs: %2</source>
+        <translation>Pions du joueur %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Choose a Square</source>
+        <translation><byte value="xd"/>Choisis une case</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 is taken</source>
+        <translation>Ligne %1, colonne %2 est déjà prise</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 turns no disc</source>
+        <translation>Ligne %1, colonne %2 ne retourne aucun pion</translation>
+    </message>
 </context>
 <context>
     <name>zorbly::RowOfFiveWindow</name>
@@ -1469,6 +1517,26 @@ Essais</translation>
     <message>
         <source>Box %1</source>
         <translation>Case %1</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <translation>Score&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Best Score: %1</source>
+        <translation>Meilleur score&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>All-Time Best: %1</source>
+        <translation>Record&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Press See Pattern</source>
+        <translation><byte value="xd"/>Appuie sur Voir la suite</translation>
+    </message>
+    <message>
+        <source>Repeat the Pattern<byte value="xd"/>On the Boxes</source>
+        <translation>Répète la suite<byte value="xd"/>sur les cases</translation>
     </message>
 </context>
 <context>

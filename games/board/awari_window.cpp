@@ -254,11 +254,7 @@ void AwariWindow::setTurnMessage() {
 }
 
 QString AwariWindow::scoreText() const {
-    return tr("%1: %2, %3: %4")
-        .arg(lblPlayer[0]->text())
-        .arg(rules_.Captured(1))
-        .arg(lblPlayer[1]->text())
-        .arg(rules_.Captured(2));
+    return playerScores(rules_.Captured(1), rules_.Captured(2));
 }
 
 QString AwariWindow::refusal(int pit, int mover) const {

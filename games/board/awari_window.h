@@ -74,7 +74,7 @@ private:
     void nameSeeds(int pit, int count);
     QString pitName(int pit) const;
     void showScore(int player);
-    // "You: 2, Computer: 0", as the score labels show it.
+    // Both scores, as the score labels show them.
     QString scoreText() const;
     void setTurnMessage();
     // Why the pit is no move for the mover.

@@ -101,35 +101,6 @@ const char* const kJumpAgain = QT_TRANSLATE_NOOP("zorbly::CheckersWindow", "\rJu
 const char* const kComputersTurn = QT_TRANSLATE_NOOP("zorbly::CheckersWindow", "Computer's\rTurn");
 const char* const kComputersMove = QT_TRANSLATE_NOOP("zorbly::CheckersWindow", "Computer's\rMove");
 
-// The dark squares lie in a tray over the board. To a screen reader the
-// tray holds only the keyboard cursor, whose cells name the squares: the 32
-// square widgets would be the same squares again, unnamed.
-class SquareTray final : public QWidget {
-    Q_OBJECT
-public:
-    using QWidget::QWidget;
-};
-
-class TrayInterface final : public QAccessibleWidget {
-public:
-    explicit TrayInterface(QWidget* tray) : QAccessibleWidget(tray, QAccessible::Grouping) {}
-    int childCount() const override { return cursor() != nullptr ? 1 : 0; }
-    QAccessibleInterface* child(int index) const override {
-        return index == 0 && cursor() != nullptr ? QAccessible::queryAccessibleInterface(cursor())
-                                                 : nullptr;
-    }
-    int indexOfChild(const QAccessibleInterface* child) const override {
-        return child != nullptr && child->object() == cursor() ? 0 : -1;
-    }
-    QAccessibleInterface* childAt(int x, int y) const override {
-        QAccessibleInterface* only = child(0);
-        return only != nullptr && only->rect().contains(x, y) ? only : nullptr;
-    }
-
-private:
-    BoardCursor* cursor() const { return widget()->findChild<BoardCursor*>(); }
-};
-
 // A legend picture is a picture to a reader, not a button.
 class LegendInterface final : public QAccessibleWidget {
 public:
@@ -139,7 +110,6 @@ public:
 QAccessibleInterface* checkersAccessible(const QString& className, QObject* object) {
     if (object == nullptr || !object->isWidgetType()) return nullptr;
     auto* widget = static_cast<QWidget*>(object);
-    if (className == QLatin1String("zorbly::SquareTray")) return new TrayInterface(widget);
     if (className == QLatin1String("zorbly::CheckersSquare")) return new LegendInterface(widget);
     return nullptr;
 }
@@ -189,7 +159,7 @@ CheckersWindow::CheckersWindow(QWidget* parent) : GameWindow(checkersGame(), par
     (void)factory;
     drawLightSquares();
     // A press on a light square inside the tray goes on to the window.
-    tray_ = new SquareTray(this);
+    tray_ = new BoardTray(this);
     tray_->setObjectName(QStringLiteral("picBoard"));
     tray_->setAccessibleName(tr("Board"));
     tray_->setGeometry(squareRect(81).united(squareRect(18)));
@@ -490,4 +460,3 @@ void CheckersWindow::Form_MouseDown() {
 
 }  // namespace zorbly
 
-#include "checkers_window.moc"

@@ -200,6 +200,19 @@ void SimonSaysWindow::showBestScores() {
     setLabel(lblScore[1], QString::number(s.BestScore.at(n)));
     showBestName(lblName[2], QString::fromStdString(s.AllTimeBestName.at(n)));
     setLabel(lblScore[2], QString::number(s.AllTimeBestScore.at(n)));
+    nameScores();
+}
+
+QString SimonSaysWindow::scoreText() const {
+    return tr("Score: %1").arg(lblScore[0]->text());
+}
+
+void SimonSaysWindow::nameScores() {
+    // A reader hears which score each bare number is, as the captions beside
+    // them tell the eye.
+    lblScore[0]->setAccessibleName(scoreText());
+    lblScore[1]->setAccessibleName(tr("Best Score: %1").arg(lblScore[1]->text()));
+    lblScore[2]->setAccessibleName(tr("All-Time Best: %1").arg(lblScore[2]->text()));
 }
 
 void SimonSaysWindow::startGame() {
@@ -219,9 +232,10 @@ void SimonSaysWindow::startGame() {
         picHidden(k)->show();
     }
     setLabel(lblScore[0], "0");
+    nameScores();
     cursor_->setCurrent(0);
     cursor_->refresh();
-    setMessage(tr("\rClick This Button"));
+    setMessage(tr("\rClick This Button"), tr("\rPress See Pattern"));
     cmdSee->setEnabled(true);
 }
 
@@ -245,7 +259,7 @@ void SimonSaysWindow::cmdSee_Click() {
     // taps along while watching has not begun the repetition.
     QCoreApplication::processEvents();
     rules_.startRepetition();
-    setMessage(tr("Repeat Pattern\rBy Clicking\rOn Boxes"));
+    setMessage(tr("Repeat Pattern\rBy Clicking\rOn Boxes"), tr("Repeat the Pattern\rOn the Boxes"));
 }
 
 void SimonSaysWindow::playPattern() {
@@ -273,10 +287,11 @@ void SimonSaysWindow::picHidden_Click(int index) {
             return;
         case SimonClick::Complete:
             setLabel(lblScore[0], QString::number(rules_.Score()));
-            setMessage(tr("\rGood"));
+            nameScores();
+            setMessage(tr("\rGood"), tr("\rGood") + "\r" + scoreText());
             PlaySound(sound(kSoundRepeated), kSoundWait);
             Delay(1);
-            setMessage(tr("\rClick This Button"));
+            setMessage(tr("\rClick This Button"), tr("\rPress See Pattern"));
             cmdSee->setEnabled(true);
             return;
         default:
@@ -406,7 +421,7 @@ void SimonSaysWindow::finishGame() {
     rules_.endGame();
     cursor_->refresh();
     cmdSee->setEnabled(false);
-    setMessage(tr("\rGame Over"));
+    setMessage(tr("\rGame Over"), tr("\rGame Over") + "\r" + scoreText());
     if (rules_.Score() == 0) return;
     BestScoreCheck(rules_.Score(), rules_.itemCount());
 }
@@ -422,9 +437,11 @@ void SimonSaysWindow::BestScoreCheck(int score, int n) {
     const auto slot = static_cast<std::size_t>(n);
     showBestName(lblName[1], QString::fromStdString(s.BestName.at(slot)));
     setLabel(lblScore[1], QString::number(score));
+    nameScores();
     if (!takeAllTimeBest(s, n, score)) return;
     showBestName(lblName[2], QString::fromStdString(s.AllTimeBestName.at(slot)));
     setLabel(lblScore[2], QString::number(score));
+    nameScores();
 }
 
 }  // namespace zorbly
