@@ -12,6 +12,7 @@
 #include "platform/surface.h"
 #include "platform/twips.h"
 #include "shell/board_cursor.h"
+#include "shell/disabled_while.h"
 #include "shell/settings.h"
 
 namespace zorbly {
@@ -179,12 +180,11 @@ void BuildAWallWindow::gameKeyPress(const QString& text) {
 }
 
 void BuildAWallWindow::ComputerTurn() {
-    fraBlocks->setEnabled(false);
+    const DisabledWhile busy(fraBlocks);
     const int count = rules_.computerCount(random());
     setMessage(tr("Computer's Turn\rAdding %n", nullptr, count));
     Delay(1);
     cmdPick_Click(count - 1);
-    fraBlocks->setEnabled(true);
 }
 
 void BuildAWallWindow::finishGame() {

@@ -12,6 +12,7 @@
 #include "platform/surface.h"
 #include "platform/twips.h"
 #include "shell/board_cursor.h"
+#include "shell/disabled_while.h"
 #include "shell/settings.h"
 
 namespace zorbly {
@@ -156,12 +157,11 @@ void JellyBeansWindow::gameKeyPress(const QString& text) {
 }
 
 void JellyBeansWindow::ComputerMove() {
-    fraBeans->setEnabled(false);
+    const DisabledWhile busy(fraBeans);
     const int take = rules_.computerTake(random());
     setMessage(tr("\rComputer's Turn\rRemoving %n", nullptr, take));
     Delay(1);
     cmdPick_Click(take - 1);
-    fraBeans->setEnabled(true);
 }
 
 void JellyBeansWindow::finishGame() {

@@ -157,6 +157,24 @@ class BuildAWallWindowTest : public QObject {
                               "Wall: 7 of 15 blocks Your Turn"}));
     }
 
+    // A switch child keeps its place: the number button it pressed has the
+    // focus again once the computer's turn is over.
+    void theFocusComesBackAfterTheComputersTurn() {
+        setOptions(1, 4, 0);
+        Game game(newGameDraws(15, 3));
+        game.newGame();
+        game.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&game.window));
+        QPushButton* two = game.window.cmdPick[1];
+        two->setFocus(Qt::TabFocusReason);
+        game.window.setRandom(std::make_unique<ScriptedRandom>(std::initializer_list<double>{0.5}));
+        QTest::keyClick(two, Qt::Key_Space);
+        // The child's 2 and the computer's answer of 1.
+        QCOMPARE(game.window.rules().BlocksAdded(), 3);
+        QCOMPARE(game.window.rules().CurrentPlayer(), 1);
+        QCOMPARE(QApplication::focusWidget(), two);
+    }
+
     void computerThatBeginsShowsItsMoveThenYourTurn() {
         setOptions(1, 4, 1);
         std::vector<double> draws = newGameDraws(15, 3);
