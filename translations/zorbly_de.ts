@@ -726,6 +726,14 @@ Versuche</translation>
         <source>No match.</source>
         <translation>Kein Paar.</translation>
     </message>
+    <message>
+        <source>Guesses: %1</source>
+        <translation>Versuche: %1</translation>
+    </message>
+    <message>
+        <source>Player %1 Matches: %2</source>
+        <translation>Spieler %1 Paare: %2</translation>
+    </message>
 </context>
 <context>
     <name>zorbly::DropFourWindow</name>

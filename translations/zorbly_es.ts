@@ -726,6 +726,14 @@ Intentos</translation>
         <source>No match.</source>
         <translation>No es pareja.</translation>
     </message>
+    <message>
+        <source>Guesses: %1</source>
+        <translation>Intentos: %1</translation>
+    </message>
+    <message>
+        <source>Player %1 Matches: %2</source>
+        <translation>Parejas del jugador %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>zorbly::DropFourWindow</name>

@@ -726,6 +726,14 @@ Essais</translation>
         <source>No match.</source>
         <translation>Pas de paire.</translation>
     </message>
+    <message>
+        <source>Guesses: %1</source>
+        <translation>Essais&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Player %1 Matches: %2</source>
+        <translation>Paires du joueur %1&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>zorbly::DropFourWindow</name>

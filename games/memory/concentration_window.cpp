@@ -266,7 +266,7 @@ void ConcentrationWindow::startGame() {
         backs_[static_cast<std::size_t>(p - 1)] = back;
     }
     setSecondCaption();
-    for (QLabel* count : lblMatch_) count->setText("0");
+    for (int slot : {1, 2}) showCount(slot, 0);
     cursor_->setCurrent(0);
     cursor_->refresh();
     setPickMessage(tr("Pick a Card"));
@@ -277,6 +277,17 @@ void ConcentrationWindow::setPickMessage(const QString& text, const QString& sai
                               ? tr("Player %1\r%2").arg(rules_.CurrentPlayer()).arg(text)
                               : "\r" + text;
     setMessage(shown, said.isEmpty() ? shown : said + "\r" + shown);
+}
+
+void ConcentrationWindow::showCount(int slot, int value) {
+    QLabel* count = lblMatch(slot);
+    count->setText(QString::number(value));
+    // A reader hears whose count the bare number is, as the caption above
+    // tells the eye.
+    const bool guesses = slot == 2 && rules_.players() == 1;
+    count->setAccessibleName(guesses ? tr("Guesses: %1").arg(value)
+                                     : tr("Player %1 Matches: %2").arg(slot).arg(value));
+    count->repaint();
 }
 
 QString ConcentrationWindow::scoreText() const {
@@ -313,8 +324,7 @@ void ConcentrationWindow::Form_MouseDown(int x, int y) {
     }
 
     if (rules_.players() == 1) {
-        lblMatch(2)->setText(QString::number(rules_.GuessCount()));
-        lblMatch(2)->repaint();
+        showCount(2, rules_.GuessCount());
     }
     ShowCard(position, slot);
     if (pick == ConcentrationRules::Pick::First) {
@@ -328,8 +338,7 @@ void ConcentrationWindow::Form_MouseDown(int x, int y) {
         RemovePair();
         // The matches were counted for the player who keeps the turn.
         const int player = rules_.CurrentPlayer();
-        lblMatch(player)->setText(QString::number(rules_.Matches(player)));
-        lblMatch(player)->repaint();
+        showCount(player, rules_.Matches(player));
         if (rules_.CardsLeft() == 0) {
             cmdExit_Click();
             PlaySound(sound(kSoundCleared), kSoundWait);
