@@ -15,6 +15,8 @@ class QPushButton;
 
 namespace zorbly {
 
+class Announcer;
+
 class Launcher : public QWidget {
     Q_OBJECT
 public:
@@ -57,6 +59,7 @@ private:
     SettingsSchema settings_;
     QPointer<GameWindow> game_;
     bool ending_ = false;
+    Announcer* announcer_ = nullptr;
 };
 
 }  // namespace zorbly

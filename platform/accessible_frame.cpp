@@ -1,12 +1,15 @@
 #include "platform/accessible_frame.h"
 
 #include <QAccessibleWidget>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QWidget>
 
 namespace zorbly {
 namespace {
 
 constexpr char kFrameProperty[] = "zorblyAccessibleFrame";
+constexpr char kPanelProperty[] = "zorblyAccessiblePanel";
 
 QAccessibleInterface* frameAccessible(const QString&, QObject* object) {
     if (object == nullptr || !object->isWidgetType()) return nullptr;
@@ -15,18 +18,39 @@ QAccessibleInterface* frameAccessible(const QString&, QObject* object) {
     // the plain widget that Qt would give.
     if (widget->isWindow() && widget->property(kFrameProperty).toBool())
         return new QAccessibleWidget(widget, QAccessible::Window);
+    if (widget->property(kPanelProperty).toBool())
+        return new QAccessibleWidget(widget, QAccessible::Grouping);
     return nullptr;
 }
 
-}  // namespace
-
-void markAccessibleFrame(QWidget* window) {
+void installFactory() {
     static const bool installed = [] {
         QAccessible::installFactory(frameAccessible);
         return true;
     }();
     (void)installed;
+}
+
+}  // namespace
+
+void markAccessibleFrame(QWidget* window) {
+    installFactory();
     window->setProperty(kFrameProperty, true);
+}
+
+void markAccessiblePanel(QWidget* widget) {
+    installFactory();
+    widget->setProperty(kPanelProperty, true);
+}
+
+bool enterPressesFocusedButton(QWidget* window, QKeyEvent* event) {
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) return false;
+    if (event->modifiers() & ~Qt::KeypadModifier) return false;
+    auto* button = qobject_cast<QPushButton*>(window->focusWidget());
+    if (button == nullptr || !button->isEnabled() || button->window() != window) return false;
+    event->accept();
+    button->click();
+    return true;
 }
 
 }  // namespace zorbly

@@ -56,7 +56,7 @@
 #include <functional>
 #include <vector>
 
-#include "shell/accessible_events.h"
+#include "platform/accessible_events.h"
 
 namespace zorbly {
 

@@ -22,7 +22,7 @@
 #include "platform/pacing.h"
 #include "platform/surface.h"
 #include "platform/twips.h"
-#include "shell/announcer.h"
+#include "platform/announcer.h"
 #include "shell/board_cursor.h"
 #include "shell/options_dialog.h"
 #include "shell/score_box.h"
@@ -34,6 +34,10 @@ QPushButton* makeFrameButton(QWidget* parent, const QString& caption, QRect geom
     auto* button = new QPushButton(caption, parent);
     button->setGeometry(geometry);
     button->setFont(designFont(FontFace::MsSansSerif, 8.25, true));
+    // Tab reaches it; a click leaves the keyboard focus where it was, so a
+    // later Enter goes where the keyboard left it, not to the last button
+    // the mouse pressed.
+    button->setFocusPolicy(Qt::TabFocus);
     return button;
 }
 
@@ -83,6 +87,7 @@ GameWindow::GameWindow(const GameDescriptor& game, QWidget* parent)
     fraChoice = new QFrame(this);
     fraChoice->setObjectName("fraChoice");
     fraChoice->setFrameShape(QFrame::NoFrame);
+    markAccessiblePanel(fraChoice);
     fraChoice->setGeometry(twipsRect(design_.choiceLeft, design_.choiceTop, 2652, 1452));
     cmdNew = makeFrameButton(fraChoice, tr("&New Game"), twipsRect(120, 240, 1092, 492));
     cmdOptions = makeFrameButton(fraChoice, tr("&Options"), twipsRect(1440, 240, 1092, 492));
@@ -277,9 +282,10 @@ void GameWindow::createPlayerLabels(QRect first, QRect second, QColor text, QCol
     }
 }
 
-QLabel* GameWindow::createScoreLabel(const QString& name, QRect twips, const QString& caption) {
+QLabel* GameWindow::createScoreLabel(const QString& name, QRect twips, const QString& caption,
+                                     const QString& owner) {
     return makeScoreBox(this, name, twipsRect(twips.x(), twips.y(), twips.width(), twips.height()),
-                        caption, designFont(FontFace::Arial, 14.25));
+                        caption, designFont(FontFace::Arial, 14.25), owner);
 }
 
 void GameWindow::setPlayerLabels(int players) {
@@ -315,6 +321,7 @@ void GameWindow::closeEvent(QCloseEvent* event) {
 }
 
 void GameWindow::keyPressEvent(QKeyEvent* event) {
+    if (enterPressesFocusedButton(this, event)) return;
     const QString text = event->text();
     if (text.isEmpty()) {
         QWidget::keyPressEvent(event);

@@ -137,8 +137,11 @@ protected:
     // a listener hears them.
     QString playerScores(int first, int second) const;
     // A score box of the board games at its twips rectangle: white, a single
-    // border, the caption centred in Arial 14.25 pt.
-    QLabel* createScoreLabel(const QString& name, QRect twips, const QString& caption);
+    // border, the caption centred in Arial 14.25 pt. owner says whose score
+    // it is, for readers ("Your seeds: 7"; see makeScoreBox); setScoreOwner
+    // renames it when the players change.
+    QLabel* createScoreLabel(const QString& name, QRect twips, const QString& caption,
+                             const QString& owner = QString());
 
     // The window's own drawing, below its controls, made on first use.
     Surface* formSurface();

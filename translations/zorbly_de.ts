@@ -1000,6 +1000,10 @@ Versuche</translation>
         <source>holds a word too long to be shown</source>
         <translation>hat ein zu langes Wort, um sie zu zeigen</translation>
     </message>
+    <message>
+        <source>%1, link</source>
+        <translation>%1, Link</translation>
+    </message>
 </context>
 <context>
     <name>zorbly::JellyBeansWindow</name>
@@ -1072,6 +1076,10 @@ Versuche</translation>
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Zorbly ends</source>
+        <translation>Zorbly wird beendet</translation>
     </message>
 </context>
 <context>
@@ -1276,6 +1284,13 @@ Versuche</translation>
     <message>
         <source>Row %1, column %2 is taken</source>
         <translation>Reihe %1, Spalte %2 ist schon besetzt</translation>
+    </message>
+</context>
+<context>
+    <name>zorbly::ScoreBox</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

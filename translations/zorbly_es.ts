@@ -1000,6 +1000,10 @@ Intentos</translation>
         <source>holds a word too long to be shown</source>
         <translation>tiene una palabra demasiado larga para mostrarlo</translation>
     </message>
+    <message>
+        <source>%1, link</source>
+        <translation>%1, enlace</translation>
+    </message>
 </context>
 <context>
     <name>zorbly::JellyBeansWindow</name>
@@ -1072,6 +1076,10 @@ Intentos</translation>
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Ayuda</translation>
+    </message>
+    <message>
+        <source>Zorbly ends</source>
+        <translation>Zorbly termina</translation>
     </message>
 </context>
 <context>
@@ -1276,6 +1284,13 @@ Intentos</translation>
     <message>
         <source>Row %1, column %2 is taken</source>
         <translation>Fila %1, columna %2 ya está ocupada</translation>
+    </message>
+</context>
+<context>
+    <name>zorbly::ScoreBox</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -1000,6 +1000,10 @@ Essais</translation>
         <source>holds a word too long to be shown</source>
         <translation>a un mot trop long pour être affiché</translation>
     </message>
+    <message>
+        <source>%1, link</source>
+        <translation>%1, lien</translation>
+    </message>
 </context>
 <context>
     <name>zorbly::JellyBeansWindow</name>
@@ -1072,6 +1076,10 @@ Essais</translation>
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Zorbly ends</source>
+        <translation>Zorbly se termine</translation>
     </message>
 </context>
 <context>
@@ -1276,6 +1284,13 @@ Essais</translation>
     <message>
         <source>Row %1, column %2 is taken</source>
         <translation>Ligne %1, colonne %2 est déjà prise</translation>
+    </message>
+</context>
+<context>
+    <name>zorbly::ScoreBox</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>

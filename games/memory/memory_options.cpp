@@ -85,6 +85,8 @@ void SimonOptionsDialog::SpinButton1_SpinUp() {
 void SimonOptionsDialog::showNumber() {
     lblNumber->setText(QString::number(options().SimonItemCount));
     lblNumber->repaint();
+    SpinButton1->setReading(Frame2->title(), options().SimonItemCount, kSimonFewestItems,
+                            kSimonMostItems);
 }
 
 // optConc -------------------------------------------------------------------
@@ -131,6 +133,8 @@ void ConcOptionsDialog::SpinButton1_SpinUp() {
 void ConcOptionsDialog::showNumber() {
     lblNumber->setText(QString::number(options().ConcCards));
     lblNumber->repaint();
+    SpinButton1->setReading(Frame2->title(), options().ConcCards, kConcFewestCards,
+                            kConcMostCards);
 }
 
 // optCode -------------------------------------------------------------------

@@ -85,7 +85,7 @@ class OrcaLog:
 class Zorbly:
     """The program started from a fresh copy of its folder, beside Orca."""
 
-    def __init__(self, program, base, args=(), env=None, quiet=1.0):
+    def __init__(self, program, base, args=(), env=None, quiet=0.7):
         self.program = program
         self.base = base
         self.args = list(args)

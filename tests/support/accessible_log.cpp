@@ -1,6 +1,6 @@
 #include "tests/support/accessible_log.h"
 
-#include "shell/accessible_events.h"
+#include "platform/accessible_events.h"
 
 namespace zorbly::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/accessible_events.h"
+#include "platform/accessible_events.h"
 
 namespace zorbly {
 namespace {

@@ -28,8 +28,9 @@ class AnnouncerVoice;
 // the reader cuts off what it is saying for each new text, so "Card 1: ace
 // of spades" and at once "Pick Another Card" are said as one. A message
 // that a newer one replaced meanwhile (the turn that Stop ended) is never
-// said, since it was never what the screen showed; nor is one that the
-// reader had not yet asked for when the next text came.
+// said, since it was never what the screen showed; nor is anything the
+// reader had not yet come to when the next text came, since it may no
+// longer be true.
 class Announcer : public QWidget {
     Q_OBJECT
 public:
@@ -40,15 +41,21 @@ public:
     // Says the window's new message: it replaces the message waiting to be
     // said, which is no longer true.
     void announceMessage(const QString& text);
+    // Says the text at once and waits, two seconds at most, until the
+    // reader has read it: for the last words of a program about to end,
+    // which no reader could read from a program that is gone.
+    void announceBeforeLeaving(const QString& text);
     // The last text announced.
     const QString& text() const { return text_; }
 
     // How long texts gather before they are said.
     static constexpr int kGatherMs = 100;
     // How long a voice keeps its text after the reader first asked for it.
-    static constexpr int kKeepAfterReadMs = 500;
+    static constexpr int kKeepAfterReadMs = 1000;
     // How long a voice keeps a text that no reader asks for.
     static constexpr int kKeepUnreadMs = 10000;
+    // How long the last words wait for the reader.
+    static constexpr int kLastWordsMs = 2000;
 
 private:
     friend class AnnouncerVoice;
@@ -71,20 +78,16 @@ public:
 
     // The text while the voice holds it, else empty.
     const QString& text() const { return text_; }
-    // The texts besides the message, which stay true if a newer text
-    // supersedes this one before it was read.
-    const QStringList& extras() const { return extras_; }
     bool busy() const { return !text_.isEmpty(); }
     bool read() const { return read_; }
 
-    void say(const QString& text, QStringList extras);
+    void say(const QString& text);
     // The reader asked for the text.
     void noteRead();
     void silence();
 
 private:
     QString text_;
-    QStringList extras_;
     bool read_ = false;
     bool telling_ = false;
     QTimer keep_;

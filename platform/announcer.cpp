@@ -1,8 +1,10 @@
-#include "shell/announcer.h"
+#include "platform/announcer.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 
-#include "shell/accessible_events.h"
+#include "platform/accessible_events.h"
 
 namespace zorbly {
 namespace {
@@ -61,6 +63,24 @@ void Announcer::announce(const QString& text) { queue(text, false); }
 
 void Announcer::announceMessage(const QString& text) { queue(text, true); }
 
+void Announcer::announceBeforeLeaving(const QString& text) {
+    queue(text, false);
+    gather_.stop();
+    speak();
+    if (!QAccessible::isActive()) return;
+    QElapsedTimer waited;
+    waited.start();
+    // Until the voice goes quiet by itself, a moment after the reader first
+    // asked: the reader asks more than once, the last time to say it.
+    const auto speaking = [this] {
+        for (AnnouncerVoice* voice : voices_)
+            if (voice->busy()) return true;
+        return false;
+    };
+    while (speaking() && waited.elapsed() < kLastWordsMs)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+}
+
 void Announcer::queue(const QString& text, bool message) {
     if (message && messageAt_ >= 0) {
         waiting_.removeAt(messageAt_);
@@ -77,32 +97,23 @@ void Announcer::queue(const QString& text, bool message) {
 }
 
 void Announcer::speak() {
-    QStringList extras;
-    for (int i = 0; i < waiting_.size(); ++i)
-        if (i != messageAt_) extras << waiting_[i];
-    QStringList said = waiting_;
+    const QString said = waiting_.join(QChar(' '));
     waiting_.clear();
     messageAt_ = -1;
-    // Every earlier text is out of date now, and its voice goes quiet; of
-    // one the reader has not asked for yet, what besides its message is
-    // still true comes along with the new text.
-    for (AnnouncerVoice* voice : voices_) {
-        if (!voice->busy()) continue;
-        if (!voice->read()) {
-            said = voice->extras() + said;
-            extras = voice->extras() + extras;
-        }
-        voice->silence();
-    }
+    // Every earlier text is out of date now and its voice goes quiet, also
+    // one the reader has not come to yet: what it said may no longer be
+    // true (a card turned back meanwhile).
     AnnouncerVoice* free = nullptr;
-    for (AnnouncerVoice* voice : voices_)
-        if (free == nullptr && !voice->busy()) free = voice;
+    for (AnnouncerVoice* voice : voices_) {
+        voice->silence();
+        if (free == nullptr) free = voice;
+    }
     if (said.isEmpty()) return;
     if (free == nullptr) {
         free = new AnnouncerVoice(this);
         voices_.push_back(free);
     }
-    free->say(said.join(QChar(' ')), extras);
+    free->say(said);
 }
 
 AnnouncerVoice::AnnouncerVoice(Announcer* announcer) : QWidget(announcer) {
@@ -114,9 +125,8 @@ AnnouncerVoice::AnnouncerVoice(Announcer* announcer) : QWidget(announcer) {
     hide();
 }
 
-void AnnouncerVoice::say(const QString& text, QStringList extras) {
+void AnnouncerVoice::say(const QString& text) {
     text_ = text;
-    extras_ = std::move(extras);
     read_ = false;
     keep_.start(Announcer::kKeepUnreadMs);
     // The reader keeps the names it was told of: the new one first, then
@@ -139,7 +149,6 @@ void AnnouncerVoice::silence() {
     if (!busy()) return;
     hide();
     text_.clear();
-    extras_.clear();
     read_ = false;
     sendAccessibleEvent(QAccessibleEvent(this, QAccessible::NameChanged));
 }
