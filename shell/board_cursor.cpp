@@ -8,7 +8,7 @@
 #include <map>
 #include <utility>
 
-#include "shell/announcer.h"
+#include "platform/announcer.h"
 
 namespace zorbly {
 namespace {

@@ -47,18 +47,6 @@
         <translation>Spieler %1: Mulde %2</translation>
     </message>
     <message>
-        <source>Your score: %1</source>
-        <translation>Deine Punkte: %1</translation>
-    </message>
-    <message>
-        <source>Computer&apos;s score: %1</source>
-        <translation>Punkte vom Computer: %1</translation>
-    </message>
-    <message>
-        <source>Player %1&apos;s score: %2</source>
-        <translation>Punkte von Spieler %1: %2</translation>
-    </message>
-    <message>
         <source><byte value="xd"/>Choose a Pit on the left</source>
         <translation><byte value="xd"/>Wähl eine Mulde links</translation>
     </message>
@@ -88,6 +76,18 @@
             <numerusform>%n Samen aus Mulde %1 gewonnen</numerusform>
             <numerusform>%n Samen aus Mulde %1 gewonnen</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Your score</source>
+        <translation>Deine Punkte</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s score</source>
+        <translation>Punkte vom Computer</translation>
+    </message>
+    <message>
+        <source>Player %1&apos;s score</source>
+        <translation>Punkte von Spieler %1</translation>
     </message>
 </context>
 <context>
@@ -727,12 +727,8 @@ Versuche</translation>
         <translation>Kein Paar.</translation>
     </message>
     <message>
-        <source>Guesses: %1</source>
-        <translation>Versuche: %1</translation>
-    </message>
-    <message>
-        <source>Player %1 Matches: %2</source>
-        <translation>Spieler %1 Paare: %2</translation>
+        <source>Guesses</source>
+        <translation>Versuche</translation>
     </message>
 </context>
 <context>
@@ -1203,18 +1199,6 @@ Versuche</translation>
         <translation>Umgedreht: %1</translation>
     </message>
     <message>
-        <source>Your discs: %1</source>
-        <translation>Deine Steine: %1</translation>
-    </message>
-    <message>
-        <source>Computer&apos;s discs: %1</source>
-        <translation>Steine vom Computer: %1</translation>
-    </message>
-    <message>
-        <source>Player %1&apos;s discs: %2</source>
-        <translation>Steine von Spieler %1: %2</translation>
-    </message>
-    <message>
         <source><byte value="xd"/>Choose a Square</source>
         <translation><byte value="xd"/>Wähl ein Feld</translation>
     </message>
@@ -1225,6 +1209,18 @@ Versuche</translation>
     <message>
         <source>Row %1, column %2 turns no disc</source>
         <translation>Reihe %1, Spalte %2 dreht keinen Stein um</translation>
+    </message>
+    <message>
+        <source>Your discs</source>
+        <translation>Deine Steine</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s discs</source>
+        <translation>Steine vom Computer</translation>
+    </message>
+    <message>
+        <source>Player %1&apos;s discs</source>
+        <translation>Steine von Spieler %1</translation>
     </message>
 </context>
 <context>
@@ -1544,14 +1540,6 @@ Versuche</translation>
     <message>
         <source>Score: %1</source>
         <translation>Punkte: %1</translation>
-    </message>
-    <message>
-        <source>Best Score: %1</source>
-        <translation>Bestwert: %1</translation>
-    </message>
-    <message>
-        <source>All-Time Best: %1</source>
-        <translation>Rekord: %1</translation>
     </message>
     <message>
         <source><byte value="xd"/>Press See Pattern</source>

@@ -47,18 +47,6 @@
         <translation>Jugador %1: hoyo %2</translation>
     </message>
     <message>
-        <source>Your score: %1</source>
-        <translation>Tus puntos: %1</translation>
-    </message>
-    <message>
-        <source>Computer&apos;s score: %1</source>
-        <translation>Puntos del ordenador: %1</translation>
-    </message>
-    <message>
-        <source>Player %1&apos;s score: %2</source>
-        <translation>Puntos del jugador %1: %2</translation>
-    </message>
-    <message>
         <source><byte value="xd"/>Choose a Pit on the left</source>
         <translation><byte value="xd"/>Elige un hoyo a la izquierda</translation>
     </message>
@@ -88,6 +76,18 @@
             <numerusform>%n semilla ganada del hoyo %1</numerusform>
             <numerusform>%n semillas ganadas del hoyo %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Your score</source>
+        <translation>Tus puntos</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s score</source>
+        <translation>Puntos del ordenador</translation>
+    </message>
+    <message>
+        <source>Player %1&apos;s score</source>
+        <translation>Puntos del jugador %1</translation>
     </message>
 </context>
 <context>
@@ -727,12 +727,8 @@ Intentos</translation>
         <translation>No es pareja.</translation>
     </message>
     <message>
-        <source>Guesses: %1</source>
-        <translation>Intentos: %1</translation>
-    </message>
-    <message>
-        <source>Player %1 Matches: %2</source>
-        <translation>Parejas del jugador %1: %2</translation>
+        <source>Guesses</source>
+        <translation>Intentos</translation>
     </message>
 </context>
 <context>
@@ -1203,18 +1199,6 @@ Intentos</translation>
         <translation>Girados: %1</translation>
     </message>
     <message>
-        <source>Your discs: %1</source>
-        <translation>Tus fichas: %1</translation>
-    </message>
-    <message>
-        <source>Computer&apos;s discs: %1</source>
-        <translation>Fichas del ordenador: %1</translation>
-    </message>
-    <message>
-        <source>Player %1&apos;s discs: %2</source>
-        <translation>Fichas del jugador %1: %2</translation>
-    </message>
-    <message>
         <source><byte value="xd"/>Choose a Square</source>
         <translation><byte value="xd"/>Elige una casilla</translation>
     </message>
@@ -1225,6 +1209,18 @@ Intentos</translation>
     <message>
         <source>Row %1, column %2 turns no disc</source>
         <translation>Fila %1, columna %2 no gira ninguna ficha</translation>
+    </message>
+    <message>
+        <source>Your discs</source>
+        <translation>Tus fichas</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s discs</source>
+        <translation>Fichas del ordenador</translation>
+    </message>
+    <message>
+        <source>Player %1&apos;s discs</source>
+        <translation>Fichas del jugador %1</translation>
     </message>
 </context>
 <context>
@@ -1544,14 +1540,6 @@ Intentos</translation>
     <message>
         <source>Score: %1</source>
         <translation>Puntos: %1</translation>
-    </message>
-    <message>
-        <source>Best Score: %1</source>
-        <translation>Mejor puntuación: %1</translation>
-    </message>
-    <message>
-        <source>All-Time Best: %1</source>
-        <translation>Récord: %1</translation>
     </message>
     <message>
         <source><byte value="xd"/>Press See Pattern</source>

@@ -47,18 +47,6 @@
         <translation>Joueur %1&#xa0;: trou %2</translation>
     </message>
     <message>
-        <source>Your score: %1</source>
-        <translation>Ton score&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>Computer&apos;s score: %1</source>
-        <translation>Score de l&apos;ordinateur&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>Player %1&apos;s score: %2</source>
-        <translation>Score du joueur %1&#xa0;: %2</translation>
-    </message>
-    <message>
         <source><byte value="xd"/>Choose a Pit on the left</source>
         <translation><byte value="xd"/>Choisis un trou à gauche</translation>
     </message>
@@ -88,6 +76,18 @@
             <numerusform>%n graine prise dans le trou %1</numerusform>
             <numerusform>%n graines prises dans le trou %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Your score</source>
+        <translation>Ton score</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s score</source>
+        <translation>Score de l&apos;ordinateur</translation>
+    </message>
+    <message>
+        <source>Player %1&apos;s score</source>
+        <translation>Score du joueur %1</translation>
     </message>
 </context>
 <context>
@@ -727,12 +727,8 @@ Essais</translation>
         <translation>Pas de paire.</translation>
     </message>
     <message>
-        <source>Guesses: %1</source>
-        <translation>Essais&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>Player %1 Matches: %2</source>
-        <translation>Paires du joueur %1&#xa0;: %2</translation>
+        <source>Guesses</source>
+        <translation>Essais</translation>
     </message>
 </context>
 <context>
@@ -1203,18 +1199,6 @@ Essais</translation>
         <translation>Retournés&#xa0;: %1</translation>
     </message>
     <message>
-        <source>Your discs: %1</source>
-        <translation>Tes pions&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>Computer&apos;s discs: %1</source>
-        <translation>Pions de l&apos;ordinateur&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>Player %1&apos;s discs: %2</source>
-        <translation>Pions du joueur %1&#xa0;: %2</translation>
-    </message>
-    <message>
         <source><byte value="xd"/>Choose a Square</source>
         <translation><byte value="xd"/>Choisis une case</translation>
     </message>
@@ -1225,6 +1209,18 @@ Essais</translation>
     <message>
         <source>Row %1, column %2 turns no disc</source>
         <translation>Ligne %1, colonne %2 ne retourne aucun pion</translation>
+    </message>
+    <message>
+        <source>Your discs</source>
+        <translation>Tes pions</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s discs</source>
+        <translation>Pions de l&apos;ordinateur</translation>
+    </message>
+    <message>
+        <source>Player %1&apos;s discs</source>
+        <translation>Pions du joueur %1</translation>
     </message>
 </context>
 <context>
@@ -1544,14 +1540,6 @@ Essais</translation>
     <message>
         <source>Score: %1</source>
         <translation>Score&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>Best Score: %1</source>
-        <translation>Meilleur score&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>All-Time Best: %1</source>
-        <translation>Record&#xa0;: %1</translation>
     </message>
     <message>
         <source><byte value="xd"/>Press See Pattern</source>

@@ -13,6 +13,7 @@
 #include "platform/surface.h"
 #include "platform/twips.h"
 #include "shell/board_cursor.h"
+#include "shell/score_box.h"
 #include "shell/settings.h"
 
 namespace zorbly {
@@ -139,8 +140,12 @@ AwariWindow::AwariWindow(QWidget* parent) : GameWindow(awariGame(), parent) {
 
     createPlayerLabels(QRect(120, 1680, 1455, 375), QRect(6240, 1680, 1455, 375), Qt::black,
                        design().background);
-    lblScore[1] = createScoreLabel(QStringLiteral("lblScore1"), QRect(480, 2160, 735, 375), "0");
-    lblScore[2] = createScoreLabel(QStringLiteral("lblScore2"), QRect(6600, 2160, 735, 375), "0");
+    // Owned from the start, so that readers always ask the box whose it is;
+    // showScore names the owner as the players are.
+    lblScore[1] = createScoreLabel(QStringLiteral("lblScore1"), QRect(480, 2160, 735, 375), "0",
+                                   tr("Your score"));
+    lblScore[2] = createScoreLabel(QStringLiteral("lblScore2"), QRect(6600, 2160, 735, 375), "0",
+                                   tr("Computer's score"));
 
     BoardCells pits;
     pits.count = [] { return kAwariPits; };
@@ -227,11 +232,9 @@ void AwariWindow::showScore(int player) {
     const int captured = rules_.Captured(player);
     score->setText(QString::number(captured));
     // A reader hears whose score the bare number is.
-    if (players_ == 1)
-        score->setAccessibleName((player == 1 ? tr("Your score: %1") : tr("Computer's score: %1"))
-                                     .arg(captured));
-    else
-        score->setAccessibleName(tr("Player %1's score: %2").arg(player).arg(captured));
+    setScoreOwner(score, players_ == 2 ? tr("Player %1's score").arg(player)
+                         : player == 1 ? tr("Your score")
+                                       : tr("Computer's score"));
     score->repaint();
 }
 

@@ -13,6 +13,7 @@
 #include "platform/surface.h"
 #include "platform/twips.h"
 #include "shell/board_cursor.h"
+#include "shell/score_box.h"
 #include "shell/grid_lines.h"
 #include "shell/settings.h"
 
@@ -43,7 +44,8 @@ ReverseWindow::ReverseWindow(QWidget* parent) : GameWindow(reverseGame(), parent
     for (int colour : {kReverseRed, kReverseBlue}) {
         lblScore[static_cast<std::size_t>(colour)] = createScoreLabel(
             QStringLiteral("lblScore%1").arg(colour),
-            QRect(7080, colour == kReverseRed ? 240 : 720, 735, 375), QStringLiteral("2"));
+            QRect(7080, colour == kReverseRed ? 240 : 720, 735, 375), QStringLiteral("2"),
+            colour == kReverseRed ? tr("Your discs") : tr("Computer's discs"));
     }
 
     cmdPass = new QPushButton(tr("&Pass"), this);
@@ -133,12 +135,9 @@ void ReverseWindow::showScores() {
         const int discs = rules_.DiscCount(colour);
         score->setText(QString::number(discs));
         // A reader hears whose count the bare number is.
-        if (players_ == 1)
-            score->setAccessibleName(
-                (colour == kReverseRed ? tr("Your discs: %1") : tr("Computer's discs: %1"))
-                    .arg(discs));
-        else
-            score->setAccessibleName(tr("Player %1's discs: %2").arg(colour).arg(discs));
+        setScoreOwner(score, players_ == 2             ? tr("Player %1's discs").arg(colour)
+                             : colour == kReverseRed ? tr("Your discs")
+                                                     : tr("Computer's discs"));
         score->repaint();
     }
 }

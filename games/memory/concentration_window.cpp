@@ -16,6 +16,7 @@
 #include "platform/svg_picture.h"
 #include "platform/twips.h"
 #include "shell/board_cursor.h"
+#include "shell/score_box.h"
 #include "shell/settings.h"
 
 namespace zorbly {
@@ -162,7 +163,8 @@ ConcentrationWindow::ConcentrationWindow(QWidget* parent)
         caption->setWordWrap(true);
         lblP_[static_cast<std::size_t>(i)] = caption;
 
-        QLabel* count = createScoreLabel(QString("lblMatch%1").arg(i + 1), countRects[i], "0");
+        QLabel* count = createScoreLabel(QString("lblMatch%1").arg(i + 1), countRects[i], "0",
+                                         tr("Player %1 Matches").arg(i + 1));
         count->setFont(designFont(FontFace::Arial, 13.5, true));
         lblMatch_[static_cast<std::size_t>(i)] = count;
     }
@@ -285,8 +287,7 @@ void ConcentrationWindow::showCount(int slot, int value) {
     // A reader hears whose count the bare number is, as the caption above
     // tells the eye.
     const bool guesses = slot == 2 && rules_.players() == 1;
-    count->setAccessibleName(guesses ? tr("Guesses: %1").arg(value)
-                                     : tr("Player %1 Matches: %2").arg(slot).arg(value));
+    setScoreOwner(count, guesses ? tr("Guesses") : tr("Player %1 Matches").arg(slot));
     count->repaint();
 }
 

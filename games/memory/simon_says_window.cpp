@@ -142,14 +142,14 @@ SimonSaysWindow::SimonSaysWindow(QWidget* parent) : GameWindow(simonSaysGame(), 
 
     const QFont captionFont = designFont(FontFace::Arial, 12, true);
     Label1[0] = makeLabel(this, "Label1_0", {5880, 2040, 855, 375}, tr("Score"), captionFont);
-    lblScore[0] = createScoreLabel("lblScore0", {6840, 2040, 735, 375}, "0");
+    lblScore[0] = createScoreLabel("lblScore0", {6840, 2040, 735, 375}, "0", tr("Score"));
     Label1[1] = makeLabel(this, "Label1_1", {5280, 2640, 2775, 375}, tr("Best Score"), captionFont);
     lblName[1] = makeLabel(this, "lblName1", {5400, 3000, 1815, 375}, "", captionFont);
-    lblScore[1] = createScoreLabel("lblScore1", {7320, 3000, 735, 375}, "0");
+    lblScore[1] = createScoreLabel("lblScore1", {7320, 3000, 735, 375}, "0", tr("Best Score"));
     Label1[2] =
         makeLabel(this, "Label1_2", {5280, 3480, 2775, 375}, tr("All-Time Best"), captionFont);
     lblName[2] = makeLabel(this, "lblName2", {5400, 3840, 1815, 375}, "", captionFont);
-    lblScore[2] = createScoreLabel("lblScore2", {7320, 3840, 735, 375}, "0");
+    lblScore[2] = createScoreLabel("lblScore2", {7320, 3840, 735, 375}, "0", tr("All-Time Best"));
     for (QLabel* score : lblScore) score->setFont(designFont(FontFace::Arial, 13.5, true));
 
     BoardCells cells;
@@ -200,20 +200,12 @@ void SimonSaysWindow::showBestScores() {
     setLabel(lblScore[1], QString::number(s.BestScore.at(n)));
     showBestName(lblName[2], QString::fromStdString(s.AllTimeBestName.at(n)));
     setLabel(lblScore[2], QString::number(s.AllTimeBestScore.at(n)));
-    nameScores();
 }
 
 QString SimonSaysWindow::scoreText() const {
     return tr("Score: %1").arg(lblScore[0]->text());
 }
 
-void SimonSaysWindow::nameScores() {
-    // A reader hears which score each bare number is, as the captions beside
-    // them tell the eye.
-    lblScore[0]->setAccessibleName(scoreText());
-    lblScore[1]->setAccessibleName(tr("Best Score: %1").arg(lblScore[1]->text()));
-    lblScore[2]->setAccessibleName(tr("All-Time Best: %1").arg(lblScore[2]->text()));
-}
 
 void SimonSaysWindow::startGame() {
     const Settings& s = options();
@@ -232,7 +224,6 @@ void SimonSaysWindow::startGame() {
         picHidden(k)->show();
     }
     setLabel(lblScore[0], "0");
-    nameScores();
     cursor_->setCurrent(0);
     cursor_->refresh();
     setMessage(tr("\rClick This Button"), tr("\rPress See Pattern"));
@@ -287,8 +278,7 @@ void SimonSaysWindow::picHidden_Click(int index) {
             return;
         case SimonClick::Complete:
             setLabel(lblScore[0], QString::number(rules_.Score()));
-            nameScores();
-            setMessage(tr("\rGood"), tr("\rGood") + "\r" + scoreText());
+                    setMessage(tr("\rGood"), tr("\rGood") + "\r" + scoreText());
             PlaySound(sound(kSoundRepeated), kSoundWait);
             Delay(1);
             setMessage(tr("\rClick This Button"), tr("\rPress See Pattern"));
@@ -437,11 +427,9 @@ void SimonSaysWindow::BestScoreCheck(int score, int n) {
     const auto slot = static_cast<std::size_t>(n);
     showBestName(lblName[1], QString::fromStdString(s.BestName.at(slot)));
     setLabel(lblScore[1], QString::number(score));
-    nameScores();
     if (!takeAllTimeBest(s, n, score)) return;
     showBestName(lblName[2], QString::fromStdString(s.AllTimeBestName.at(slot)));
     setLabel(lblScore[2], QString::number(score));
-    nameScores();
 }
 
 }  // namespace zorbly

@@ -53,8 +53,6 @@ protected:
 private:
     // "Score: 3", as the score box shows it.
     QString scoreText() const;
-    // Names the three score boxes by their captions and values.
-    void nameScores();
     class Box;
 
     // A press on a box: taken only while a repetition is awaited.

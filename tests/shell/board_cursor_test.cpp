@@ -7,7 +7,7 @@
 
 #include "games/takeaway/jelly_beans_game.h"
 #include "platform/surface.h"
-#include "shell/announcer.h"
+#include "platform/announcer.h"
 #include "shell/board_cursor.h"
 #include "shell/game_window.h"
 #include "tests/support/accessible_log.h"

@@ -224,8 +224,8 @@ private slots:
         QCOMPARE(window_->lblScore[2]->text(), score2);
         QTEST(log.announcements().at(1), "said");
         // Each score box is named by whose score it is.
-        QCOMPARE(window_->lblScore[1]->accessibleName(), "Player 1's score: " + score1);
-        QCOMPARE(window_->lblScore[2]->accessibleName(), "Player 2's score: " + score2);
+        QCOMPARE(testing::accessibleName(window_->lblScore[1]), "Player 1's score: " + score1);
+        QCOMPARE(testing::accessibleName(window_->lblScore[2]), "Player 2's score: " + score2);
         QCOMPARE(window_->rules().CurrentPlayer(), 3 - player);
     }
 

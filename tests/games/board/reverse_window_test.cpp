@@ -462,6 +462,7 @@ private slots:
         QVERIFY(log.announcements().contains("Turned: row 4, column 4. You: 4, Computer: 1"));
         QVERIFY(log.announcements().contains(
             "Computer: row 3, column 3. Turned: row 4, column 4. You: 3, Computer: 3"));
+        QCOMPARE(testing::accessibleName(window_->lblScore[2]), QString("Computer's discs: 3"));
         QVERIFY(!log.announcements().join('|').contains("row 3, column 4"));
     }
 

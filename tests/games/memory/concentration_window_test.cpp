@@ -259,8 +259,8 @@ private slots:
         press(2);
         QCOMPARE(window().lblMatch(2)->text(), QString("4"));
         QCOMPARE(window().lblMatch(1)->text(), QString("1"));
-        QCOMPARE(window().lblMatch(2)->accessibleName(), QString("Guesses: 4"));
-        QCOMPARE(window().lblMatch(1)->accessibleName(), QString("Player 1 Matches: 1"));
+        QCOMPARE(testing::accessibleName(window().lblMatch(2)), QString("Guesses: 4"));
+        QCOMPARE(testing::accessibleName(window().lblMatch(1)), QString("Player 1 Matches: 1"));
         QCOMPARE(window().message(), QString("\rPick A Card"));
         audio().clear();
         press(3);

@@ -691,7 +691,7 @@ private slots:
         QCOMPARE(said.mid(said.lastIndexOf("Press See Pattern", said.size() - 2) + 1, 5),
                  (QStringList{"Box 2: yellow", "Box 4: red", "Repeat the Pattern On the Boxes",
                               "Box 2: yellow", "Box 4: red"}));
-        QCOMPARE(window().lblScore[0]->accessibleName(), QString("Score: 2"));
+        QCOMPARE(testing::accessibleName(window().lblScore[0]), QString("Score: 2"));
         QCOMPARE(log.names(QAccessible::Focus).last(), QString("Box 4: red"));
     }
 };
