@@ -200,6 +200,8 @@ void BoardCursor::setCurrent(int index) {
     repaintRing(drawn_);
 }
 
+QString BoardCursor::idleText() { return tr("No game is running. Press New Game to play."); }
+
 bool BoardCursor::running() const {
     return cells_.keys && count() > 0 && cells_.active && cells_.active();
 }
@@ -227,7 +229,7 @@ void BoardCursor::keyPressEvent(QKeyEvent* event) {
         // Between games and after the last move the board is dead; the ring
         // stays hidden, but a child who cannot see that is told.
         event->accept();
-        say(tr("No game is running. Press New Game to play."));
+        say(idleText());
         return;
     }
     const int n = count();

@@ -103,6 +103,9 @@ public:
     // Moves the cursor without showing the ring (a new game back at cell 0).
     void setCurrent(int index);
 
+    // What a key on a board says between games.
+    static QString idleText();
+
     // Width of each of the ring's two bands, in device-independent pixels.
     static constexpr int kBand = 2;
 

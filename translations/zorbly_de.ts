@@ -511,6 +511,18 @@
         <source>The code was not broken.</source>
         <translation>Der Code wurde nicht geknackt.</translation>
     </message>
+    <message>
+        <source>No color has the letter %1</source>
+        <translation>Keine Farbe hat den Buchstaben %1</translation>
+    </message>
+    <message>
+        <source>%1 is not in this game</source>
+        <translation>%1 ist in diesem Spiel nicht dabei</translation>
+    </message>
+    <message>
+        <source>There is nothing to erase</source>
+        <translation>Es gibt nichts zu löschen</translation>
+    </message>
 </context>
 <context>
     <name>zorbly::CommandLine</name>

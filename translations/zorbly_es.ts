@@ -511,6 +511,18 @@
         <source>The code was not broken.</source>
         <translation>El código no se ha descifrado.</translation>
     </message>
+    <message>
+        <source>No color has the letter %1</source>
+        <translation>Ningún color tiene la letra %1</translation>
+    </message>
+    <message>
+        <source>%1 is not in this game</source>
+        <translation>%1 no está en esta partida</translation>
+    </message>
+    <message>
+        <source>There is nothing to erase</source>
+        <translation>No hay nada que borrar</translation>
+    </message>
 </context>
 <context>
     <name>zorbly::CommandLine</name>

@@ -511,6 +511,18 @@
         <source>The code was not broken.</source>
         <translation>Le code n&apos;a pas été trouvé.</translation>
     </message>
+    <message>
+        <source>No color has the letter %1</source>
+        <translation>Aucune couleur n&apos;a la lettre %1</translation>
+    </message>
+    <message>
+        <source>%1 is not in this game</source>
+        <translation>%1 n&apos;est pas dans cette partie</translation>
+    </message>
+    <message>
+        <source>There is nothing to erase</source>
+        <translation>Il n&apos;y a rien à effacer</translation>
+    </message>
 </context>
 <context>
     <name>zorbly::CommandLine</name>

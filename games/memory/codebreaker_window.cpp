@@ -371,13 +371,30 @@ std::string CodebreakerWindow::colourKeys() {
 }
 
 void CodebreakerWindow::gameKeyPress(const QString& text) {
-    if (GameRunning == 0 || text.size() != 1) return;
+    if (text.size() != 1 || !text.at(0).isLetter()) return;
     const int colour = colourOfKey(text.at(0).toLatin1(), colourKeys_);
-    if (colour != 0 && colour <= rules_.colors()) lblColor_Click(colour);
+    // A letter that places nothing says why; the screen shows nothing.
+    if (GameRunning == 0) {
+        if (colour != 0) announce(BoardCursor::idleText());
+        return;
+    }
+    if (colour == 0) {
+        announce(tr("No color has the letter %1").arg(text.toUpper()));
+        return;
+    }
+    if (colour > rules_.colors()) {
+        announce(tr("%1 is not in this game").arg(tr(kColourNames.at(static_cast<std::size_t>(colour - 1)))));
+        return;
+    }
+    lblColor_Click(colour);
 }
 
 void CodebreakerWindow::cmdErase_Click() {
     if (GameRunning == 0) return;
+    if (rules_.CurrentPos() == 1) {
+        announce(tr("There is nothing to erase"));
+        return;
+    }
     rules_.erase();
     // The whole box of the row's pegs, antialiased edges included.
     const int row = rules_.CurrentRow();

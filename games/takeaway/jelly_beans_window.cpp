@@ -147,7 +147,11 @@ void JellyBeansWindow::cmdPick_Click(int index) {
 
 void JellyBeansWindow::gameKeyPress(const QString& text) {
     const int digit = digitOf(text);
-    if (GameRunning == 0 || digit < 0) return;
+    if (digit < 0) return;
+    if (GameRunning == 0) {
+        announce(BoardCursor::idleText());
+        return;
+    }
     // A digit no button has: the screen shows nothing, the listener hears why.
     if (digit < 1 || digit > rules_.MaxTake()) {
         announce(rangeText());

@@ -300,6 +300,21 @@ private slots:
         QCOMPARE(tray->childCount(), 1);
     }
 
+    void keysThatPlaceNothingSayWhy() {
+        testing::AccessibleLog log;
+        type('r');
+        QCOMPARE(log.announcements(), QStringList{"No game is running. Press New Game to play."});
+        newGame({1, 2, 3}, 6);
+        log.clear();
+        type('x');
+        type('q');
+        QTest::mouseClick(window().cmdErase, Qt::LeftButton);
+        QCOMPARE(window().rules().CurrentPos(), 1);
+        QCOMPARE(log.announcements(),
+                 (QStringList{"No color has the letter X", "Aqua (Q) is not in this game",
+                              "There is nothing to erase"}));
+    }
+
     void theRowsAndTheSolutionAreNamedAndTheScoresAnnounced() {
         testing::AccessibleLog log;
         newGame({1, 1, 2, 2}, 4);

@@ -66,8 +66,10 @@ class JellyBeansWindowTest : public QObject {
         QCOMPARE(game.window.message(), QString());
         QVERIFY(!game.window.cmdPick[3]->isEnabled());
         game.pick(1);
+        testing::AccessibleLog log;
         QTest::keyClick(&game.window, '1');
         QVERIFY(game.sounds().empty());
+        QCOMPARE(log.announcements(), QStringList{"No game is running. Press New Game to play."});
         const QImage shot = game.window.grab().toImage();
         QCOMPARE(shot.pixelColor(qRound(game.window.jar().centre(1).x),
                                  qRound(game.window.jar().centre(1).y)),
