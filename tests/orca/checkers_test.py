@@ -8,7 +8,7 @@ at Difficult it always takes."""
 import re
 import sys
 
-from game_play import base_with, clean, open_game, until
+from game_play import base_with, clean, open_game, tab_to, until
 from orca_driver import Zorbly
 
 MOVE = re.compile(r"(Computer|You): from row (\d), column (\d) to row (\d), column (\d)"
@@ -84,10 +84,7 @@ with Zorbly(sys.argv[1], base_with(sys.argv[2], {17: "4,0"})) as z:
     open_game(z, "Checkers")
     said = until(z, "Your Turn", keys=("space",))
     z.expect(said, "Choose a Checker")
-    for _ in range(8):
-        said = z.press("Tab")
-        if any("Squares panel" in line for line in said):
-            break
+    said = tab_to(z, "Squares panel")
     z.expect(said, "Squares panel", "Row 8, column 2: computer's man")
     board = Board(z)
     for move in range(8):

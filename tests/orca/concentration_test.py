@@ -6,7 +6,7 @@ Eight cards, one player, to the end of the game."""
 import re
 import sys
 
-from game_play import base_with, clean, open_game, until, write_transcript
+from game_play import base_with, clean, open_game, tab_to, until, write_transcript
 from orca_driver import Zorbly
 
 FACE = re.compile(r"Card (\d+): (\w+) of (\w+)")
@@ -76,11 +76,7 @@ def play(z, table, cards):
 with Zorbly(sys.argv[1], base_with(sys.argv[2], {0: "1,8"})) as z:
     open_game(z, "Concentration")
     until(z, "Pick a Card", keys=("space",))
-    said = []
-    for _ in range(6):
-        said = z.press("Tab")
-        if any("Cards panel" in line for line in said):
-            break
+    said = tab_to(z, "Cards panel")
     z.expect(said, "Cards panel", "Card 1: face down")
 
     table = Table(z)

@@ -4,18 +4,14 @@ in words without the mouse, and the winner."""
 
 import sys
 
-from game_play import base_with, clean, open_game, until
+from game_play import base_with, clean, open_game, tab_to, until
 from orca_driver import Zorbly
 
 with Zorbly(sys.argv[1], base_with(sys.argv[2], {14: "2,1,0"})) as z:
     open_game(z, "Drop Four")
     said = until(z, "Player 1's Turn", keys=("space",))
     z.expect(said, "Choose a Column")
-    said = []
-    for _ in range(6):
-        said = z.press("Tab")
-        if any("Columns panel" in line for line in said):
-            break
+    said = tab_to(z, "Columns panel")
     z.expect(said, "Columns panel", "Column 1: 6 free")
     # Before the first column Shift+Tab leaves the board; Tab comes back in
     # at the first column.

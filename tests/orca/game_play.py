@@ -35,6 +35,11 @@ def open_game(z, name):
     """From the start to the game's window, by Tab and Enter as a child
     would: Tab until Orca names the game's button."""
     said = z.start()
+    # On a busy machine the launcher may take longer to be told.
+    for _ in range(10):
+        if any("push button" in line for line in said):
+            break
+        said += z.listen()
     for _ in range(12):
         if any(name + " push button" in line for line in said):
             break
@@ -44,6 +49,16 @@ def open_game(z, name):
     said = z.press("Return")
     z.expect(said, name + " frame")
     return said
+
+
+def tab_to(z, panel, tabs=8):
+    """Tab from the frame's buttons until Orca names the board's panel;
+    what it said on entering."""
+    for _ in range(tabs):
+        said = z.press("Tab")
+        if any(panel in line for line in said):
+            return said
+    z.fail("Tab never reached " + panel)
 
 
 def until(z, *markers, keys=(), limit=30):
