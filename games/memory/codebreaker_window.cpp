@@ -189,6 +189,31 @@ CodebreakerWindow::CodebreakerWindow(QWidget* parent)
     Frame1->setGeometry(twipsRect(3000, 3360, 3375, 1935));
     Frame1->setFont(designFont(FontFace::MsSansSerif, 9.75, true));
     Frame1->setPalette(yellow);
+    createColours();
+
+    cmdErase = new QPushButton(tr("&Erase Guess"), this);
+    cmdErase->setObjectName("cmdErase");
+    cmdErase->setGeometry(twipsRect(6600, 3600, 1695, 495));
+    cmdErase->setFont(designFont(FontFace::MsSansSerif, 8.25, true));
+    cmdErase->setAutoDefault(false);
+    cmdErase->setEnabled(false);
+    connectHandler(cmdErase, [this] { cmdErase_Click(); });
+
+    // The colour letters are this board's keys; the arrows read the rows
+    // again, but a row takes no press.
+    BoardCells rows;
+    rows.count = [this] { return rowsShown() + 1; };
+    // The solution first, so that each row keeps its place as rows are added.
+    rows.rect = [this](int i) { return shpGuess(i == 0 ? kSolution : i)->geometry(); };
+    rows.name = [this](int i) { return rowName(i == 0 ? kSolution : i); };
+    rows.activate = [](int) {};
+    rows.active = [this] { return GameRunning != 0; };
+    rows.role = QAccessible::ListItem;
+    rows.enabled = [](int) { return false; };
+    board_ = new BoardCursor(this, tr("Guesses"), std::move(rows));
+}
+
+void CodebreakerWindow::createColours() {
     auto* tray = new BoardTray(Frame1);
     tray->setObjectName("colourTray");
     tray->setAccessibleName(tr("Color squares"));
@@ -219,14 +244,6 @@ CodebreakerWindow::CodebreakerWindow(QWidget* parent)
         lblName_[i] = name;
     }
 
-    cmdErase = new QPushButton(tr("&Erase Guess"), this);
-    cmdErase->setObjectName("cmdErase");
-    cmdErase->setGeometry(twipsRect(6600, 3600, 1695, 495));
-    cmdErase->setFont(designFont(FontFace::MsSansSerif, 8.25, true));
-    cmdErase->setAutoDefault(false);
-    cmdErase->setEnabled(false);
-    connectHandler(cmdErase, [this] { cmdErase_Click(); });
-
     // The colours as one stop: arrows, Tab and Space choose a colour as its
     // letter does, and each cell is the square with its name.
     BoardCells colours;
@@ -239,19 +256,6 @@ CodebreakerWindow::CodebreakerWindow(QWidget* parent)
     colours.active = [this] { return GameRunning != 0; };
     colours.wrap = true;
     colours_ = new BoardCursor(tray, tr("Colors"), std::move(colours));
-
-    // The colour letters are this board's keys; the arrows read the rows
-    // again, but a row takes no press.
-    BoardCells rows;
-    rows.count = [this] { return rowsShown() + 1; };
-    // The solution first, so that each row keeps its place as rows are added.
-    rows.rect = [this](int i) { return shpGuess(i == 0 ? kSolution : i)->geometry(); };
-    rows.name = [this](int i) { return rowName(i == 0 ? kSolution : i); };
-    rows.activate = [](int) {};
-    rows.active = [this] { return GameRunning != 0; };
-    rows.role = QAccessible::ListItem;
-    rows.enabled = [](int) { return false; };
-    board_ = new BoardCursor(this, tr("Guesses"), std::move(rows));
 }
 
 int CodebreakerWindow::rowsShown() const {

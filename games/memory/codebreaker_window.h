@@ -68,6 +68,8 @@ protected:
     void gameKeyPress(const QString& text) override;
 
 private:
+    // The colour squares with their names, and the cursor that chooses them.
+    void createColours();
     void lblColor_Click(int colour);
     void cmdErase_Click();
     void DrawPeg(int row, int position, int colour);
