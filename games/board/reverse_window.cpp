@@ -287,6 +287,7 @@ void ReverseWindow::Form_MouseDown(double x, double y) {
 
 void ReverseWindow::finishGame() {
     cmdPass->hide();
+    cursor_->refresh();
     // A stopped game is scored by the discs as they stand, like a finished one.
     const int leader = rules_.leader();
     QString text = rules_.gameOver() ? tr("\rGame Over\r") : tr("\rGame Stopped\r");

@@ -486,6 +486,12 @@ private slots:
         clickSquare(4, 4);
         QVERIFY(!board->ringShown());
         QCOMPARE(window_->grab().toImage(), before);
+        // Stop by its key leaves the board dead, and takes the ring off it.
+        QTest::keyClick(board, Qt::Key_Right);
+        QVERIFY(window_->grab(ring).toImage() != before.copy(ring));
+        QTest::keyClick(board, Qt::Key_Escape);
+        QCOMPARE(window_->GameRunning, 0);
+        QCOMPARE(window_->grab(ring).toImage(), before.copy(ring));
     }
 };
 
