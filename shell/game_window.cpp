@@ -213,13 +213,15 @@ QString GameWindow::winnerText(int winner, int players) {
     return winner == 1 ? tr("Player 1 Wins!") : tr("Player 2 Wins!");
 }
 
-void GameWindow::setMessage(const QString& text) {
+void GameWindow::setMessage(const QString& text) { setMessage(text, text); }
+
+void GameWindow::setMessage(const QString& text, const QString& spoken) {
     message_ = text;
     lblMessage->setText(shownText(text));
     lblMessage->repaint();
     // Read as it is said: its lines as one sentence, no leading break.
-    lblMessage->setAccessibleName(spokenText(text));
-    announcer_->announceMessage(spokenText(text));
+    lblMessage->setAccessibleName(spokenText(spoken));
+    announcer_->announceMessage(spokenText(spoken));
     readAloud(text, this);
 }
 
@@ -291,6 +293,10 @@ void GameWindow::setPlayerLabels(int players) {
     if (lblPlayer[0] == nullptr) return;
     lblPlayer[0]->setText(players == 2 ? tr("Player 1") : tr("You"));
     lblPlayer[1]->setText(players == 2 ? tr("Player 2") : tr("Computer"));
+}
+
+QString GameWindow::playerScores(int first, int second) const {
+    return tr("%1: %2, %3: %4").arg(lblPlayer[0]->text()).arg(first).arg(lblPlayer[1]->text()).arg(second);
 }
 
 Surface* GameWindow::formSurface() {

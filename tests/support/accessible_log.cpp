@@ -58,4 +58,9 @@ QStringList childNames(QObject* object) {
     return out;
 }
 
+QString accessibleName(QObject* object) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+    return iface != nullptr ? iface->text(QAccessible::Name) : QString();
+}
+
 }  // namespace zorbly::testing
