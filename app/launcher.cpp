@@ -20,8 +20,10 @@
 #include "app/game_registry.h"
 #include "app/read_aloud_button.h"
 #include "platform/accessible_frame.h"
+#include "platform/announcer.h"
 #include "platform/base_path.h"
 #include "platform/file_names.h"
+#include "platform/focus_mark.h"
 #include "platform/fonts.h"
 #include "platform/help.h"
 #include "platform/pacing.h"
@@ -68,6 +70,7 @@ Launcher::Launcher(const GameList& games, QWidget* parent)
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       games_(games),
       settings_(settingsSchema(games)) {
+    useFocusMark();
     setObjectName("frmMenu");
     setWindowTitle("Zorbly");
     markAccessibleFrame(this);
@@ -134,6 +137,7 @@ Launcher::Launcher(const GameList& games, QWidget* parent)
     for (std::size_t i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
 
+    announcer_ = new Announcer(this);
     centreOnScreen(this);
 }
 
@@ -167,6 +171,8 @@ void Launcher::cmdHelp_Click() {
 void Launcher::cmdExit_Click() {
     if (ending_) return;
     ending_ = true;
+    // A child who cannot see the window go hears why everything fell quiet.
+    announcer_->announceBeforeLeaving(tr("Zorbly ends"));
     const std::string path = BasePath + "zorbly.ini";
     const SettingsResult result = WriteSettings(settings_, path, options());
     status_ = result.ok() ? 0 : 1;
@@ -196,15 +202,7 @@ void Launcher::paintEvent(QPaintEvent* event) {
 }
 
 void Launcher::keyPressEvent(QKeyEvent* event) {
-    // A button outside a dialog takes only Space; Enter on the focused one
-    // presses it the same way.
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    auto* button = qobject_cast<QPushButton*>(focusWidget());
-    if (enter && button != nullptr && button->isEnabled()) {
-        event->accept();
-        button->click();
-        return;
-    }
+    if (enterPressesFocusedButton(this, event)) return;
     QWidget::keyPressEvent(event);
 }
 

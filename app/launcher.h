@@ -16,6 +16,8 @@ class QPushButton;
 
 namespace zorbly {
 
+class Announcer;
+
 class Launcher : public QWidget {
     Q_OBJECT
 public:
@@ -65,6 +67,7 @@ private:
     int status_ = 0;
     // The box that tells why Exit could not write the settings, while it is open.
     QPointer<QDialog> failureBox_;
+    Announcer* announcer_ = nullptr;
 };
 
 }  // namespace zorbly

@@ -57,7 +57,12 @@ QColor greyedText(const QColor& text, const QColor& background) {
 }
 
 CaptionedFrame::CaptionedFrame(const QString& caption, QWidget* parent)
-    : QGroupBox(caption, parent) {}
+    : QGroupBox(caption, parent) {
+    // Readers hear the caption without the blank that one design ends it with.
+    QString name = caption.trimmed();
+    name.remove(QChar('&'));
+    if (name != caption) setAccessibleName(name);
+}
 
 void CaptionedFrame::setBackground(const QColor& background) {
     background_ = background;

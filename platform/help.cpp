@@ -27,6 +27,7 @@
 
 #include "platform/accessible_frame.h"
 #include "platform/file_names.h"
+#include "platform/help_reading.h"
 #include "platform/help_text.h"
 #include "platform/language.h"
 #include "platform/regular_file.h"
@@ -174,6 +175,7 @@ public:
         layout->addWidget(browser_);
         layout->addLayout(buttons);
         resize(600, 520);
+        makeHelpReadable(browser_, this);
     }
 
     QTextBrowser* browser() const { return browser_; }
@@ -234,6 +236,7 @@ public:
     // contents are.
     void showAnchor(const QString& anchor) {
         browser_->verticalScrollBar()->setValue(0);
+        placeCaretAtAnchor(browser_, anchor);
         browser_->scrollToAnchor(anchor);
     }
 

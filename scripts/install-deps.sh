@@ -13,6 +13,7 @@ packages=(
   pulseaudio pulseaudio-utils python3 pipewire pipewire-pulse wireplumber
   xvfb x11-utils openbox
   dbus at-spi2-core python3-pyatspi
+  orca speech-dispatcher xdotool
   sox libc-l10n
   desktop-file-utils appstream dpkg-dev file lintian debhelper po4a
   weston qt6-wayland

@@ -4,7 +4,13 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QTimer>
 #include <map>
+#include <utility>
+
+#include "platform/announcer.h"
+
+#include "platform/accessible_factory.h"
 
 namespace zorbly {
 namespace {
@@ -92,12 +98,25 @@ private:
     mutable std::map<int, QAccessible::Id> ids_;
 };
 
-class AnnouncerInterface final : public QAccessibleWidget {
+class TrayInterface final : public QAccessibleWidget {
 public:
-    explicit AnnouncerInterface(AnnouncerVoice* voice)
-        : QAccessibleWidget(voice, QAccessible::Notification) {}
-    QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name ? static_cast<AnnouncerVoice*>(widget())->text : QString();
+    explicit TrayInterface(QWidget* tray) : QAccessibleWidget(tray, QAccessible::Grouping) {}
+    int childCount() const override { return cursor() != nullptr ? 1 : 0; }
+    QAccessibleInterface* child(int index) const override {
+        return index == 0 && cursor() != nullptr ? QAccessible::queryAccessibleInterface(cursor())
+                                                 : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child != nullptr && child->object() == cursor() ? 0 : -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        QAccessibleInterface* only = child(0);
+        return only != nullptr && only->rect().contains(x, y) ? only : nullptr;
+    }
+
+private:
+    BoardCursor* cursor() const {
+        return widget()->findChild<BoardCursor*>(QString(), Qt::FindDirectChildrenOnly);
     }
 };
 
@@ -105,32 +124,18 @@ QAccessibleInterface* zorblyAccessible(const QString& className, QObject* object
     if (object == nullptr || !object->isWidgetType()) return nullptr;
     if (className == QLatin1String("zorbly::BoardCursor"))
         return new BoardInterface(static_cast<BoardCursor*>(object));
-    if (className == QLatin1String("zorbly::AnnouncerVoice"))
-        return new AnnouncerInterface(static_cast<AnnouncerVoice*>(object));
+    if (className == QLatin1String("zorbly::BoardTray"))
+        return new TrayInterface(static_cast<QWidget*>(object));
     return nullptr;
 }
 
 void installFactory() {
     static const bool installed = [] {
-        QAccessible::installFactory(zorblyAccessible);
+        addAccessibleFactory(zorblyAccessible);
         return true;
     }();
     (void)installed;
 }
-
-std::function<void(QAccessibleEvent*)>& spy() {
-    static std::function<void(QAccessibleEvent*)> instance;
-    return instance;
-}
-
-bool listening() { return QAccessible::isActive() || spy() != nullptr; }
-
-void send(QAccessibleEvent& event) {
-    if (spy()) spy()(&event);
-    QAccessible::updateAccessibility(&event);
-}
-
-void send(QAccessibleEvent&& event) { send(event); }
 
 }  // namespace
 
@@ -150,6 +155,8 @@ BoardCursor::BoardCursor(QWidget* board, const QString& name, BoardCells cells)
 }
 
 BoardCursor::~BoardCursor() = default;
+
+BoardTray::BoardTray(QWidget* parent) : QWidget(parent) { installFactory(); }
 
 int BoardCursor::count() const { return cells_.count ? std::max(0, cells_.count()) : 0; }
 
@@ -177,35 +184,71 @@ void BoardCursor::refresh() {
     // A cell new to the board is read afresh; only a known one has changed.
     const int known = static_cast<int>(names_.size());
     names_.resize(static_cast<std::size_t>(n));
-    auto* board = listening() ? QAccessible::queryAccessibleInterface(this) : nullptr;
+    auto* board = accessibleEventsHeard() ? QAccessible::queryAccessibleInterface(this) : nullptr;
     for (int i = 0; i < n; ++i) {
         QString now = cells_.name(i);
         auto& name = names_[static_cast<std::size_t>(i)];
         if (now == name) continue;
         name = std::move(now);
         if (board != nullptr && i < known)
-            send(QAccessibleEvent(board->child(i), QAccessible::NameChanged));
+            sendAccessibleEvent(QAccessibleEvent(board->child(i), QAccessible::NameChanged));
     }
     keepOnTop();
     repaintRing(drawn_);
 }
 
 void BoardCursor::setCurrent(int index) {
-    const QRect old = drawn_;
     current_ = std::clamp(index, 0, std::max(0, count() - 1));
-    repaintRing(old);
+    repaintRing(drawn_);
+}
+
+QString BoardCursor::idleText() { return tr("No game is running. Press New Game to play."); }
+
+bool BoardCursor::running() const {
+    return cells_.keys && count() > 0 && cells_.active && cells_.active();
+}
+
+bool BoardCursor::takesPress(int index) const { return !cells_.enabled || cells_.enabled(index); }
+
+int BoardCursor::nextEnabled(int index, int step) const {
+    for (int i = index; i >= 0 && i < count(); i += step)
+        if (takesPress(i)) return i;
+    return -1;
 }
 
 void BoardCursor::keyPressEvent(QKeyEvent* event) {
-    const int n = count();
-    if (!cells_.keys || n == 0 || !cells_.active || !cells_.active()) {
+    const int key = event->key();
+    const bool arrow =
+        key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+    const bool press = (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) &&
+                       !(event->modifiers() & ~Qt::KeypadModifier);
+    const bool cursorKey = arrow || press || key == Qt::Key_Home || key == Qt::Key_End;
+    if (!cells_.keys || !cursorKey) {
         event->ignore();
+        return;
+    }
+    if (!running()) {
+        // Between games and after the last move the board is dead; the ring
+        // stays hidden, but a child who cannot see that is told.
+        event->accept();
+        say(idleText());
+        return;
+    }
+    const int n = count();
+    if (press) {
+        if (!takesPress(current_)) {
+            if (cells_.refusal) say(cells_.refusal(current_));
+            event->ignore();
+            return;
+        }
+        event->accept();
+        cells_.activate(current_);
         return;
     }
     const int columns = std::max(1, cells_.columns);
     const int column = current_ % columns;
-    int target = -1;
-    switch (event->key()) {
+    int target = current_;
+    switch (key) {
         case Qt::Key_Left:
             if (cells_.wrap || column > 0) target = current_ - 1;
             break;
@@ -224,51 +267,67 @@ void BoardCursor::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Home:
             target = 0;
             break;
-        case Qt::Key_End:
+        default:
             target = n - 1;
             break;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Space:
-            if (event->modifiers() & ~Qt::KeypadModifier) break;
-            if (cells_.enabled && !cells_.enabled(current_)) break;
-            event->accept();
-            cells_.activate(current_);
-            return;
-        default:
-            break;
-    }
-    if (target == -1 && event->key() != Qt::Key_Left && event->key() != Qt::Key_Right &&
-        event->key() != Qt::Key_Up && event->key() != Qt::Key_Down) {
-        event->ignore();
-        return;
     }
     // An arrow at the edge is still the cursor's key: it shows the ring and
     // stays put rather than moving the focus out of the board.
     event->accept();
-    moveTo(target >= 0 && target < n ? target : current_);
+    if (target < 0 || target >= n) target = current_;
+    const bool moved = target != current_;
+    moveTo(target);
+    if (!moved) sayUnmoved(key);
+}
+
+void BoardCursor::sayUnmoved(int key) {
+    QString where;
+    switch (key) {
+        case Qt::Key_Left:
+            where = tr("Left edge, %1");
+            break;
+        case Qt::Key_Right:
+            where = tr("Right edge, %1");
+            break;
+        case Qt::Key_Up:
+            where = tr("Top edge, %1");
+            break;
+        case Qt::Key_Down:
+            where = tr("Bottom edge, %1");
+            break;
+        case Qt::Key_Home:
+            where = tr("Already the first, %1");
+            break;
+        default:
+            where = tr("Already the last, %1");
+            break;
+    }
+    say(where.arg(cellName(current_)));
+}
+
+void BoardCursor::say(const QString& text) {
+    if (auto* announcer = window()->findChild<Announcer*>()) announcer->announce(text);
 }
 
 void BoardCursor::moveTo(int index) {
-    const QRect old = drawn_;
     const bool moved = index != current_;
     current_ = index;
     ringShown_ = true;
     keepOnTop();
-    repaintRing(old);
-    if (moved || old.isNull()) sendFocus();
+    repaintRing(drawn_);
+    if (moved) sendFocus();
 }
 
 void BoardCursor::sendFocus() {
-    if (!listening() || !hasFocus() || count() == 0) return;
+    if (!accessibleEventsHeard() || !hasFocus() || count() == 0) return;
     QAccessibleEvent event(this, QAccessible::Focus);
     event.setChild(current_);
-    send(event);
+    sendAccessibleEvent(event);
 }
 
-void BoardCursor::repaintRing(const QRect& old) {
-    const bool show = ringShown_ && cells_.keys && count() > 0 && cells_.active && cells_.active();
-    drawn_ = show ? ringRect() : QRect();
+void BoardCursor::repaintRing(QRect old) {
+    // By value: callers pass drawn_ itself, which changes below.
+    drawn_ = ringShown_ && running() ? ringRect() : QRect();
     if (old == drawn_) return;
     // Only the ring's old and new places: the board beneath repaints itself
     // there from its own image, which the ring never touched.
@@ -289,10 +348,35 @@ void BoardCursor::paintEvent(QPaintEvent*) {
 
 void BoardCursor::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
-    sendFocus();
+    const bool tab = event->reason() == Qt::TabFocusReason;
+    if (running() && (tab || event->reason() == Qt::BacktabFocusReason)) {
+        const int first = tab ? nextEnabled(0, 1) : nextEnabled(count() - 1, -1);
+        if (first >= 0) current_ = first;
+        ringShown_ = true;
+        // Painted when the window next paints: the focus may come here in
+        // the middle of a move, when a button that had it hides.
+        const QRect old = std::exchange(drawn_, ringRect());
+        update(old);
+        update(drawn_);
+    }
+    // Qt tells of the board's own focus after this handler; the cell's comes
+    // after it, so that the reader speaks the cell rather than the board.
+    QTimer::singleShot(0, this, [this] { sendFocus(); });
 }
 
 void BoardCursor::focusOutEvent(QFocusEvent* event) { QWidget::focusOutEvent(event); }
+
+bool BoardCursor::focusNextPrevChild(bool next) {
+    if (hasFocus() && running()) {
+        const int step = next ? 1 : -1;
+        const int target = nextEnabled(current_ + step, step);
+        if (target >= 0) {
+            moveTo(target);
+            return true;
+        }
+    }
+    return QWidget::focusNextPrevChild(next);
+}
 
 bool BoardCursor::eventFilter(QObject* watched, QEvent* event) {
     if (watched == board_ && event->type() == QEvent::Resize) setGeometry(board_->rect());
@@ -304,38 +388,6 @@ bool BoardCursor::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QWidget::eventFilter(watched, event);
-}
-
-AnnouncerVoice::AnnouncerVoice(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAttribute(Qt::WA_NoSystemBackground);
-    setGeometry(0, 0, 1, 1);
-    show();
-}
-
-Announcer::Announcer(QWidget* parent) : QWidget(parent) {
-    installFactory();
-    setObjectName("announcer");
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAttribute(Qt::WA_NoSystemBackground);
-    setGeometry(0, 0, 1, 1);
-    constexpr int kVoices = 4;
-    for (int i = 0; i < kVoices; ++i) voices_.push_back(new AnnouncerVoice(this));
-    show();
-}
-
-void Announcer::announce(const QString& text) {
-    text_ = text;
-    AnnouncerVoice* voice = voices_[next_];
-    next_ = (next_ + 1) % voices_.size();
-    voice->text = text;
-    if (!listening()) return;
-    send(QAccessibleEvent(voice, QAccessible::NameChanged));
-    send(QAccessibleEvent(voice, QAccessible::ObjectShow));
-}
-
-void setAccessibleEventSpy(std::function<void(QAccessibleEvent*)> watcher) {
-    spy() = std::move(watcher);
 }
 
 }  // namespace zorbly

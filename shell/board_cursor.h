@@ -15,6 +15,15 @@
 //   while `active` says a game runs. Enter or Space on a cell that is not
 //   enabled, and every other key (digits, letters), go on to the window as
 //   if the cursor were not there.
+// - Tab and Shift+Tab walk the enabled cells one by one while a game runs
+//   and leave the board only past the last or the first, so that a child
+//   with two switches (Tab to step, Space to choose) reaches every move.
+//   Coming in by Tab starts at the first enabled cell, by Shift+Tab at the
+//   last.
+// - A key that changes nothing says why to a screen reader, through the
+//   window's announcer: the edge it met, the cell that takes no press, or
+//   that no game runs. A sighted child sees the ring stay put; a blind one
+//   would otherwise hear nothing.
 // - The ring is drawn above the board's image, never into it, so it leaves
 //   no trace when it moves or hides: two pixels of black inside two of
 //   white, scaled with the device pixel ratio, which stands out against any
@@ -24,6 +33,8 @@
 //   name the game gives; refresh() after every change of the board sends
 //   NameChanged for the names that changed, and the cell under the cursor
 //   has the focused state and gets the focus event when the cursor moves.
+//   On entering the board the cell's focus event follows the board's own,
+//   since a reader speaks the last focus it was told of.
 //
 // Adopting it in a window:
 //
@@ -45,6 +56,8 @@
 #include <functional>
 #include <vector>
 
+#include "platform/accessible_events.h"
+
 namespace zorbly {
 
 struct BoardCells {
@@ -56,6 +69,9 @@ struct BoardCells {
     std::function<bool()> active;
     // Whether Enter means anything on the cell now; all cells when unset.
     std::function<bool(int)> enabled;
+    // What a screen reader is told when Enter falls on a cell that is not
+    // enabled; nothing when unset (the window may take the key itself).
+    std::function<QString(int)> refusal;
     int columns = 1;
     // Arrows run on through the rows instead of stopping at the edges.
     bool wrap = false;
@@ -87,6 +103,9 @@ public:
     // Moves the cursor without showing the ring (a new game back at cell 0).
     void setCurrent(int index);
 
+    // What a key on a board says between games.
+    static QString idleText();
+
     // Width of each of the ring's two bands, in device-independent pixels.
     static constexpr int kBand = 2;
 
@@ -95,13 +114,21 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void moveTo(int index);
     void keepOnTop();
     void sendFocus();
-    void repaintRing(const QRect& old);
+    void repaintRing(QRect old);
+    bool running() const;
+    bool takesPress(int index) const;
+    // The next enabled cell from index in the direction step, or -1.
+    int nextEnabled(int index, int step) const;
+    // Handles a cursor key that left the cursor where it was.
+    void sayUnmoved(int key);
+    void say(const QString& text);
 
     QWidget* board_;
     BoardCells cells_;
@@ -111,37 +138,15 @@ private:
     QRect drawn_;
 };
 
-// Tells a screen reader a short text without moving it anywhere: an
-// invisible object with the notification role whose name becomes the text,
-// then shown again (AT-SPI "object:state-changed:showing" on a
-// "notification", which Orca speaks as it comes). A reader asks for the name
-// only when the event reaches it, by when the window may have said more
-// ("Card 1: ace of spades", then at once "Pick Another Card"), so each text
-// goes to the next of a few such objects in turn and keeps its own name.
-class AnnouncerVoice : public QWidget {
+// Holds the widgets that draw a board and take its clicks (Checkers'
+// squares, Codebreaker's colours) together with the cursor over them. To a
+// screen reader the tray holds the cursor alone: its cells are those places
+// already, named, and the widgets would be them a second time. A press on
+// the tray itself goes on to the window beneath.
+class BoardTray : public QWidget {
     Q_OBJECT
 public:
-    explicit AnnouncerVoice(QWidget* parent);
-    QString text;
+    explicit BoardTray(QWidget* parent);
 };
-
-class Announcer : public QWidget {
-    Q_OBJECT
-public:
-    explicit Announcer(QWidget* parent);
-    void announce(const QString& text);
-    // The last text announced.
-    const QString& text() const { return text_; }
-
-private:
-    QString text_;
-    std::vector<AnnouncerVoice*> voices_;
-    std::size_t next_ = 0;
-};
-
-// Sees every event that the cursor and the announcer send, also where no
-// screen reader listens (on the offscreen platform of the window tests, Qt
-// drops them unseen). Null to stop.
-void setAccessibleEventSpy(std::function<void(QAccessibleEvent*)> spy);
 
 }  // namespace zorbly

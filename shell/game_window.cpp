@@ -14,6 +14,7 @@
 #include <QShortcut>
 
 #include "platform/accessible_frame.h"
+#include "platform/announcer.h"
 #include "platform/base_path.h"
 #include "platform/captioned_frame.h"
 #include "platform/file_names.h"
@@ -34,6 +35,10 @@ QPushButton* makeFrameButton(QWidget* parent, const QString& caption, QRect geom
     auto* button = new QPushButton(caption, parent);
     button->setGeometry(geometry);
     button->setFont(designFont(FontFace::MsSansSerif, 8.25, true));
+    // Tab reaches it; a click leaves the keyboard focus where it was, so a
+    // later Enter goes where the keyboard left it, not to the last button
+    // the mouse pressed.
+    button->setFocusPolicy(Qt::TabFocus);
     return button;
 }
 
@@ -55,6 +60,11 @@ protected:
 };
 
 QString shownText(QString text) { return text.replace(QChar('\r'), QChar('\n')); }
+
+// A message's lines as one sentence.
+QString spokenText(const QString& text) {
+    return text.split(QChar('\r'), Qt::SkipEmptyParts).join(QChar(' ')).trimmed();
+}
 
 }  // namespace
 
@@ -78,6 +88,8 @@ GameWindow::GameWindow(const GameDescriptor& game, QWidget* parent)
     fraChoice = new QFrame(this);
     fraChoice->setObjectName("fraChoice");
     fraChoice->setFrameShape(QFrame::NoFrame);
+    markAccessiblePanel(fraChoice);
+    fraChoice->setAccessibleName(tr("Game Buttons"));
     fraChoice->setGeometry(twipsRect(design_.choiceLeft, design_.choiceTop, 2652, 1452));
     cmdNew = makeFrameButton(fraChoice, tr("&New Game"), twipsRect(120, 240, 1092, 492));
     cmdOptions = makeFrameButton(fraChoice, tr("&Options"), twipsRect(1440, 240, 1092, 492));
@@ -192,8 +204,7 @@ void GameWindow::finishGame() { setMessage(tr("\rGame Over\r")); }
 
 QString GameWindow::playerTurn(int player) { return tr("Player %1's Turn").arg(player); }
 
-QString GameWindow::turnMessage(int player, int players, const QString& lead,
-                                const QString& tail) {
+QString GameWindow::turnMessage(int player, int players, const QString& lead, const QString& tail) {
     return lead + (players == 1 ? tr("Your Turn") : playerTurn(player)) + tail;
 }
 
@@ -202,18 +213,19 @@ QString GameWindow::winnerText(int winner, int players) {
     return winner == 1 ? tr("Player 1 Wins!") : tr("Player 2 Wins!");
 }
 
-void GameWindow::setMessage(const QString& text) {
+void GameWindow::setMessage(const QString& text) { setMessage(text, text); }
+
+void GameWindow::setMessage(const QString& text, const QString& spoken) {
     message_ = text;
     lblMessage->setText(shownText(text));
     lblMessage->repaint();
-    announce(text);
+    // Read as it is said: its lines as one sentence, no leading break.
+    lblMessage->setAccessibleName(spokenText(spoken));
+    announcer_->announceMessage(spokenText(spoken));
     readAloud(text, this);
 }
 
-void GameWindow::announce(const QString& text) {
-    const QString spoken = text.split(QChar('\r'), Qt::SkipEmptyParts).join(QChar(' ')).trimmed();
-    if (!spoken.isEmpty()) announcer_->announce(spoken);
-}
+void GameWindow::announce(const QString& text) { announcer_->announce(spokenText(text)); }
 
 QString GameWindow::lastAnnouncement() const { return announcer_->text(); }
 
@@ -271,15 +283,20 @@ void GameWindow::createPlayerLabels(QRect first, QRect second, QColor text, QCol
     }
 }
 
-QLabel* GameWindow::createScoreLabel(const QString& name, QRect twips, const QString& caption) {
+QLabel* GameWindow::createScoreLabel(const QString& name, QRect twips, const QString& caption,
+                                     const QString& owner) {
     return makeScoreBox(this, name, twipsRect(twips.x(), twips.y(), twips.width(), twips.height()),
-                        caption, designFont(FontFace::Arial, 14.25));
+                        caption, designFont(FontFace::Arial, 14.25), owner);
 }
 
 void GameWindow::setPlayerLabels(int players) {
     if (lblPlayer[0] == nullptr) return;
     lblPlayer[0]->setText(players == 2 ? tr("Player 1") : tr("You"));
     lblPlayer[1]->setText(players == 2 ? tr("Player 2") : tr("Computer"));
+}
+
+QString GameWindow::playerScores(int first, int second) const {
+    return tr("%1: %2, %3: %4").arg(lblPlayer[0]->text()).arg(first).arg(lblPlayer[1]->text()).arg(second);
 }
 
 Surface* GameWindow::formSurface() {
@@ -305,6 +322,7 @@ void GameWindow::closeEvent(QCloseEvent* event) {
 }
 
 void GameWindow::keyPressEvent(QKeyEvent* event) {
+    if (enterPressesFocusedButton(this, event)) return;
     const QString text = event->text();
     if (text.isEmpty()) {
         QWidget::keyPressEvent(event);

@@ -114,6 +114,9 @@ protected:
     // Sets lblMessage ('\r' between lines) and repaints it at once, so that it
     // shows during a pause that follows; a screen reader hears it too.
     void setMessage(const QString& text);
+    // The same, where the keyboard child hears other words than the screen
+    // shows ("Choose a Column" for "Click Column").
+    void setMessage(const QString& text, const QString& spoken);
     // Tells a screen reader a text that the window shows elsewhere, or that
     // it tells only by drawing (the computer's move); lines as in setMessage.
     void announce(const QString& text);
@@ -130,9 +133,15 @@ protected:
     void createPlayerLabels(QRect first, QRect second, QColor text, QColor background);
     // "You" and "Computer" with one player, "Player 1" and "Player 2" with two.
     void setPlayerLabels(int players);
+    // "You: 2, Computer: 0": the two players' scores under their labels, as
+    // a listener hears them.
+    QString playerScores(int first, int second) const;
     // A score box of the board games at its twips rectangle: white, a single
-    // border, the caption centred in Arial 14.25 pt.
-    QLabel* createScoreLabel(const QString& name, QRect twips, const QString& caption);
+    // border, the caption centred in Arial 14.25 pt. owner says whose score
+    // it is, for readers ("Your seeds: 7"; see makeScoreBox); setScoreOwner
+    // renames it when the players change.
+    QLabel* createScoreLabel(const QString& name, QRect twips, const QString& caption,
+                             const QString& owner = QString());
 
     // The window's own drawing, below its controls, made on first use.
     Surface* formSurface();

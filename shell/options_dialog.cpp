@@ -22,12 +22,52 @@ namespace {
 
 // The whole box of an option button takes the click, not only its circle and
 // the letters of its caption.
+//
+// Only the chosen button of a frame is a stop in the tab order; Space on it
+// steps the choice to the next button of its frame that can be chosen
+// (round to the first after the last), so that a child with only Tab and
+// Space can make every choice. The arrows move the choice as before.
 class OptionButton : public QRadioButton {
 public:
-    using QRadioButton::QRadioButton;
+    OptionButton(const QString& caption, QWidget* frame) : QRadioButton(caption, frame) {
+        // Readers hear the caption without the blank that one design ends it with.
+        QString name = caption.trimmed();
+        name.remove(QChar('&'));
+        if (name != caption) setAccessibleName(name);
+    }
 
 protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+
+    void keyPressEvent(QKeyEvent* event) override {
+        if (!isSpace(event) || !isChecked()) return QRadioButton::keyPressEvent(event);
+        event->accept();
+        if (event->isAutoRepeat()) return;
+        QList<OptionButton*> group;
+        for (QObject* sibling : parentWidget()->children())
+            if (auto* option = dynamic_cast<OptionButton*>(sibling)) group << option;
+        const qsizetype at = group.indexOf(this);
+        for (qsizetype step = 1; step < group.size(); ++step) {
+            OptionButton* next = group[(at + step) % group.size()];
+            if (!next->isEnabled()) continue;
+            next->setChecked(true);
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+    void keyReleaseEvent(QKeyEvent* event) override {
+        // The press was taken above; the release must not click.
+        if (isSpace(event)) {
+            event->accept();
+            return;
+        }
+        QRadioButton::keyReleaseEvent(event);
+    }
+
+private:
+    static bool isSpace(const QKeyEvent* event) {
+        return event->key() == Qt::Key_Space && !(event->modifiers() & ~Qt::KeypadModifier);
+    }
 };
 
 }  // namespace
@@ -108,15 +148,23 @@ void OptionsDialogBase::closeEvent(QCloseEvent* event) {
 }
 
 void OptionsDialogBase::keyPressEvent(QKeyEvent* event) {
-    // There is no Cancel: Esc does nothing here.
     if (event->key() == Qt::Key_Escape) {
         event->accept();
+        reject();
         return;
     }
     QDialog::keyPressEvent(event);
 }
 
-void OptionsDialogBase::reject() {}
+// There is no Cancel: Esc closes the dialog as its close button does, and
+// every choice made stays; a dialog without one closes as OK does.
+void OptionsDialogBase::reject() {
+    if (windowFlags() & Qt::WindowCloseButtonHint) {
+        close();
+    } else {
+        cmdOK_Click();
+    }
+}
 
 OptionsDialog::OptionsDialog(const GameDescriptor& game, QWidget* parent)
     : OptionsDialog(game.standardOptions.value(), game.helpTopic(), parent) {}

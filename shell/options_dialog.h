@@ -19,8 +19,9 @@ namespace zorbly {
 // What every options dialog of the program shares: modal to its game window,
 // a fixed border, a window menu with the options icon where the design has
 // one, "&OK" as the default button that only hides the dialog, no Cancel (Esc
-// does nothing), closing from the window menu keeping every choice and
-// unloading the dialog, and F1 at the game's help topic.
+// closes the dialog as its close button does, or as OK where it has none),
+// closing from the window menu keeping every choice and unloading the
+// dialog, and F1 at the game's help topic.
 class OptionsDialogBase : public QDialog {
     Q_OBJECT
 public:

@@ -13,8 +13,12 @@ class QWidget;
 
 namespace zorbly {
 
-// geometry in the parent's pixels.
+// geometry in the parent's pixels. A box with an owner ("Your seeds",
+// "Player 2") is read as "Your seeds: 7", the number it shows now; a bare
+// number would not say whose it is.
 QLabel* makeScoreBox(QWidget* parent, const QString& name, QRect geometry, const QString& caption,
-                     const QFont& font);
+                     const QFont& font, const QString& owner = QString());
+// Names (or renames) whose number a box shows.
+void setScoreOwner(QLabel* box, const QString& owner);
 
 }  // namespace zorbly

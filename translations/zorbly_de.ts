@@ -28,10 +28,6 @@
         <translation>Mulden</translation>
     </message>
     <message>
-        <source>Other pits</source>
-        <translation>Andere Mulden</translation>
-    </message>
-    <message>
         <source>Pit %1: 1 seed</source>
         <translation>Mulde %1: 1 Samen</translation>
     </message>
@@ -49,6 +45,49 @@
     <message>
         <source>Player %1: pit %2</source>
         <translation>Spieler %1: Mulde %2</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Choose a Pit on the left</source>
+        <translation><byte value="xd"/>Wähl eine Mulde links</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Choose a Pit on the right</source>
+        <translation><byte value="xd"/>Wähl eine Mulde rechts</translation>
+    </message>
+    <message>
+        <source>Pit %1 is empty</source>
+        <translation>Mulde %1 ist leer</translation>
+    </message>
+    <message>
+        <source>Pit %1 is the computer&apos;s</source>
+        <translation>Mulde %1 gehört dem Computer</translation>
+    </message>
+    <message>
+        <source>Pit %1 is player %2&apos;s</source>
+        <translation>Mulde %1 gehört Spieler %2</translation>
+    </message>
+    <message>
+        <source>1 seed captured from pit %1</source>
+        <translation>1 Samen aus Mulde %1 gewonnen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seeds captured from pit %1</source>
+        <translation>
+            <numerusform>%n Samen aus Mulde %1 gewonnen</numerusform>
+            <numerusform>%n Samen aus Mulde %1 gewonnen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your score</source>
+        <translation>Deine Punkte</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s score</source>
+        <translation>Punkte vom Computer</translation>
+    </message>
+    <message>
+        <source>Player %1&apos;s score</source>
+        <translation>Punkte von Spieler %1</translation>
     </message>
 </context>
 <context>
@@ -71,6 +110,37 @@
             <numerusform>Super!<byte value="xd"/>Neuer Bestwert<byte value="xd"/>im Spiel mit %n Feld.<byte value="xd"/>Schreib deinen Namen</numerusform>
             <numerusform>Super!<byte value="xd"/>Neuer Bestwert<byte value="xd"/>im Spiel mit %n Feldern.<byte value="xd"/>Schreib deinen Namen</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>zorbly::BoardCursor</name>
+    <message>
+        <source>No game is running. Press New Game to play.</source>
+        <translation>Gerade läuft kein Spiel. Drück Neues Spiel, um zu spielen.</translation>
+    </message>
+    <message>
+        <source>Left edge, %1</source>
+        <translation>Linker Rand, %1</translation>
+    </message>
+    <message>
+        <source>Right edge, %1</source>
+        <translation>Rechter Rand, %1</translation>
+    </message>
+    <message>
+        <source>Top edge, %1</source>
+        <translation>Oberer Rand, %1</translation>
+    </message>
+    <message>
+        <source>Bottom edge, %1</source>
+        <translation>Unterer Rand, %1</translation>
+    </message>
+    <message>
+        <source>Already the first, %1</source>
+        <translation>Schon das erste, %1</translation>
+    </message>
+    <message>
+        <source>Already the last, %1</source>
+        <translation>Schon das letzte, %1</translation>
     </message>
 </context>
 <context>
@@ -110,6 +180,24 @@
         <translation>
             <numerusform>Computer: %n Stein</numerusform>
             <numerusform>Computer: %n Steine</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Add 1 to %n blocks</source>
+        <translation>
+            <numerusform>Leg 1 bis %n Stein dazu</numerusform>
+            <numerusform>Leg 1 bis %n Steine dazu</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The wall needs only 1 more block</source>
+        <translation>Der Mauer fehlt nur noch 1 Stein</translation>
+    </message>
+    <message numerus="yes">
+        <source>The wall needs only %n more blocks</source>
+        <translation>
+            <numerusform>Der Mauer fehlt nur noch %n Stein</numerusform>
+            <numerusform>Der Mauer fehlen nur noch %n Steine</numerusform>
         </translation>
     </message>
 </context>
@@ -218,6 +306,38 @@
     <message>
         <source>Computer: from row %1, column %2 to row %3, column %4</source>
         <translation>Computer: von Reihe %1, Spalte %2 nach Reihe %3, Spalte %4</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Your Turn<byte value="xd"/>Choose a Checker</source>
+        <translation><byte value="xd"/>Du bist dran<byte value="xd"/>Wähl einen Stein</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Your Move<byte value="xd"/>Choose a Checker</source>
+        <translation><byte value="xd"/>Dein Zug<byte value="xd"/>Wähl einen Stein</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>That is no move<byte value="xd"/>Choose a Checker</source>
+        <translation><byte value="xd"/>Das ist kein Zug<byte value="xd"/>Wähl einen Stein</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Spielbrett</translation>
+    </message>
+    <message>
+        <source>You: from row %1, column %2 to row %3, column %4</source>
+        <translation>Du: von Reihe %1, Spalte %2 nach Reihe %3, Spalte %4</translation>
+    </message>
+    <message>
+        <source>That is no jump</source>
+        <translation>Das ist kein Sprung</translation>
+    </message>
+    <message>
+        <source>taking %1 on row %2, column %3</source>
+        <translation>schlägt %1 auf Reihe %2, Spalte %3</translation>
+    </message>
+    <message>
+        <source>crowned king</source>
+        <translation>wird Dame</translation>
     </message>
 </context>
 <context>
@@ -374,6 +494,34 @@
     <message>
         <source>aqua</source>
         <translation>türkis</translation>
+    </message>
+    <message>
+        <source>Color squares</source>
+        <translation>Farbfelder</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Farben</translation>
+    </message>
+    <message>
+        <source>You broke the code!</source>
+        <translation>Du hast den Code geknackt!</translation>
+    </message>
+    <message>
+        <source>The code was not broken.</source>
+        <translation>Der Code wurde nicht geknackt.</translation>
+    </message>
+    <message>
+        <source>No color has the letter %1</source>
+        <translation>Keine Farbe hat den Buchstaben %1</translation>
+    </message>
+    <message>
+        <source>%1 is not in this game</source>
+        <translation>%1 ist in diesem Spiel nicht dabei</translation>
+    </message>
+    <message>
+        <source>There is nothing to erase</source>
+        <translation>Es gibt nichts zu löschen</translation>
     </message>
 </context>
 <context>
@@ -552,6 +700,52 @@ Versuche</translation>
         <source>hearts</source>
         <translation>Herz</translation>
     </message>
+    <message>
+        <source>%1. Choose a card that is face down.</source>
+        <translation>%1. Wähl eine Karte, die verdeckt liegt.</translation>
+    </message>
+    <message>
+        <source>1 match</source>
+        <translation>1 Paar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n Paar</numerusform>
+            <numerusform>%n Paare</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 guess</source>
+        <translation>1 Versuch</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n guesses</source>
+        <translation>
+            <numerusform>%n Versuch</numerusform>
+            <numerusform>%n Versuche</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Player 1: %1, Player 2: %2</source>
+        <translation>Spieler 1: %1, Spieler 2: %2</translation>
+    </message>
+    <message>
+        <source>Card %1 is face up already. Choose a card that is face down.</source>
+        <translation>Karte %1 liegt schon offen. Wähl eine Karte, die verdeckt liegt.</translation>
+    </message>
+    <message>
+        <source>A match!</source>
+        <translation>Ein Paar!</translation>
+    </message>
+    <message>
+        <source>No match.</source>
+        <translation>Kein Paar.</translation>
+    </message>
+    <message>
+        <source>Guesses</source>
+        <translation>Versuche</translation>
+    </message>
 </context>
 <context>
     <name>zorbly::DropFourWindow</name>
@@ -612,6 +806,14 @@ Versuche</translation>
     <message>
         <source>Player %1: column %2</source>
         <translation>Spieler %1: Spalte %2</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Choose a Column</source>
+        <translation><byte value="xd"/>Wähl eine Spalte</translation>
+    </message>
+    <message>
+        <source>Column %1 is full</source>
+        <translation>Spalte %1 ist voll</translation>
     </message>
 </context>
 <context>
@@ -679,6 +881,14 @@ Versuche</translation>
     <message>
         <source>Computer</source>
         <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Game Buttons</source>
+        <translation>Spielknöpfe</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3: %4</source>
+        <translation>%1: %2, %3: %4</translation>
     </message>
 </context>
 <context>
@@ -822,6 +1032,10 @@ Versuche</translation>
         <source>holds pictures drawn too large to be shown</source>
         <translation>hat zu groß gezeichnete Bilder, um sie zu zeigen</translation>
     </message>
+    <message>
+        <source>%1, link</source>
+        <translation>%1, Link</translation>
+    </message>
 </context>
 <context>
     <name>zorbly::JellyBeansWindow</name>
@@ -866,6 +1080,24 @@ Versuche</translation>
             <numerusform>Computer: %n Bohnen</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Take 1 to %n beans</source>
+        <translation>
+            <numerusform>Nimm 1 bis %n Bohne</numerusform>
+            <numerusform>Nimm 1 bis %n Bohnen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Only 1 bean is left</source>
+        <translation>Es ist nur noch 1 Bohne da</translation>
+    </message>
+    <message numerus="yes">
+        <source>Only %n beans are left</source>
+        <translation>
+            <numerusform>Es ist nur noch %n Bohne da</numerusform>
+            <numerusform>Es sind nur noch %n Bohnen da</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>zorbly::Launcher</name>
@@ -876,6 +1108,10 @@ Versuche</translation>
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Zorbly ends</source>
+        <translation>Zorbly wird beendet</translation>
     </message>
 </context>
 <context>
@@ -1013,6 +1249,38 @@ Versuche</translation>
         <source>Computer: row %1, column %2</source>
         <translation>Computer: Reihe %1, Spalte %2</translation>
     </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>Reihe %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>Turned: %1</source>
+        <translation>Umgedreht: %1</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Choose a Square</source>
+        <translation><byte value="xd"/>Wähl ein Feld</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 is taken</source>
+        <translation>Reihe %1, Spalte %2 ist schon besetzt</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 turns no disc</source>
+        <translation>Reihe %1, Spalte %2 dreht keinen Stein um</translation>
+    </message>
+    <message>
+        <source>Your discs</source>
+        <translation>Deine Steine</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s discs</source>
+        <translation>Steine vom Computer</translation>
+    </message>
+    <message>
+        <source>Player %1&apos;s discs</source>
+        <translation>Steine von Spieler %1</translation>
+    </message>
 </context>
 <context>
     <name>zorbly::RowOfFiveWindow</name>
@@ -1063,6 +1331,21 @@ Versuche</translation>
     <message>
         <source>Player %1: row %2, column %3</source>
         <translation>Spieler %1: Reihe %2, Spalte %3</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Choose a Square</source>
+        <translation><byte value="xd"/>Wähl ein Feld</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 is taken</source>
+        <translation>Reihe %1, Spalte %2 ist schon besetzt</translation>
+    </message>
+</context>
+<context>
+    <name>zorbly::ScoreBox</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1320,6 +1603,18 @@ Versuche</translation>
     <message>
         <source>Box %1</source>
         <translation>Feld %1</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <translation>Punkte: %1</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Press See Pattern</source>
+        <translation><byte value="xd"/>Drück Muster zeigen</translation>
+    </message>
+    <message>
+        <source>Repeat the Pattern<byte value="xd"/>On the Boxes</source>
+        <translation>Mach das Muster<byte value="xd"/>auf den Feldern nach</translation>
     </message>
 </context>
 <context>

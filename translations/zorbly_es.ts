@@ -28,10 +28,6 @@
         <translation>Hoyos</translation>
     </message>
     <message>
-        <source>Other pits</source>
-        <translation>Otros hoyos</translation>
-    </message>
-    <message>
         <source>Pit %1: 1 seed</source>
         <translation>Hoyo %1: 1 semilla</translation>
     </message>
@@ -49,6 +45,49 @@
     <message>
         <source>Player %1: pit %2</source>
         <translation>Jugador %1: hoyo %2</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Choose a Pit on the left</source>
+        <translation><byte value="xd"/>Elige un hoyo a la izquierda</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Choose a Pit on the right</source>
+        <translation><byte value="xd"/>Elige un hoyo a la derecha</translation>
+    </message>
+    <message>
+        <source>Pit %1 is empty</source>
+        <translation>El hoyo %1 está vacío</translation>
+    </message>
+    <message>
+        <source>Pit %1 is the computer&apos;s</source>
+        <translation>El hoyo %1 es del ordenador</translation>
+    </message>
+    <message>
+        <source>Pit %1 is player %2&apos;s</source>
+        <translation>El hoyo %1 es del jugador %2</translation>
+    </message>
+    <message>
+        <source>1 seed captured from pit %1</source>
+        <translation>1 semilla ganada del hoyo %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seeds captured from pit %1</source>
+        <translation>
+            <numerusform>%n semilla ganada del hoyo %1</numerusform>
+            <numerusform>%n semillas ganadas del hoyo %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your score</source>
+        <translation>Tus puntos</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s score</source>
+        <translation>Puntos del ordenador</translation>
+    </message>
+    <message>
+        <source>Player %1&apos;s score</source>
+        <translation>Puntos del jugador %1</translation>
     </message>
 </context>
 <context>
@@ -71,6 +110,37 @@
             <numerusform>¡Enhorabuena!<byte value="xd"/>Nueva mejor puntuación<byte value="xd"/>en el juego de %n casilla.<byte value="xd"/>Escribe tu nombre</numerusform>
             <numerusform>¡Enhorabuena!<byte value="xd"/>Nueva mejor puntuación<byte value="xd"/>en el juego de %n casillas.<byte value="xd"/>Escribe tu nombre</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>zorbly::BoardCursor</name>
+    <message>
+        <source>No game is running. Press New Game to play.</source>
+        <translation>No hay ninguna partida. Pulsa Nuevo juego para jugar.</translation>
+    </message>
+    <message>
+        <source>Left edge, %1</source>
+        <translation>Borde izquierdo, %1</translation>
+    </message>
+    <message>
+        <source>Right edge, %1</source>
+        <translation>Borde derecho, %1</translation>
+    </message>
+    <message>
+        <source>Top edge, %1</source>
+        <translation>Borde de arriba, %1</translation>
+    </message>
+    <message>
+        <source>Bottom edge, %1</source>
+        <translation>Borde de abajo, %1</translation>
+    </message>
+    <message>
+        <source>Already the first, %1</source>
+        <translation>Ya es el primero, %1</translation>
+    </message>
+    <message>
+        <source>Already the last, %1</source>
+        <translation>Ya es el último, %1</translation>
     </message>
 </context>
 <context>
@@ -110,6 +180,24 @@
         <translation>
             <numerusform>Ordenador: %n ladrillo</numerusform>
             <numerusform>Ordenador: %n ladrillos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Add 1 to %n blocks</source>
+        <translation>
+            <numerusform>Pon de 1 a %n ladrillo</numerusform>
+            <numerusform>Pon de 1 a %n ladrillos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The wall needs only 1 more block</source>
+        <translation>Al muro solo le falta 1 ladrillo</translation>
+    </message>
+    <message numerus="yes">
+        <source>The wall needs only %n more blocks</source>
+        <translation>
+            <numerusform>Al muro solo le falta %n ladrillo</numerusform>
+            <numerusform>Al muro solo le faltan %n ladrillos</numerusform>
         </translation>
     </message>
 </context>
@@ -218,6 +306,38 @@
     <message>
         <source>Computer: from row %1, column %2 to row %3, column %4</source>
         <translation>Ordenador: de la fila %1, columna %2 a la fila %3, columna %4</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Your Turn<byte value="xd"/>Choose a Checker</source>
+        <translation><byte value="xd"/>Te toca<byte value="xd"/>Elige una ficha</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Your Move<byte value="xd"/>Choose a Checker</source>
+        <translation><byte value="xd"/>Tu jugada<byte value="xd"/>Elige una ficha</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>That is no move<byte value="xd"/>Choose a Checker</source>
+        <translation><byte value="xd"/>Eso no es una jugada<byte value="xd"/>Elige una ficha</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tablero</translation>
+    </message>
+    <message>
+        <source>You: from row %1, column %2 to row %3, column %4</source>
+        <translation>Tú: de la fila %1, columna %2 a la fila %3, columna %4</translation>
+    </message>
+    <message>
+        <source>That is no jump</source>
+        <translation>Eso no es un salto</translation>
+    </message>
+    <message>
+        <source>taking %1 on row %2, column %3</source>
+        <translation>come %1 en la fila %2, columna %3</translation>
+    </message>
+    <message>
+        <source>crowned king</source>
+        <translation>se corona dama</translation>
     </message>
 </context>
 <context>
@@ -374,6 +494,34 @@
     <message>
         <source>%1; %2</source>
         <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Color squares</source>
+        <translation>Casillas de colores</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Colores</translation>
+    </message>
+    <message>
+        <source>You broke the code!</source>
+        <translation>¡Has descifrado el código!</translation>
+    </message>
+    <message>
+        <source>The code was not broken.</source>
+        <translation>El código no se ha descifrado.</translation>
+    </message>
+    <message>
+        <source>No color has the letter %1</source>
+        <translation>Ningún color tiene la letra %1</translation>
+    </message>
+    <message>
+        <source>%1 is not in this game</source>
+        <translation>%1 no está en esta partida</translation>
+    </message>
+    <message>
+        <source>There is nothing to erase</source>
+        <translation>No hay nada que borrar</translation>
     </message>
 </context>
 <context>
@@ -552,6 +700,52 @@ Intentos</translation>
         <source>Card %1: %2</source>
         <translation>Carta %1: %2</translation>
     </message>
+    <message>
+        <source>%1. Choose a card that is face down.</source>
+        <translation>%1. Elige una carta boca abajo.</translation>
+    </message>
+    <message>
+        <source>1 match</source>
+        <translation>1 pareja</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n pareja</numerusform>
+            <numerusform>%n parejas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 guess</source>
+        <translation>1 intento</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n guesses</source>
+        <translation>
+            <numerusform>%n intento</numerusform>
+            <numerusform>%n intentos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Player 1: %1, Player 2: %2</source>
+        <translation>Jugador 1: %1, jugador 2: %2</translation>
+    </message>
+    <message>
+        <source>Card %1 is face up already. Choose a card that is face down.</source>
+        <translation>La carta %1 ya está boca arriba. Elige una carta boca abajo.</translation>
+    </message>
+    <message>
+        <source>A match!</source>
+        <translation>¡Una pareja!</translation>
+    </message>
+    <message>
+        <source>No match.</source>
+        <translation>No es pareja.</translation>
+    </message>
+    <message>
+        <source>Guesses</source>
+        <translation>Intentos</translation>
+    </message>
 </context>
 <context>
     <name>zorbly::DropFourWindow</name>
@@ -612,6 +806,14 @@ Intentos</translation>
     <message>
         <source>Player %1: column %2</source>
         <translation>Jugador %1: columna %2</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Choose a Column</source>
+        <translation><byte value="xd"/>Elige una columna</translation>
+    </message>
+    <message>
+        <source>Column %1 is full</source>
+        <translation>La columna %1 está llena</translation>
     </message>
 </context>
 <context>
@@ -679,6 +881,14 @@ Intentos</translation>
     <message>
         <source>Computer</source>
         <translation>Ordenador</translation>
+    </message>
+    <message>
+        <source>Game Buttons</source>
+        <translation>Botones del juego</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3: %4</source>
+        <translation>%1: %2, %3: %4</translation>
     </message>
 </context>
 <context>
@@ -822,6 +1032,10 @@ Intentos</translation>
         <source>holds pictures drawn too large to be shown</source>
         <translation>tiene imágenes dibujadas demasiado grandes para mostrarlo</translation>
     </message>
+    <message>
+        <source>%1, link</source>
+        <translation>%1, enlace</translation>
+    </message>
 </context>
 <context>
     <name>zorbly::JellyBeansWindow</name>
@@ -866,6 +1080,24 @@ Intentos</translation>
             <numerusform>Ordenador: %n caramelos</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Take 1 to %n beans</source>
+        <translation>
+            <numerusform>Coge de 1 a %n caramelo</numerusform>
+            <numerusform>Coge de 1 a %n caramelos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Only 1 bean is left</source>
+        <translation>Solo queda 1 caramelo</translation>
+    </message>
+    <message numerus="yes">
+        <source>Only %n beans are left</source>
+        <translation>
+            <numerusform>Solo queda %n caramelo</numerusform>
+            <numerusform>Solo quedan %n caramelos</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>zorbly::Launcher</name>
@@ -876,6 +1108,10 @@ Intentos</translation>
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Ayuda</translation>
+    </message>
+    <message>
+        <source>Zorbly ends</source>
+        <translation>Zorbly termina</translation>
     </message>
 </context>
 <context>
@@ -1013,6 +1249,38 @@ Intentos</translation>
         <source>Computer: row %1, column %2</source>
         <translation>Ordenador: fila %1, columna %2</translation>
     </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>fila %1, columna %2</translation>
+    </message>
+    <message>
+        <source>Turned: %1</source>
+        <translation>Girados: %1</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Choose a Square</source>
+        <translation><byte value="xd"/>Elige una casilla</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 is taken</source>
+        <translation>Fila %1, columna %2 ya está ocupada</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 turns no disc</source>
+        <translation>Fila %1, columna %2 no gira ninguna ficha</translation>
+    </message>
+    <message>
+        <source>Your discs</source>
+        <translation>Tus fichas</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s discs</source>
+        <translation>Fichas del ordenador</translation>
+    </message>
+    <message>
+        <source>Player %1&apos;s discs</source>
+        <translation>Fichas del jugador %1</translation>
+    </message>
 </context>
 <context>
     <name>zorbly::RowOfFiveWindow</name>
@@ -1063,6 +1331,21 @@ Intentos</translation>
     <message>
         <source>Player %1: row %2, column %3</source>
         <translation>Jugador %1: fila %2, columna %3</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Choose a Square</source>
+        <translation><byte value="xd"/>Elige una casilla</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 is taken</source>
+        <translation>Fila %1, columna %2 ya está ocupada</translation>
+    </message>
+</context>
+<context>
+    <name>zorbly::ScoreBox</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1320,6 +1603,18 @@ Intentos</translation>
     <message>
         <source>Box %1</source>
         <translation>Casilla %1</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <translation>Puntos: %1</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Press See Pattern</source>
+        <translation><byte value="xd"/>Pulsa Ver la serie</translation>
+    </message>
+    <message>
+        <source>Repeat the Pattern<byte value="xd"/>On the Boxes</source>
+        <translation>Repite la serie<byte value="xd"/>en las casillas</translation>
     </message>
 </context>
 <context>

@@ -28,10 +28,6 @@
         <translation>Trous</translation>
     </message>
     <message>
-        <source>Other pits</source>
-        <translation>Autres trous</translation>
-    </message>
-    <message>
         <source>Pit %1: 1 seed</source>
         <translation>Trou %1&#xa0;: 1 graine</translation>
     </message>
@@ -49,6 +45,49 @@
     <message>
         <source>Player %1: pit %2</source>
         <translation>Joueur %1&#xa0;: trou %2</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Choose a Pit on the left</source>
+        <translation><byte value="xd"/>Choisis un trou à gauche</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Choose a Pit on the right</source>
+        <translation><byte value="xd"/>Choisis un trou à droite</translation>
+    </message>
+    <message>
+        <source>Pit %1 is empty</source>
+        <translation>Le trou %1 est vide</translation>
+    </message>
+    <message>
+        <source>Pit %1 is the computer&apos;s</source>
+        <translation>Le trou %1 est à l&apos;ordinateur</translation>
+    </message>
+    <message>
+        <source>Pit %1 is player %2&apos;s</source>
+        <translation>Le trou %1 est au joueur %2</translation>
+    </message>
+    <message>
+        <source>1 seed captured from pit %1</source>
+        <translation>1 graine prise dans le trou %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seeds captured from pit %1</source>
+        <translation>
+            <numerusform>%n graine prise dans le trou %1</numerusform>
+            <numerusform>%n graines prises dans le trou %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your score</source>
+        <translation>Ton score</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s score</source>
+        <translation>Score de l&apos;ordinateur</translation>
+    </message>
+    <message>
+        <source>Player %1&apos;s score</source>
+        <translation>Score du joueur %1</translation>
     </message>
 </context>
 <context>
@@ -71,6 +110,37 @@
             <numerusform>Bravo&#xa0;!<byte value="xd"/>Nouveau meilleur score<byte value="xd"/>dans le jeu à %n case.<byte value="xd"/>Écris ton nom</numerusform>
             <numerusform>Bravo&#xa0;!<byte value="xd"/>Nouveau meilleur score<byte value="xd"/>dans le jeu à %n cases.<byte value="xd"/>Écris ton nom</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>zorbly::BoardCursor</name>
+    <message>
+        <source>No game is running. Press New Game to play.</source>
+        <translation>Aucune partie en cours. Appuie sur Nouveau jeu pour jouer.</translation>
+    </message>
+    <message>
+        <source>Left edge, %1</source>
+        <translation>Bord gauche, %1</translation>
+    </message>
+    <message>
+        <source>Right edge, %1</source>
+        <translation>Bord droit, %1</translation>
+    </message>
+    <message>
+        <source>Top edge, %1</source>
+        <translation>Bord du haut, %1</translation>
+    </message>
+    <message>
+        <source>Bottom edge, %1</source>
+        <translation>Bord du bas, %1</translation>
+    </message>
+    <message>
+        <source>Already the first, %1</source>
+        <translation>Déjà le premier, %1</translation>
+    </message>
+    <message>
+        <source>Already the last, %1</source>
+        <translation>Déjà le dernier, %1</translation>
     </message>
 </context>
 <context>
@@ -110,6 +180,24 @@
         <translation>
             <numerusform>Ordinateur&#xa0;: %n brique</numerusform>
             <numerusform>Ordinateur&#xa0;: %n briques</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Add 1 to %n blocks</source>
+        <translation>
+            <numerusform>Ajoute 1 à %n brique</numerusform>
+            <numerusform>Ajoute 1 à %n briques</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The wall needs only 1 more block</source>
+        <translation>Il ne manque plus qu&apos;une brique au mur</translation>
+    </message>
+    <message numerus="yes">
+        <source>The wall needs only %n more blocks</source>
+        <translation>
+            <numerusform>Il ne manque plus que %n brique au mur</numerusform>
+            <numerusform>Il ne manque plus que %n briques au mur</numerusform>
         </translation>
     </message>
 </context>
@@ -218,6 +306,38 @@
     <message>
         <source>Computer: from row %1, column %2 to row %3, column %4</source>
         <translation>Ordinateur&#xa0;: de la ligne %1, colonne %2 à la ligne %3, colonne %4</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Your Turn<byte value="xd"/>Choose a Checker</source>
+        <translation><byte value="xd"/>C&apos;est ton tour<byte value="xd"/>Choisis un pion</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Your Move<byte value="xd"/>Choose a Checker</source>
+        <translation><byte value="xd"/>À toi de jouer<byte value="xd"/>Choisis un pion</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>That is no move<byte value="xd"/>Choose a Checker</source>
+        <translation><byte value="xd"/>Ce n&apos;est pas un coup<byte value="xd"/>Choisis un pion</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Plateau</translation>
+    </message>
+    <message>
+        <source>You: from row %1, column %2 to row %3, column %4</source>
+        <translation>Toi&#xa0;: de la ligne %1, colonne %2 à la ligne %3, colonne %4</translation>
+    </message>
+    <message>
+        <source>That is no jump</source>
+        <translation>Ce n&apos;est pas un saut</translation>
+    </message>
+    <message>
+        <source>taking %1 on row %2, column %3</source>
+        <translation>prend %1 ligne %2, colonne %3</translation>
+    </message>
+    <message>
+        <source>crowned king</source>
+        <translation>devient une dame</translation>
     </message>
 </context>
 <context>
@@ -374,6 +494,34 @@
     <message>
         <source>%1; %2</source>
         <translation>%1&#xa0;; %2</translation>
+    </message>
+    <message>
+        <source>Color squares</source>
+        <translation>Cases de couleur</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Couleurs</translation>
+    </message>
+    <message>
+        <source>You broke the code!</source>
+        <translation>Tu as trouvé le code&#xa0;!</translation>
+    </message>
+    <message>
+        <source>The code was not broken.</source>
+        <translation>Le code n&apos;a pas été trouvé.</translation>
+    </message>
+    <message>
+        <source>No color has the letter %1</source>
+        <translation>Aucune couleur n&apos;a la lettre %1</translation>
+    </message>
+    <message>
+        <source>%1 is not in this game</source>
+        <translation>%1 n&apos;est pas dans cette partie</translation>
+    </message>
+    <message>
+        <source>There is nothing to erase</source>
+        <translation>Il n&apos;y a rien à effacer</translation>
     </message>
 </context>
 <context>
@@ -552,6 +700,52 @@ Essais</translation>
         <source>Card %1: %2</source>
         <translation>Carte %1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>%1. Choose a card that is face down.</source>
+        <translation>%1. Choisis une carte face cachée.</translation>
+    </message>
+    <message>
+        <source>1 match</source>
+        <translation>1 paire</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n paire</numerusform>
+            <numerusform>%n paires</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 guess</source>
+        <translation>1 essai</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n guesses</source>
+        <translation>
+            <numerusform>%n essai</numerusform>
+            <numerusform>%n essais</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Player 1: %1, Player 2: %2</source>
+        <translation>Joueur 1&#xa0;: %1, joueur 2&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Card %1 is face up already. Choose a card that is face down.</source>
+        <translation>La carte %1 est déjà retournée. Choisis une carte face cachée.</translation>
+    </message>
+    <message>
+        <source>A match!</source>
+        <translation>Une paire&#xa0;!</translation>
+    </message>
+    <message>
+        <source>No match.</source>
+        <translation>Pas de paire.</translation>
+    </message>
+    <message>
+        <source>Guesses</source>
+        <translation>Essais</translation>
+    </message>
 </context>
 <context>
     <name>zorbly::DropFourWindow</name>
@@ -612,6 +806,14 @@ Essais</translation>
     <message>
         <source>Player %1: column %2</source>
         <translation>Joueur %1&#xa0;: colonne %2</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Choose a Column</source>
+        <translation><byte value="xd"/>Choisis une colonne</translation>
+    </message>
+    <message>
+        <source>Column %1 is full</source>
+        <translation>La colonne %1 est pleine</translation>
     </message>
 </context>
 <context>
@@ -679,6 +881,14 @@ Essais</translation>
     <message>
         <source>Computer</source>
         <translation>Ordinateur</translation>
+    </message>
+    <message>
+        <source>Game Buttons</source>
+        <translation>Boutons du jeu</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3: %4</source>
+        <translation>%1&#xa0;: %2, %3&#xa0;: %4</translation>
     </message>
 </context>
 <context>
@@ -822,6 +1032,10 @@ Essais</translation>
         <source>holds pictures drawn too large to be shown</source>
         <translation>a des images dessinées trop grandes pour être affiché</translation>
     </message>
+    <message>
+        <source>%1, link</source>
+        <translation>%1, lien</translation>
+    </message>
 </context>
 <context>
     <name>zorbly::JellyBeansWindow</name>
@@ -866,6 +1080,24 @@ Essais</translation>
             <numerusform>Ordinateur&#xa0;: %n bonbons</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Take 1 to %n beans</source>
+        <translation>
+            <numerusform>Prends 1 à %n bonbon</numerusform>
+            <numerusform>Prends 1 à %n bonbons</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Only 1 bean is left</source>
+        <translation>Il ne reste qu&apos;un bonbon</translation>
+    </message>
+    <message numerus="yes">
+        <source>Only %n beans are left</source>
+        <translation>
+            <numerusform>Il ne reste que %n bonbon</numerusform>
+            <numerusform>Il ne reste que %n bonbons</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>zorbly::Launcher</name>
@@ -876,6 +1108,10 @@ Essais</translation>
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Zorbly ends</source>
+        <translation>Zorbly se termine</translation>
     </message>
 </context>
 <context>
@@ -1013,6 +1249,38 @@ Essais</translation>
         <source>Computer: row %1, column %2</source>
         <translation>Ordinateur&#xa0;: ligne %1, colonne %2</translation>
     </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>ligne %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>Turned: %1</source>
+        <translation>Retournés&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Choose a Square</source>
+        <translation><byte value="xd"/>Choisis une case</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 is taken</source>
+        <translation>Ligne %1, colonne %2 est déjà prise</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 turns no disc</source>
+        <translation>Ligne %1, colonne %2 ne retourne aucun pion</translation>
+    </message>
+    <message>
+        <source>Your discs</source>
+        <translation>Tes pions</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s discs</source>
+        <translation>Pions de l&apos;ordinateur</translation>
+    </message>
+    <message>
+        <source>Player %1&apos;s discs</source>
+        <translation>Pions du joueur %1</translation>
+    </message>
 </context>
 <context>
     <name>zorbly::RowOfFiveWindow</name>
@@ -1063,6 +1331,21 @@ Essais</translation>
     <message>
         <source>Player %1: row %2, column %3</source>
         <translation>Joueur %1&#xa0;: ligne %2, colonne %3</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Choose a Square</source>
+        <translation><byte value="xd"/>Choisis une case</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 is taken</source>
+        <translation>Ligne %1, colonne %2 est déjà prise</translation>
+    </message>
+</context>
+<context>
+    <name>zorbly::ScoreBox</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>
@@ -1320,6 +1603,18 @@ Essais</translation>
     <message>
         <source>Box %1</source>
         <translation>Case %1</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <translation>Score&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Press See Pattern</source>
+        <translation><byte value="xd"/>Appuie sur Voir la suite</translation>
+    </message>
+    <message>
+        <source>Repeat the Pattern<byte value="xd"/>On the Boxes</source>
+        <translation>Répète la suite<byte value="xd"/>sur les cases</translation>
     </message>
 </context>
 <context>

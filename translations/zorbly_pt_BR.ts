@@ -8,10 +8,6 @@
         <translation>Covas</translation>
     </message>
     <message>
-        <source>Other pits</source>
-        <translation>Outras covas</translation>
-    </message>
-    <message>
         <source>Pit %1: 1 seed</source>
         <translation>Cova %1: 1 semente</translation>
     </message>
@@ -50,6 +46,49 @@
         <source>It&apos;s A Draw!</source>
         <translation>Empate!</translation>
     </message>
+    <message>
+        <source>Your score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computer&apos;s score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player %1&apos;s score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Choose a Pit on the left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Choose a Pit on the right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pit %1 is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pit %1 is the computer&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pit %1 is player %2&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 seed captured from pit %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seeds captured from pit %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>zorbly::BestScoreDialog</name>
@@ -71,6 +110,37 @@
             <numerusform>Parabéns!<byte value="xd"/>Nova melhor pontuação<byte value="xd"/>no jogo de %n quadro.<byte value="xd"/>Escreva seu nome</numerusform>
             <numerusform>Parabéns!<byte value="xd"/>Nova melhor pontuação<byte value="xd"/>no jogo de %n quadros.<byte value="xd"/>Escreva seu nome</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>zorbly::BoardCursor</name>
+    <message>
+        <source>No game is running. Press New Game to play.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left edge, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right edge, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top edge, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom edge, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Already the first, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Already the last, %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -111,6 +181,24 @@
     <message>
         <source>Game Over<byte value="xd"/></source>
         <translation>Fim de jogo<byte value="xd"/></translation>
+    </message>
+    <message numerus="yes">
+        <source>Add 1 to %n blocks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The wall needs only 1 more block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The wall needs only %n more blocks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -218,6 +306,38 @@
     <message>
         <source>Computer Gives Up!</source>
         <translation>A máquina desiste!</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Your Turn<byte value="xd"/>Choose a Checker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Your Move<byte value="xd"/>Choose a Checker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>That is no move<byte value="xd"/>Choose a Checker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You: from row %1, column %2 to row %3, column %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That is no jump</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>taking %1 on row %2, column %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>crowned king</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -374,6 +494,34 @@
     <message>
         <source>Colors Can Repeat</source>
         <translation>Com cores repetidas</translation>
+    </message>
+    <message>
+        <source>Color squares</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation type="unfinished">Cores</translation>
+    </message>
+    <message>
+        <source>No color has the letter %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not in this game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is nothing to erase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You broke the code!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The code was not broken.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -552,6 +700,52 @@ Tentativas</translation>
         <source><byte value="xd"/>Game Over<byte value="xd"/></source>
         <translation><byte value="xd"/>Fim de jogo<byte value="xd"/></translation>
     </message>
+    <message>
+        <source>%1. Choose a card that is face down.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guesses</source>
+        <translation type="unfinished">Tentativas</translation>
+    </message>
+    <message>
+        <source>1 match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n matches</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 guess</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n guesses</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Player 1: %1, Player 2: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Card %1 is face up already. Choose a card that is face down.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A match!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No match.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>zorbly::DropFourWindow</name>
@@ -612,6 +806,14 @@ Tentativas</translation>
     <message>
         <source>Game Over<byte value="xd"/></source>
         <translation>Fim de jogo<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Choose a Column</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Column %1 is full</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -679,6 +881,14 @@ Tentativas</translation>
     <message>
         <source>Computer</source>
         <translation>Máquina</translation>
+    </message>
+    <message>
+        <source>Game Buttons</source>
+        <translation>Botões do jogo</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3: %4</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -822,6 +1032,10 @@ Tentativas</translation>
         <source>holds pictures drawn too large to be shown</source>
         <translation>tem imagens desenhadas grandes demais para ser mostrado</translation>
     </message>
+    <message>
+        <source>%1, link</source>
+        <translation>%1, link</translation>
+    </message>
 </context>
 <context>
     <name>zorbly::JellyBeansWindow</name>
@@ -866,6 +1080,24 @@ Tentativas</translation>
         <source><byte value="xd"/>Game Over<byte value="xd"/></source>
         <translation><byte value="xd"/>Fim de jogo<byte value="xd"/></translation>
     </message>
+    <message numerus="yes">
+        <source>Take 1 to %n beans</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Only 1 bean is left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Only %n beans are left</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>zorbly::Launcher</name>
@@ -876,6 +1108,10 @@ Tentativas</translation>
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Ajuda</translation>
+    </message>
+    <message>
+        <source>Zorbly ends</source>
+        <translation>O Zorbly vai fechar</translation>
     </message>
 </context>
 <context>
@@ -1013,6 +1249,38 @@ Tentativas</translation>
         <source>It&apos;s A Draw!</source>
         <translation>Empate!</translation>
     </message>
+    <message>
+        <source>Your discs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computer&apos;s discs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turned: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player %1&apos;s discs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Choose a Square</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 is taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 turns no disc</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>zorbly::RowOfFiveWindow</name>
@@ -1063,6 +1331,21 @@ Tentativas</translation>
     <message>
         <source>Board Full-No Winner!</source>
         <translation>Empate!</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Choose a Square</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 is taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zorbly::ScoreBox</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1320,6 +1603,18 @@ Tentativas</translation>
     <message>
         <source><byte value="xd"/>Game Over</source>
         <translation><byte value="xd"/>Fim de jogo</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Press See Pattern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeat the Pattern<byte value="xd"/>On the Boxes</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

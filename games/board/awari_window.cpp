@@ -14,6 +14,7 @@
 #include "platform/surface.h"
 #include "platform/twips.h"
 #include "shell/board_cursor.h"
+#include "shell/score_box.h"
 #include "shell/settings.h"
 
 namespace zorbly {
@@ -140,43 +141,31 @@ AwariWindow::AwariWindow(QWidget* parent) : GameWindow(awariGame(), parent) {
 
     createPlayerLabels(QRect(120, 1680, 1455, 375), QRect(6240, 1680, 1455, 375), Qt::black,
                        design().background);
-    lblScore[1] = createScoreLabel(QStringLiteral("lblScore1"), QRect(480, 2160, 735, 375), "0");
-    lblScore[2] = createScoreLabel(QStringLiteral("lblScore2"), QRect(6600, 2160, 735, 375), "0");
+    // Owned from the start, so that readers always ask the box whose it is;
+    // showScore names the owner as the players are.
+    lblScore[1] = createScoreLabel(QStringLiteral("lblScore1"), QRect(480, 2160, 735, 375), "0",
+                                   tr("Your score"));
+    lblScore[2] = createScoreLabel(QStringLiteral("lblScore2"), QRect(6600, 2160, 735, 375), "0",
+                                   tr("Computer's score"));
 
-    for (const bool own : {true, false}) {
-        BoardCells pits;
-        pits.count = [] { return kAwariPitsPerSide; };
-        // The other side speaks from over the window, so that the two never
-        // take turns to lie on top of Picture1 and repaint it.
-        pits.rect = [this, own](int i) {
-            const QRect bowl = shpBowl[static_cast<std::size_t>(cellPit(i, own))]->geometry();
-            return own ? bowl : bowl.translated(Picture1->pos());
-        };
-        pits.name = [this, own](int i) { return pitName(cellPit(i, own)); };
-        pits.active = [this] { return GameRunning != 0; };
-        if (own) {
-            // A key on a pit is a click on its seeds, through the click's own path.
-            pits.activate = [this](int i) {
-                const int pit = cellPit(i, true);
-                handle([this, pit] { picSeeds_Click(pit); });
-            };
-        } else {
-            pits.keys = false;
-        }
-        auto* board = new BoardCursor(own ? static_cast<QWidget*>(Picture1) : this,
-                                      own ? tr("Pits") : tr("Other pits"),
-                                      std::move(pits));
-        (own ? cursor_ : otherPits_) = board;
-    }
+    BoardCells pits;
+    pits.count = [] { return kAwariPits; };
+    pits.rect = [this](int i) { return shpBowl[static_cast<std::size_t>(cellPit(i))]->geometry(); };
+    pits.name = [this](int i) { return pitName(cellPit(i)); };
+    pits.active = [this] { return GameRunning != 0; };
+    // A key on a pit is a click on its seeds, through the click's own path.
+    pits.activate = [this](int i) {
+        const int pit = cellPit(i);
+        handle([this, pit] { picSeeds_Click(pit); });
+    };
+    pits.columns = 2;
+    cursor_ = new BoardCursor(Picture1, tr("Pits"), std::move(pits));
 }
 
-int AwariWindow::cellPit(int cell, bool own) const {
-    // The child's side is the left column, pit 12 at the top; the other the
-    // right, pit 1 at the top. With two players the cursor is on the side of
-    // the one to move.
-    const int mover = players_ == 2 ? rules_.CurrentPlayer() : 1;
-    const int side = own ? mover : 3 - mover;
-    return side == 1 ? kAwariPits - cell : cell + 1;
+int AwariWindow::cellPit(int cell) {
+    // Row by row from the top: pit 12 beside pit 1 down to pit 7 beside 6.
+    const int row = cell / 2;
+    return cell % 2 == 0 ? kAwariPits - row : row + 1;
 }
 
 QString AwariWindow::pitName(int pit) const {
@@ -199,12 +188,13 @@ void AwariWindow::prepare() {
     seedStepY_ = roundHalfEven(kSeedsHeight / 2.0);
     players_ = options().of<AwariOptions>().AwariPlayers;
     setPlayerLabels(players_);
+    showScore(1);
+    showScore(2);
 }
 
 void AwariWindow::nameSeeds(int pit, int count) {
     shownSeeds_[static_cast<std::size_t>(pit)] = count;
-    for (BoardCursor* board : {cursor_, otherPits_})
-        if (board != nullptr) board->refresh();
+    if (cursor_ != nullptr) cursor_->refresh();
 }
 
 void AwariWindow::clearPit(int pit) {
@@ -240,7 +230,12 @@ void AwariWindow::AddSeedPicture(int count, int pit) {
 
 void AwariWindow::showScore(int player) {
     QLabel* score = lblScore[static_cast<std::size_t>(player)];
-    score->setText(QString::number(rules_.Captured(player)));
+    const int captured = rules_.Captured(player);
+    score->setText(QString::number(captured));
+    // A reader hears whose score the bare number is.
+    setScoreOwner(score, players_ == 2 ? tr("Player %1's score").arg(player)
+                         : player == 1 ? tr("Your score")
+                                       : tr("Computer's score"));
     score->repaint();
 }
 
@@ -254,7 +249,22 @@ void AwariWindow::showBoard() {
 }
 
 void AwariWindow::setTurnMessage() {
-    setMessage(turnMessage(rules_.CurrentPlayer(), players_, "\r", tr("\rClick Pit")));
+    const int mover = rules_.CurrentPlayer();
+    // Where the mover's pits lie, since the cursor now sees both columns.
+    setMessage(turnMessage(mover, players_, "\r", tr("\rClick Pit")),
+               turnMessage(mover, players_, "\r",
+                           mover == 1 ? tr("\rChoose a Pit on the left")
+                                      : tr("\rChoose a Pit on the right")));
+}
+
+QString AwariWindow::scoreText() const {
+    return playerScores(rules_.Captured(1), rules_.Captured(2));
+}
+
+QString AwariWindow::refusal(int pit, int mover) const {
+    if (rules_.Pits(pit) == 0) return tr("Pit %1 is empty").arg(pit);
+    return players_ == 1 ? tr("Pit %1 is the computer's").arg(pit)
+                         : tr("Pit %1 is player %2's").arg(pit).arg(3 - mover);
 }
 
 void AwariWindow::startGame() {
@@ -285,7 +295,7 @@ void AwariWindow::startGame() {
     // side, and takes from one pit at most.
     cursor_->setCurrent(0);
     if (computerFirst) ComputerTurn();
-    for (BoardCursor* board : {cursor_, otherPits_}) board->refresh();
+    cursor_->refresh();
     setTurnMessage();
 }
 
@@ -309,6 +319,11 @@ void AwariWindow::showSowing(const SowOutcome& outcome, int mover) {
     if (outcome.captured > 0) {
         clearPit(outcome.lastPit());
         showScore(mover);
+        const int n = outcome.captured;
+        const int pit = outcome.lastPit();
+        announce((n == 1 ? tr("1 seed captured from pit %1").arg(pit)
+                         : tr("%n seeds captured from pit %1", nullptr, n).arg(pit)) +
+                 ". " + scoreText());
     }
 }
 
@@ -335,6 +350,7 @@ void AwariWindow::picSeeds_Click(int pit) {
     if (GameRunning != 1) return;
     const int mover = rules_.CurrentPlayer();
     if (!rules_.mayPlay(pit, mover)) {
+        announce(refusal(pit, mover));
         PlaySound(sound(kSoundError), kSoundWait);
         return;
     }
@@ -345,8 +361,6 @@ void AwariWindow::picSeeds_Click(int pit) {
         return;
     }
     if (players_ == 2) {
-        // The cursor goes over to the other child's pits.
-        for (BoardCursor* board : {cursor_, otherPits_}) board->refresh();
         setTurnMessage();
         return;
     }
@@ -355,13 +369,15 @@ void AwariWindow::picSeeds_Click(int pit) {
 }
 
 void AwariWindow::finishGame() {
+    cursor_->refresh();
     if (!rules_.GameOver()) {
         setMessage(tr("\rGame Stopped\r"));
         return;
     }
     const int leader = rules_.leader();
-    setMessage(tr("\rGame Over\r") +
-               (leader == 0 ? tr("It's A Draw!") : winnerText(leader, players_)));
+    const QString text =
+        tr("\rGame Over\r") + (leader == 0 ? tr("It's A Draw!") : winnerText(leader, players_));
+    setMessage(text, text + "\r" + scoreText());
 }
 
 }  // namespace zorbly

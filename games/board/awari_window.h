@@ -42,12 +42,11 @@ public:
     // the computer's choice flashes.
     static QColor bowlColour(const QWidget* bowl);
 
-    // The keyboard cursor over the pits of the child to move, top to bottom,
-    // and the other side's pits, which only speak.
+    // The keyboard cursor over all twelve pits as they lie: row by row, the
+    // child's column on the left, the other side's on the right.
     BoardCursor* cursor() const { return cursor_; }
-    BoardCursor* otherPits() const { return otherPits_; }
-    // The pit of a cell of the cursor (own) or of the other side's cells.
-    int cellPit(int cell, bool own) const;
+    // The pit of a cell of the cursor.
+    static int cellPit(int cell);
 
     int SeedColour() const { return seedColour_; }
     double RandomMoveChance() const { return randomMoveChance_; }
@@ -75,7 +74,11 @@ private:
     void nameSeeds(int pit, int count);
     QString pitName(int pit) const;
     void showScore(int player);
+    // Both scores, as the score labels show them.
+    QString scoreText() const;
     void setTurnMessage();
+    // Why the pit is no move for the mover.
+    QString refusal(int pit, int mover) const;
 
     AwariRules rules_;
     int players_ = 1;
@@ -85,7 +88,6 @@ private:
     // The seeds each picture shows, which its name tells.
     std::array<int, kAwariPits + 1> shownSeeds_{};
     BoardCursor* cursor_ = nullptr;
-    BoardCursor* otherPits_ = nullptr;
     int seedStepX_ = 0;
     int seedStepY_ = 0;
 };

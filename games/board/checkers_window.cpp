@@ -1,5 +1,6 @@
 #include "games/board/checkers_window.h"
 
+#include <QAccessibleWidget>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -89,10 +90,30 @@ const char* const kYourMove =
     QT_TRANSLATE_NOOP("zorbly::CheckersWindow", "\rYour Move\rClick Checker");
 const char* const kChooseAgain =
     QT_TRANSLATE_NOOP("zorbly::CheckersWindow", "\rYour Move\rClick on Checker");
+// What the keyboard child hears for the three above, without the mouse.
+const char* const kSpokenTurn =
+    QT_TRANSLATE_NOOP("zorbly::CheckersWindow", "\rYour Turn\rChoose a Checker");
+const char* const kSpokenMove =
+    QT_TRANSLATE_NOOP("zorbly::CheckersWindow", "\rYour Move\rChoose a Checker");
+const char* const kSpokenAgain =
+    QT_TRANSLATE_NOOP("zorbly::CheckersWindow", "\rThat is no move\rChoose a Checker");
 const char* const kMoveWhere = QT_TRANSLATE_NOOP("zorbly::CheckersWindow", "\rMove Where?");
 const char* const kJumpAgain = QT_TRANSLATE_NOOP("zorbly::CheckersWindow", "\rJump Again?");
 const char* const kComputersTurn = QT_TRANSLATE_NOOP("zorbly::CheckersWindow", "Computer's\rTurn");
 const char* const kComputersMove = QT_TRANSLATE_NOOP("zorbly::CheckersWindow", "Computer's\rMove");
+
+// A legend picture is a picture to a reader, not a button.
+class LegendInterface final : public QAccessibleWidget {
+public:
+    explicit LegendInterface(QWidget* legend) : QAccessibleWidget(legend, QAccessible::Graphic) {}
+};
+
+QAccessibleInterface* checkersAccessible(const QString& className, QObject* object) {
+    if (object == nullptr || !object->isWidgetType()) return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    if (className == QLatin1String("zorbly::CheckersSquare")) return new LegendInterface(widget);
+    return nullptr;
+}
 
 }  // namespace
 
@@ -132,10 +153,20 @@ CheckersWindow::CheckersWindow(QWidget* parent) : GameWindow(checkersGame(), par
         pictures_[static_cast<std::size_t>(piece)] =
             sharedSvgPicture(QString::fromLatin1(kPictureFiles[piece]));
     }
+    static const bool factory = [] {
+        QAccessible::installFactory(checkersAccessible);
+        return true;
+    }();
+    (void)factory;
     drawLightSquares();
+    // A press on a light square inside the tray goes on to the window.
+    tray_ = new BoardTray(this);
+    tray_->setObjectName(QStringLiteral("picBoard"));
+    tray_->setAccessibleName(tr("Board"));
+    tray_->setGeometry(squareRect(81).united(squareRect(18)));
     for (int square = 11; square <= 88; ++square) {
         if (!isCheckersSquare(square)) continue;
-        auto* box = new CheckersSquare(this, squareRect(square));
+        auto* box = new CheckersSquare(tray_, squareRect(square).translated(-tray_->pos()));
         box->setObjectName(QStringLiteral("picBox%1").arg(square));
         connectHandler(box, [this, square] { picBox_Click(square); });
         picBox_[static_cast<std::size_t>(square)] = box;
@@ -172,7 +203,7 @@ CheckersWindow::CheckersWindow(QWidget* parent) : GameWindow(checkersGame(), par
 
     BoardCells squares;
     squares.count = [] { return kDarkPerRow * 8; };
-    squares.rect = [](int i) { return squareRect(cellSquare(i)); };
+    squares.rect = [this](int i) { return squareRect(cellSquare(i)).translated(-tray_->pos()); };
     squares.name = [this](int i) { return squareName(cellSquare(i)); };
     // A key on a square is a click on it, through the click's own path.
     squares.activate = [this](int i) {
@@ -181,7 +212,7 @@ CheckersWindow::CheckersWindow(QWidget* parent) : GameWindow(checkersGame(), par
     };
     squares.active = [this] { return GameRunning != 0; };
     squares.columns = kDarkPerRow;
-    cursor_ = new BoardCursor(this, tr("Squares"), std::move(squares));
+    cursor_ = new BoardCursor(tray_, tr("Squares"), std::move(squares));
     // No is the default button: Enter answers No while the question stands.
     cmdAnswer[1]->setDefault(true);
     enterAnswersNo_ = new QShortcut(QKeySequence(Qt::Key_Return), this);
@@ -270,7 +301,7 @@ void CheckersWindow::startGame() {
     cursor_->setCurrent(0);
     // A computer that gives up at once ends the game like any other give-up.
     if (computerFirst && ComputerTurn(tr(kComputersTurn))) return;
-    setMessage(tr(kYourTurn));
+    setMessage(tr(kYourTurn), tr(kSpokenTurn));
 }
 
 bool CheckersWindow::ComputerTurn(const QString& prefix) {
@@ -278,12 +309,14 @@ bool CheckersWindow::ComputerTurn(const QString& prefix) {
     Delay(1);
     const CheckersTurn turn = ComputerMove(rules_, RandomMoveChance, random());
     for (const CheckersStep& step : turn.steps) {
-        ShowComputerMove(step.to, step.from, prefix);
+        // Heard before the flashes, which point at the squares for the eye.
         announce(tr("Computer: from row %1, column %2 to row %3, column %4")
                      .arg(checkersRow(step.from))
                      .arg(checkersColumn(step.from))
                      .arg(checkersRow(step.to))
-                     .arg(checkersColumn(step.to)));
+                     .arg(checkersColumn(step.to)) +
+                 moveOutcome(step.from, step.over, step.piece));
+        ShowComputerMove(step.to, step.from, prefix);
         PlaySound(sound(kSoundComputer), kSoundAsync);
         PutPiece(step.piece, step.to);
         PutPiece(kCheckersEmpty, step.from);
@@ -301,10 +334,11 @@ bool CheckersWindow::ComputerTurn(const QString& prefix) {
 }
 
 void CheckersWindow::ShowComputerMove(int to, int from, const QString& prefix) {
-    setMessage(prefix + tr("\rFrom Here"));
+    // Silent: the move was told in words already.
+    setMessage(prefix + tr("\rFrom Here"), QString());
     flash(from);
     Delay(kAfterFlashes);
-    setMessage(prefix + tr("\rTo Here"));
+    setMessage(prefix + tr("\rTo Here"), QString());
     flash(to);
     Delay(kAfterFlashes);
 }
@@ -339,8 +373,17 @@ void CheckersWindow::showPress(const ChildPress& press) {
             setMessage(tr(kMoveWhere));
             return;
         case ChildAction::Moved:
-        case ChildAction::Jumped:
+        case ChildAction::Jumped: {
             PlaySound(sound(kSoundMove), kSoundAsync);
+            // A jump or a crowning is told; a step shows in the squares' names.
+            const QString outcome = moveOutcome(press.from, press.over, press.piece);
+            if (!outcome.isEmpty())
+                announce(tr("You: from row %1, column %2 to row %3, column %4")
+                             .arg(checkersRow(press.from))
+                             .arg(checkersColumn(press.from))
+                             .arg(checkersRow(press.to))
+                             .arg(checkersColumn(press.to)) +
+                         outcome);
             PutPiece(press.piece, press.to);
             PutPiece(kCheckersEmpty, press.from);
             if (press.over != 0) PutPiece(kCheckersEmpty, press.over);
@@ -353,11 +396,13 @@ void CheckersWindow::showPress(const ChildPress& press) {
                 return;
             }
             break;
+        }
         case ChildAction::Rejected:
             PlaySound(sound(kSoundError), kSoundWait);
-            setMessage(tr(kChooseAgain));
+            setMessage(tr(kChooseAgain), tr(kSpokenAgain));
             return;
         case ChildAction::RejectedJump:
+            announce(tr("That is no jump"));
             PlaySound(sound(kSoundError), kSoundWait);
             askJumpAgain();
             return;
@@ -368,7 +413,22 @@ void CheckersWindow::showPress(const ChildPress& press) {
             break;
     }
     // A simple move, or No: the computer's turn.
-    if (!ComputerTurn(tr(kComputersMove))) setMessage(tr(kYourMove));
+    if (!ComputerTurn(tr(kComputersMove))) setMessage(tr(kYourMove), tr(kSpokenMove));
+}
+
+QString CheckersWindow::moveOutcome(int from, int over, int piece) const {
+    // Asked before the pieces are put: from still holds the piece that moved.
+    QString outcome;
+    const int moved = picBox(from)->piece();
+    if (over != 0)
+        outcome += ", " + tr("taking %1 on row %2, column %3")
+                              .arg(tr(kSquarePieceNames[picBox(over)->piece()]))
+                              .arg(checkersRow(over))
+                              .arg(checkersColumn(over));
+    const bool crowned = (moved == kChildMan && piece == kChildKing) ||
+                         (moved == kComputerMan && piece == kComputerKing);
+    if (crowned) outcome += ", " + tr("crowned king");
+    return outcome;
 }
 
 void CheckersWindow::askJumpAgain() {
@@ -384,6 +444,7 @@ void CheckersWindow::endGame(int result) {
 
 void CheckersWindow::finishGame() {
     setAnswersEnabled(false);
+    cursor_->refresh();
     QString text = tr("\rGame Over\r");
     if (GameResult == -1) {
         text += tr("Computer Gives Up!");
@@ -404,3 +465,4 @@ void CheckersWindow::Form_MouseDown() {
 }
 
 }  // namespace zorbly
+

@@ -94,8 +94,13 @@ private:
     void endGame(int result);
     void drawLightSquares();
     QString squareName(int square) const;
+    // ", taking your man on row 4, column 4, crowned king": what a move of
+    // the piece on from did besides moving, for the words that tell it.
+    QString moveOutcome(int from, int over, int piece) const;
 
     CheckersRules rules_;
+    // Holds the dark squares and the cursor over them.
+    QWidget* tray_ = nullptr;
     // Indexed by piece, 1..4.
     std::array<QSvgRenderer*, 5> pictures_{};
     // Indexed by square number; only the dark squares have one.

@@ -14,6 +14,7 @@
 #include "platform/surface.h"
 #include "platform/twips.h"
 #include "shell/board_cursor.h"
+#include "shell/score_box.h"
 #include "shell/grid_lines.h"
 #include "shell/settings.h"
 
@@ -44,7 +45,8 @@ ReverseWindow::ReverseWindow(QWidget* parent) : GameWindow(reverseGame(), parent
     for (int colour : {kReverseRed, kReverseBlue}) {
         lblScore[static_cast<std::size_t>(colour)] = createScoreLabel(
             QStringLiteral("lblScore%1").arg(colour),
-            QRect(7080, colour == kReverseRed ? 240 : 720, 735, 375), QStringLiteral("2"));
+            QRect(7080, colour == kReverseRed ? 240 : 720, 735, 375), QStringLiteral("2"),
+            colour == kReverseRed ? tr("Your discs") : tr("Computer's discs"));
     }
 
     cmdPass = new QPushButton(tr("&Pass"), this);
@@ -70,12 +72,27 @@ QString ReverseWindow::squareName(int row, int column) const {
     return tr("Row %1, column %2: %3").arg(row).arg(column).arg(what);
 }
 
-void ReverseWindow::announcePlacement(int colour, int row, int column) {
-    if (players_ == 2) {
-        announce(tr("Player %1: row %2, column %3").arg(colour).arg(row).arg(column));
-    } else if (colour == kReverseBlue) {
-        announce(tr("Computer: row %1, column %2").arg(row).arg(column));
-    }
+void ReverseWindow::announcePlacement(int colour, const PlaceOutcome& outcome) {
+    // The new disc comes last among the painted squares, and closes each
+    // direction's run too; every other square there turned.
+    const ReverseSquare placed = outcome.painted.back();
+    QStringList turned;
+    for (const ReverseSquare& square : outcome.painted)
+        if (!(square == placed))
+            turned << tr("row %1, column %2").arg(square.row).arg(square.column);
+    turned.removeDuplicates();
+    QString told = tr("Turned: %1").arg(turned.join(", ")) + ". " + scoreText();
+    // The child who placed the disc knows where; the other side's move is told.
+    if (players_ == 2)
+        told = tr("Player %1: row %2, column %3").arg(colour).arg(placed.row).arg(placed.column) +
+               ". " + told;
+    else if (colour == kReverseBlue)
+        told = tr("Computer: row %1, column %2").arg(placed.row).arg(placed.column) + ". " + told;
+    announce(told);
+}
+
+QString ReverseWindow::scoreText() const {
+    return playerScores(rules_.DiscCount(kReverseRed), rules_.DiscCount(kReverseBlue));
 }
 
 void ReverseWindow::prepare() {
@@ -116,7 +133,12 @@ void ReverseWindow::DrawDisc(int colour, int column, int row) {
 void ReverseWindow::showScores() {
     for (int colour : {kReverseRed, kReverseBlue}) {
         QLabel* score = lblScore[static_cast<std::size_t>(colour)];
-        score->setText(QString::number(rules_.DiscCount(colour)));
+        const int discs = rules_.DiscCount(colour);
+        score->setText(QString::number(discs));
+        // A reader hears whose count the bare number is.
+        setScoreOwner(score, players_ == 2             ? tr("Player %1's discs").arg(colour)
+                             : colour == kReverseRed ? tr("Your discs")
+                                                     : tr("Computer's discs"));
         score->repaint();
     }
 }
@@ -140,7 +162,9 @@ void ReverseWindow::showPlacement(int colour, const PlaceOutcome& outcome) {
 }
 
 void ReverseWindow::setTurnMessage() {
-    setMessage(turnMessage(rules_.CurrentPlayer(), players_, "\r", tr("\rClick Grid")));
+    const int mover = rules_.CurrentPlayer();
+    setMessage(turnMessage(mover, players_, "\r", tr("\rClick Grid")),
+               turnMessage(mover, players_, "\r", tr("\rChoose a Square")));
 }
 
 void ReverseWindow::startGame() {
@@ -153,10 +177,8 @@ void ReverseWindow::startGame() {
 
     const bool computerFirst = players_ == 1 && settings.ReverseFirst == 1;
     rules_.newGame(computerFirst ? kReverseBlue : kReverseRed);
-    for (int colour : {kReverseRed, kReverseBlue}) {
-        lblScore[static_cast<std::size_t>(colour)]->setText(QStringLiteral("2"));
-    }
     setPlayerLabels(players_);
+    showScores();
     for (QLabel* label : lblPlayer) label->repaint();
     setMessage(QString());
 
@@ -194,7 +216,7 @@ bool ReverseWindow::ComputerTurn(bool opening) {
         if (!opening) PlaySound(sound(kSoundPlace), kSoundWait);
         const PlaceOutcome outcome = rules_.play(choice.column, choice.row);
         showPlacement(kReverseBlue, outcome);
-        announcePlacement(kReverseBlue, choice.row, choice.column);
+        announcePlacement(kReverseBlue, outcome);
         MoveResult = outcome.MoveResult;
     }
     if (MoveResult != kMoveGoesOn) {
@@ -237,12 +259,16 @@ void ReverseWindow::Form_MouseDown(double x, double y) {
     const int row = kGrid.rowAt(y);
 
     if (rules_.Board(row, column) != kReverseEmpty) {
+        announce(tr("Row %1, column %2 is taken").arg(row).arg(column));
         PlaySound(sound(kSoundError), kSoundWait);
         return;
     }
     const int mover = rules_.CurrentPlayer();
     const PlaceOutcome outcome = rules_.play(column, row);
-    if (outcome.MoveResult != kMoveRejected) announcePlacement(mover, row, column);
+    if (outcome.MoveResult != kMoveRejected)
+        announcePlacement(mover, outcome);
+    else
+        announce(tr("Row %1, column %2 turns no disc").arg(row).arg(column));
     switch (outcome.MoveResult) {
         case kMoveGoesOn:
             showPlacement(mover, outcome);
@@ -262,11 +288,12 @@ void ReverseWindow::Form_MouseDown(double x, double y) {
 
 void ReverseWindow::finishGame() {
     cmdPass->hide();
+    cursor_->refresh();
     // A stopped game is scored by the discs as they stand, like a finished one.
     const int leader = rules_.leader();
     QString text = rules_.gameOver() ? tr("\rGame Over\r") : tr("\rGame Stopped\r");
     text += leader == 0 ? tr("It's A Draw!") : winnerText(leader, players_);
-    setMessage(text);
+    setMessage(text, text + "\r" + scoreText());
 }
 
 }  // namespace zorbly

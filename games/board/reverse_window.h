@@ -65,7 +65,9 @@ private:
     QString squareName(int row, int column) const;
     // Tells a listener where a disc went: the computer's, or either child's
     // when two play.
-    void announcePlacement(int colour, int row, int column);
+    // Where the disc went, which discs turned, and both counts.
+    void announcePlacement(int colour, const PlaceOutcome& outcome);
+    QString scoreText() const;
 
     ReverseRules rules_;
     BoardCursor* cursor_ = nullptr;

@@ -49,6 +49,13 @@ QString turnText(int player, int players) {
         QCoreApplication::translate("zorbly::DropFourWindow", "\rClick Column"));
 }
 
+// The turn as the keyboard child hears it, without the mouse.
+QString spokenTurn(int player, int players) {
+    return GameWindow::turnMessage(
+        player, players, QString(),
+        QCoreApplication::translate("zorbly::DropFourWindow", "\rChoose a Column"));
+}
+
 // A ball picture that keeps the mouse presses made on it from the window.
 class BallImage final : public SvgPictureWidget {
 public:
@@ -168,7 +175,11 @@ void DropFourWindow::startGame() {
         announceMove(2, column);
     }
     cursor_->refresh();
-    setMessage(turnText(1, players_));
+    setTurnMessage(1);
+}
+
+void DropFourWindow::setTurnMessage(int player) {
+    setMessage(turnText(player, players_), spokenTurn(player, players_));
 }
 
 void DropFourWindow::mousePressEvent(QMouseEvent* event) {
@@ -184,6 +195,7 @@ void DropFourWindow::Form_MouseDown(int x, int y) {
     if (!kGrid.containsX(x)) return;
     const int column = kGrid.columnAt(x);
     if (rules_.columnFull(column)) {
+        announce(tr("Column %1 is full").arg(column));
         PlaySound(sound(kSoundError), kSoundWait);
         return;
     }
@@ -199,7 +211,7 @@ void DropFourWindow::Form_MouseDown(int x, int y) {
     }
 
     if (players_ == 2 || rules_.CurrentPlayer() == 1) {
-        setMessage(turnText(rules_.CurrentPlayer(), players_));
+        setTurnMessage(rules_.CurrentPlayer());
         return;
     }
     setMessage(tr("Computer's\rTurn"));
@@ -208,7 +220,7 @@ void DropFourWindow::Form_MouseDown(int x, int y) {
         endGame(check);
         return;
     }
-    setMessage(turnText(1, players_));
+    setTurnMessage(1);
 }
 
 WinCheck DropFourWindow::ComputerMove() {

@@ -69,6 +69,7 @@ private:
     // Tells a listener where a ball just went: the computer's, or with two
     // children every one, so that each hears the other's move.
     void announceMove(int player, int column);
+    void setTurnMessage(int player);
 
     DropFourRules rules_;
     int players_ = 1;

@@ -49,6 +49,13 @@ QString turnText(int player, int players) {
         QCoreApplication::translate("zorbly::RowOfFiveWindow", "\rClick Grid"));
 }
 
+// The turn as the keyboard child hears it, without the mouse.
+QString spokenTurn(int player, int players) {
+    return GameWindow::turnMessage(
+        player, players, "\r",
+        QCoreApplication::translate("zorbly::RowOfFiveWindow", "\rChoose a Square"));
+}
+
 }  // namespace
 
 RowOfFiveWindow::RowOfFiveWindow(QWidget* parent) : GameWindow(rowOfFiveGame(), parent) {
@@ -132,7 +139,11 @@ void RowOfFiveWindow::startGame() {
         announceMove(2, opening.column, opening.row);
     }
     cursor_->refresh();
-    setMessage(turnText(1, players_));
+    setTurnMessage(1);
+}
+
+void RowOfFiveWindow::setTurnMessage(int player) {
+    setMessage(turnText(player, players_), spokenTurn(player, players_));
 }
 
 void RowOfFiveWindow::mousePressEvent(QMouseEvent* event) {
@@ -148,6 +159,7 @@ void RowOfFiveWindow::Form_MouseDown(double x, double y) {
     const int column = kGrid.columnAt(x);
     const int row = kGrid.rowAt(y);
     if (!rules_.isEmpty(column, row)) {
+        announce(tr("Row %1, column %2 is taken").arg(row).arg(column));
         PlaySound(sound(kSoundError), kSoundWait);
         return;
     }
@@ -161,7 +173,7 @@ void RowOfFiveWindow::Form_MouseDown(double x, double y) {
     }
 
     if (players_ == 2 || rules_.CurrentPlayer() == 1) {
-        setMessage(turnText(rules_.CurrentPlayer(), players_));
+        setTurnMessage(rules_.CurrentPlayer());
         return;
     }
 
@@ -178,7 +190,7 @@ void RowOfFiveWindow::Form_MouseDown(double x, double y) {
         endGame(check);
         return;
     }
-    setMessage(turnText(1, players_));
+    setTurnMessage(1);
 }
 
 WinCheck RowOfFiveWindow::markAndTest(int column, int row) {

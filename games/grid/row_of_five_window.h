@@ -60,6 +60,7 @@ private:
     // Tells a listener where a mark just went: the computer's, or with two
     // children every one, so that each hears the other's move.
     void announceMove(int player, int column, int row);
+    void setTurnMessage(int player);
 
     RowOfFiveRules rules_;
     int players_ = 1;

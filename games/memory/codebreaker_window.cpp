@@ -190,32 +190,7 @@ CodebreakerWindow::CodebreakerWindow(QWidget* parent)
     Frame1->setGeometry(twipsRect(3000, 3360, 3375, 1935));
     Frame1->setFont(designFont(FontFace::MsSansSerif, 9.75, true));
     Frame1->setPalette(yellow);
-    for (int c = 1; c <= kCodeMaxColors; ++c) {
-        const std::size_t i = static_cast<std::size_t>(c - 1);
-        const int left = c <= 4 ? 240 : 1800;
-        const int top = 360 + 360 * ((c - 1) % 4);
-        auto* square =
-            new ColourSquare(Frame1, [this, c] { handle([this, c] { lblColor_Click(c); }); });
-        square->setObjectName(QString("lblColor%1").arg(c));
-        square->setGeometry(twipsRect(left, top, 375, 375));
-        square->setFrameStyle(QFrame::Box | QFrame::Plain);
-        square->setAccessibleName(tr(kColourNames[i]));
-        square->setAutoFillBackground(true);
-        QPalette pal = square->palette();
-        pal.setColor(QPalette::Window, paletteColor(kColourPalette[i]));
-        pal.setColor(QPalette::WindowText, Qt::black);
-        square->setPalette(pal);
-        lblColor_[i] = square;
-
-        auto* name = new QLabel(tr(kColourNames[i]), Frame1);
-        name->setObjectName(QString("lblName%1").arg(c));
-        name->setGeometry(twipsRect(left + 480, top + 60, 1065, 255));
-        name->setFont(designFont(FontFace::MsSansSerif, 8.25, true));
-        QPalette white = name->palette();
-        white.setColor(QPalette::WindowText, Qt::white);
-        name->setPalette(white);
-        lblName_[i] = name;
-    }
+    createColours();
 
     cmdErase = new QPushButton(tr("&Erase Guess"), this);
     cmdErase->setObjectName("cmdErase");
@@ -225,7 +200,8 @@ CodebreakerWindow::CodebreakerWindow(QWidget* parent)
     cmdErase->setEnabled(false);
     connectHandler(cmdErase, [this] { cmdErase_Click(); });
 
-    // Read only: the colour letters are this board's keys.
+    // The colour letters are this board's keys; the arrows read the rows
+    // again, but a row takes no press.
     BoardCells rows;
     rows.count = [this] { return rowsShown() + 1; };
     // The solution first, so that each row keeps its place as rows are added.
@@ -234,8 +210,53 @@ CodebreakerWindow::CodebreakerWindow(QWidget* parent)
     rows.activate = [](int) {};
     rows.active = [this] { return GameRunning != 0; };
     rows.role = QAccessible::ListItem;
-    rows.keys = false;
+    rows.enabled = [](int) { return false; };
     board_ = new BoardCursor(this, tr("Guesses"), std::move(rows));
+}
+
+void CodebreakerWindow::createColours() {
+    auto* tray = new BoardTray(Frame1);
+    tray->setObjectName("colourTray");
+    tray->setAccessibleName(tr("Color squares"));
+    tray->setGeometry(Frame1->rect());
+    for (int c = 1; c <= kCodeMaxColors; ++c) {
+        const std::size_t i = static_cast<std::size_t>(c - 1);
+        const int left = c <= 4 ? 240 : 1800;
+        const int top = 360 + 360 * ((c - 1) % 4);
+        auto* square =
+            new ColourSquare(tray, [this, c] { handle([this, c] { lblColor_Click(c); }); });
+        square->setObjectName(QString("lblColor%1").arg(c));
+        square->setGeometry(twipsRect(left, top, 375, 375));
+        square->setFrameStyle(QFrame::Box | QFrame::Plain);
+        square->setAutoFillBackground(true);
+        QPalette pal = square->palette();
+        pal.setColor(QPalette::Window, paletteColor(kColourPalette[i]));
+        pal.setColor(QPalette::WindowText, Qt::black);
+        square->setPalette(pal);
+        lblColor_[i] = square;
+
+        auto* name = new QLabel(tr(kColourNames[i]), tray);
+        name->setObjectName(QString("lblName%1").arg(c));
+        name->setGeometry(twipsRect(left + 480, top + 60, 1065, 255));
+        name->setFont(designFont(FontFace::MsSansSerif, 8.25, true));
+        QPalette white = name->palette();
+        white.setColor(QPalette::WindowText, Qt::white);
+        name->setPalette(white);
+        lblName_[i] = name;
+    }
+
+    // The colours as one stop: arrows, Tab and Space choose a colour as its
+    // letter does, and each cell is the square with its name.
+    BoardCells colours;
+    colours.count = [this] { return offeredColours_; };
+    colours.rect = [this](int i) {
+        return lblColor(i + 1)->geometry().united(lblName(i + 1)->geometry());
+    };
+    colours.name = [](int i) { return tr(kColourNames.at(static_cast<std::size_t>(i))); };
+    colours.activate = [this](int i) { handle([this, i] { lblColor_Click(i + 1); }); };
+    colours.active = [this] { return GameRunning != 0; };
+    colours.wrap = true;
+    colours_ = new BoardCursor(tray, tr("Colors"), std::move(colours));
 }
 
 int CodebreakerWindow::rowsShown() const {
@@ -275,6 +296,8 @@ void CodebreakerWindow::offerColours(int colors) {
         lblColor(c)->setVisible(c <= colors);
         lblName(c)->setVisible(c <= colors);
     }
+    offeredColours_ = colors;
+    colours_->refresh();
 }
 
 void CodebreakerWindow::setRepeatMessage() {
@@ -314,9 +337,8 @@ void CodebreakerWindow::lblColor_Click(int colour) {
     if (placed.outcome == CodebreakerRules::Peg::Placed) return;
 
     DrawScore(placed.row, placed.score);
-    announce(tr("Guess %1: %2")
-                 .arg(placed.row)
-                 .arg(spokenScore(placed.score.exact, placed.score.colourOnly)));
+    // The row as its name reads now: the colours guessed and their score.
+    announce(rowName(placed.row));
     if (placed.outcome == CodebreakerRules::Peg::Won) {
         PlaySound(sound(kSoundWin), kSoundWait);
         cmdExit_Click();
@@ -354,13 +376,30 @@ std::string CodebreakerWindow::colourKeys() {
 }
 
 void CodebreakerWindow::gameKeyPress(const QString& text) {
-    if (GameRunning == 0 || text.size() != 1) return;
+    if (text.size() != 1 || !text.at(0).isLetter()) return;
     const int colour = colourOfKey(text.at(0).toLatin1(), colourKeys_);
-    if (colour != 0 && colour <= rules_.colors()) lblColor_Click(colour);
+    // A letter that places nothing says why; the screen shows nothing.
+    if (GameRunning == 0) {
+        if (colour != 0) announce(BoardCursor::idleText());
+        return;
+    }
+    if (colour == 0) {
+        announce(tr("No color has the letter %1").arg(text.toUpper()));
+        return;
+    }
+    if (colour > rules_.colors()) {
+        announce(tr("%1 is not in this game").arg(tr(kColourNames.at(static_cast<std::size_t>(colour - 1)))));
+        return;
+    }
+    lblColor_Click(colour);
 }
 
 void CodebreakerWindow::cmdErase_Click() {
     if (GameRunning == 0) return;
+    if (rules_.CurrentPos() == 1) {
+        announce(tr("There is nothing to erase"));
+        return;
+    }
     rules_.erase();
     // The whole box of the row's pegs, antialiased edges included.
     const int row = rules_.CurrentRow();
@@ -406,7 +445,12 @@ void CodebreakerWindow::finishGame() {
     shpBack_->hide();
     for (int p = 1; p <= rules_.positions(); ++p) DrawPeg(kSolution, p, rules_.Code(p));
     board_->refresh();
-    announce(rowName(kSolution));
+    colours_->refresh();
+    // The screen says it by the sound and the uncovered code; words say it here.
+    const QString outcome = !rules_.over() ? QString()
+                            : rules_.Won()     ? tr("You broke the code!")
+                                               : tr("The code was not broken.");
+    announce(outcome.isEmpty() ? rowName(kSolution) : outcome + "\r" + rowName(kSolution));
 }
 
 }  // namespace zorbly

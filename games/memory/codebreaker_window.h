@@ -51,6 +51,8 @@ public:
     // "Guess 2: red, blue, blue, green; 2 right place, 1 right colour",
     // "Solution: covered" until the game's end.
     BoardCursor* board() const { return board_; }
+    // The colours to choose from, as a keyboard stop of their own.
+    BoardCursor* colours() const { return colours_; }
     QString rowName(int row) const;
 
     // The letters the translated colour names give in their brackets ("Rot
@@ -66,6 +68,8 @@ protected:
     void gameKeyPress(const QString& text) override;
 
 private:
+    // The colour squares with their names, and the cursor that chooses them.
+    void createColours();
     void lblColor_Click(int colour);
     void cmdErase_Click();
     void DrawPeg(int row, int position, int colour);
@@ -81,6 +85,8 @@ private:
     std::array<QLabel*, kCodeMaxColors> lblColor_{};
     std::array<QLabel*, kCodeMaxColors> lblName_{};
     BoardCursor* board_ = nullptr;
+    BoardCursor* colours_ = nullptr;
+    int offeredColours_ = 0;
     // Taken once: the language does not change while the window lives.
     std::string colourKeys_;
 };

@@ -17,6 +17,7 @@
 #include "platform/svg_picture.h"
 #include "platform/twips.h"
 #include "shell/board_cursor.h"
+#include "shell/score_box.h"
 #include "shell/settings.h"
 
 namespace zorbly {
@@ -163,7 +164,8 @@ ConcentrationWindow::ConcentrationWindow(QWidget* parent)
         caption->setWordWrap(true);
         lblP_[static_cast<std::size_t>(i)] = caption;
 
-        QLabel* count = createScoreLabel(QString("lblMatch%1").arg(i + 1), countRects[i], "0");
+        QLabel* count = createScoreLabel(QString("lblMatch%1").arg(i + 1), countRects[i], "0",
+                                         tr("Player %1 Matches").arg(i + 1));
         count->setFont(designFont(FontFace::Arial, 13.5, true));
         lblMatch_[static_cast<std::size_t>(i)] = count;
     }
@@ -182,6 +184,9 @@ ConcentrationWindow::ConcentrationWindow(QWidget* parent)
     };
     cards.active = [this] { return GameRunning != 0; };
     cards.enabled = [this](int i) { return shpBack(i + 1) != nullptr; };
+    cards.refusal = [this](int i) {
+        return tr("%1. Choose a card that is face down.").arg(cardName(i + 1));
+    };
     cards.columns = kConcColumns;
     cards.wrap = true;
     cursor_ = new BoardCursor(this, tr("Cards"), std::move(cards));
@@ -264,17 +269,41 @@ void ConcentrationWindow::startGame() {
         backs_[static_cast<std::size_t>(p - 1)] = back;
     }
     setSecondCaption();
-    for (QLabel* count : lblMatch_) count->setText("0");
+    for (int slot : {1, 2}) showCount(slot, 0);
     cursor_->setCurrent(0);
     cursor_->refresh();
     setPickMessage(tr("Pick a Card"));
 }
 
-void ConcentrationWindow::setPickMessage(const QString& text) {
-    if (rules_.players() == 2)
-        setMessage(tr("Player %1\r%2").arg(rules_.CurrentPlayer()).arg(text));
-    else
-        setMessage("\r" + text);
+void ConcentrationWindow::setPickMessage(const QString& text, const QString& said) {
+    const QString shown = rules_.players() == 2
+                              ? tr("Player %1\r%2").arg(rules_.CurrentPlayer()).arg(text)
+                              : "\r" + text;
+    setMessage(shown, said.isEmpty() ? shown : said + "\r" + shown);
+}
+
+void ConcentrationWindow::showCount(int slot, int value) {
+    QLabel* count = lblMatch(slot);
+    count->setText(QString::number(value));
+    // A reader hears whose count the bare number is, as the caption above
+    // tells the eye.
+    const bool guesses = slot == 2 && rules_.players() == 1;
+    setScoreOwner(count, guesses ? tr("Guesses") : tr("Player %1 Matches").arg(slot));
+    count->repaint();
+}
+
+QString ConcentrationWindow::scoreText() const {
+    // English says "1 match" here; the plural messages serve every other count.
+    const auto matches = [this](int player) {
+        const int n = rules_.Matches(player);
+        return n == 1 ? tr("1 match") : tr("%n matches", nullptr, n);
+    };
+    if (rules_.players() == 1) {
+        const int guesses = rules_.GuessCount();
+        return matches(1) + ", " +
+               (guesses == 1 ? tr("1 guess") : tr("%n guesses", nullptr, guesses));
+    }
+    return tr("Player 1: %1, Player 2: %2").arg(matches(1), matches(2));
 }
 
 void ConcentrationWindow::mousePressEvent(QMouseEvent* event) {
@@ -288,11 +317,16 @@ void ConcentrationWindow::Form_MouseDown(int x, int y) {
     if (position == 0 || GameRunning == 0) return;
     const int slot = rules_.PickSlot();
     const ConcentrationRules::Pick pick = rules_.pick(position);
-    if (pick == ConcentrationRules::Pick::Ignored) return;
+    if (pick == ConcentrationRules::Pick::Ignored) {
+        // Only a card face up already; a taken one is no card any more.
+        if (shpBack(position) != nullptr)
+            announce(tr("Card %1 is face up already. Choose a card that is face down.")
+                         .arg(position));
+        return;
+    }
 
     if (rules_.players() == 1) {
-        lblMatch(2)->setText(QString::number(rules_.GuessCount()));
-        lblMatch(2)->repaint();
+        showCount(2, rules_.GuessCount());
     }
     ShowCard(position, slot);
     if (pick == ConcentrationRules::Pick::First) {
@@ -306,21 +340,21 @@ void ConcentrationWindow::Form_MouseDown(int x, int y) {
         RemovePair();
         // The matches were counted for the player who keeps the turn.
         const int player = rules_.CurrentPlayer();
-        lblMatch(player)->setText(QString::number(rules_.Matches(player)));
-        lblMatch(player)->repaint();
+        showCount(player, rules_.Matches(player));
         if (rules_.CardsLeft() == 0) {
             cmdExit_Click();
             PlaySound(sound(kSoundCleared), kSoundWait);
             return;
         }
-        setPickMessage(rules_.players() == 2 ? tr("Pick Again") : tr("Pick A Card"));
+        setPickMessage(rules_.players() == 2 ? tr("Pick Again") : tr("Pick A Card"),
+                       tr("A match!") + " " + scoreText() + ".");
         return;
     }
 
     PlaySound(sound(kSoundMiss), kSoundAsync);
     Delay(1);
     TurnBack();
-    setPickMessage(tr("Pick a Card"));
+    setPickMessage(tr("Pick a Card"), tr("No match.") + " " + scoreText() + ".");
 }
 
 void ConcentrationWindow::ShowCard(int position, int slot) {
@@ -371,12 +405,16 @@ void ConcentrationWindow::TurnBack() {
 
 void ConcentrationWindow::finishGame() {
     cursor_->refresh();
+    // The table cleared: the score that the labels show is heard with it.
+    const QString score = rules_.CardsLeft() == 0 ? "\r" + scoreText() : QString();
     if (rules_.players() == 2 && rules_.CardsLeft() == 0) {
         const int winner = rules_.winner();
-        setMessage(tr("Game Over\r") + (winner == 0 ? tr("It's a Tie!") : winnerText(winner, 2)));
+        const QString text =
+            tr("Game Over\r") + (winner == 0 ? tr("It's a Tie!") : winnerText(winner, 2));
+        setMessage(text, text + score);
         return;
     }
-    setMessage(tr("\rGame Over\r"));
+    setMessage(tr("\rGame Over\r"), tr("\rGame Over\r") + score);
 }
 
 }  // namespace zorbly

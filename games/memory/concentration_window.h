@@ -73,7 +73,13 @@ private:
     void setSecondCaption();
     QPoint cardCentre(int position) const;
     // "Player 1" CR text with two players, CR text with one.
-    void setPickMessage(const QString& text);
+    // said, when given, is heard before the message: what the last pick did.
+    void setPickMessage(const QString& text, const QString& said = QString());
+    // Shows a count under its caption (slot 2 holds the guesses of the
+    // one-player game) and names it by whose it is.
+    void showCount(int slot, int value);
+    // The matches, and in the one-player game the guesses, as heard.
+    QString scoreText() const;
 
     ConcentrationRules rules_;
     ConcTable table_;

@@ -54,7 +54,7 @@ SimonOptionsDialog::SimonOptionsDialog(QWidget* parent)
             makeOption(Frame1, tr(kTypes[i]), twipsRect(240, 240 + 360 * i, 1575, 375));
     Frame2 = makeFrame(this, tr("Number of Items"), twipsRect(2400, 120, 2052, 1452));
     lblNumber = makeScoreBox(Frame2, "lblNumber", twipsRect(360, 600, 972, 372), QString(),
-                             designFont(FontFace::MsSansSerif, 12, true));
+                             designFont(FontFace::MsSansSerif, 12, true), Frame2->title());
     SpinButton1 = makeSpinButton(Frame2, twipsRect(1320, 600, 252, 372));
     placeOk(twipsRect(1800, 1680, 972, 492));
 
@@ -88,6 +88,8 @@ void SimonOptionsDialog::SpinButton1_SpinUp() {
 void SimonOptionsDialog::showNumber() {
     lblNumber->setText(QString::number(options().of<SimonSaysOptions>().SimonItemCount));
     lblNumber->repaint();
+    SpinButton1->setReading(Frame2->title(), options().SimonItemCount, kSimonFewestItems,
+                            kSimonMostItems);
 }
 
 // optConc -------------------------------------------------------------------
@@ -100,7 +102,7 @@ ConcOptionsDialog::ConcOptionsDialog(QWidget* parent)
     optPlayer[1] = makeOption(Frame1, tr("Two Players"), twipsRect(240, 600, 1575, 375));
     Frame2 = makeFrame(this, tr("Number of Cards"), twipsRect(2760, 120, 2295, 1095));
     lblNumber = makeScoreBox(Frame2, "lblNumber", twipsRect(600, 480, 975, 375), QString(),
-                             designFont(FontFace::MsSansSerif, 9.75));
+                             designFont(FontFace::MsSansSerif, 9.75), Frame2->title());
     SpinButton1 = makeSpinButton(Frame2, twipsRect(1560, 480, 255, 375));
     placeOk(twipsRect(2160, 1320, 972, 492));
 
@@ -134,6 +136,7 @@ void ConcOptionsDialog::SpinButton1_SpinUp() {
 void ConcOptionsDialog::showNumber() {
     lblNumber->setText(QString::number(options().of<ConcentrationOptions>().ConcCards));
     lblNumber->repaint();
+    SpinButton1->setReading(Frame2->title(), options().ConcCards, kConcFewestCards, kConcMostCards);
 }
 
 // optCode -------------------------------------------------------------------

@@ -144,14 +144,14 @@ SimonSaysWindow::SimonSaysWindow(QWidget* parent) : GameWindow(simonSaysGame(), 
 
     const QFont captionFont = designFont(FontFace::Arial, 12, true);
     Label1[0] = makeLabel(this, "Label1_0", {5880, 2040, 855, 375}, tr("Score"), captionFont);
-    lblScore[0] = createScoreLabel("lblScore0", {6840, 2040, 735, 375}, "0");
+    lblScore[0] = createScoreLabel("lblScore0", {6840, 2040, 735, 375}, "0", tr("Score"));
     Label1[1] = makeLabel(this, "Label1_1", {5280, 2640, 2775, 375}, tr("Best Score"), captionFont);
     lblName[1] = makeLabel(this, "lblName1", {5400, 3000, 1815, 375}, "", captionFont);
-    lblScore[1] = createScoreLabel("lblScore1", {7320, 3000, 735, 375}, "0");
+    lblScore[1] = createScoreLabel("lblScore1", {7320, 3000, 735, 375}, "0", tr("Best Score"));
     Label1[2] =
         makeLabel(this, "Label1_2", {5280, 3480, 2775, 375}, tr("All-Time Best"), captionFont);
     lblName[2] = makeLabel(this, "lblName2", {5400, 3840, 1815, 375}, "", captionFont);
-    lblScore[2] = createScoreLabel("lblScore2", {7320, 3840, 735, 375}, "0");
+    lblScore[2] = createScoreLabel("lblScore2", {7320, 3840, 735, 375}, "0", tr("All-Time Best"));
     for (QLabel* score : lblScore) score->setFont(designFont(FontFace::Arial, 13.5, true));
 
     BoardCells cells;
@@ -204,6 +204,11 @@ void SimonSaysWindow::showBestScores() {
     setLabel(lblScore[2], QString::number(s.AllTimeBestScore.at(n)));
 }
 
+QString SimonSaysWindow::scoreText() const {
+    return tr("Score: %1").arg(lblScore[0]->text());
+}
+
+
 void SimonSaysWindow::startGame() {
     const SimonSaysOptions& s = options().of<SimonSaysOptions>();
     // The flash colour is the first of New Game's draws; the rules make all
@@ -223,7 +228,7 @@ void SimonSaysWindow::startGame() {
     setLabel(lblScore[0], "0");
     cursor_->setCurrent(0);
     cursor_->refresh();
-    setMessage(tr("\rClick This Button"));
+    setMessage(tr("\rClick This Button"), tr("\rPress See Pattern"));
     cmdSee->setEnabled(true);
 }
 
@@ -247,7 +252,7 @@ void SimonSaysWindow::cmdSee_Click() {
     // taps along while watching has not begun the repetition.
     QCoreApplication::processEvents();
     rules_.startRepetition();
-    setMessage(tr("Repeat Pattern\rBy Clicking\rOn Boxes"));
+    setMessage(tr("Repeat Pattern\rBy Clicking\rOn Boxes"), tr("Repeat the Pattern\rOn the Boxes"));
 }
 
 void SimonSaysWindow::playPattern() {
@@ -275,10 +280,10 @@ void SimonSaysWindow::picHidden_Click(int index) {
             return;
         case SimonClick::Complete:
             setLabel(lblScore[0], QString::number(rules_.Score()));
-            setMessage(tr("\rGood"));
+                    setMessage(tr("\rGood"), tr("\rGood") + "\r" + scoreText());
             PlaySound(sound(kSoundRepeated), kSoundWait);
             Delay(1);
-            setMessage(tr("\rClick This Button"));
+            setMessage(tr("\rClick This Button"), tr("\rPress See Pattern"));
             cmdSee->setEnabled(true);
             return;
         default:
@@ -408,7 +413,7 @@ void SimonSaysWindow::finishGame() {
     rules_.endGame();
     cursor_->refresh();
     cmdSee->setEnabled(false);
-    setMessage(tr("\rGame Over"));
+    setMessage(tr("\rGame Over"), tr("\rGame Over") + "\r" + scoreText());
     if (rules_.Score() == 0) return;
     BestScoreCheck(rules_.Score(), rules_.itemCount());
 }

@@ -51,6 +51,8 @@ protected:
     void gameKeyPress(const QString& text) override;
 
 private:
+    // "Score: 3", as the score box shows it.
+    QString scoreText() const;
     class Box;
 
     // A press on a box: taken only while a repetition is awaited.

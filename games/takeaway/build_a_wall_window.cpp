@@ -13,6 +13,7 @@
 #include "platform/surface.h"
 #include "platform/twips.h"
 #include "shell/board_cursor.h"
+#include "shell/disabled_while.h"
 #include "shell/settings.h"
 
 namespace zorbly {
@@ -75,14 +76,25 @@ BuildAWallWindow::BuildAWallWindow(QWidget* parent) : GameWindow(buildAWallGame(
     BoardCells wall;
     wall.count = [] { return 1; };
     wall.rect = [this](int) { return QRect(QPoint(0, 0), picBox->size()); };
-    wall.name = [this](int) {
-        return tr("Wall: %1 of %n blocks", nullptr, rules_.WallTarget()).arg(rules_.BlocksAdded());
-    };
+    wall.name = [this](int) { return wallText(); };
     wall.activate = [](int) {};
     wall.active = [this] { return GameRunning != 0; };
     wall.role = QAccessible::StaticText;
     wall.keys = false;
     wallCount_ = new BoardCursor(picBox, tr("Wall"), std::move(wall));
+}
+
+QString BuildAWallWindow::wallText() const {
+    return tr("Wall: %1 of %n blocks", nullptr, rules_.WallTarget()).arg(rules_.BlocksAdded());
+}
+
+QString BuildAWallWindow::rangeText() const {
+    return tr("Add 1 to %n blocks", nullptr, rules_.MaxAdd());
+}
+
+void BuildAWallWindow::setTurnMessage(bool opening) {
+    const QString text = turnMessage(rules_.CurrentPlayer(), players_, "\r");
+    setMessage(text, wallText() + "\r" + (opening ? rangeText() + "\r" : QString()) + text);
 }
 
 QString BuildAWallWindow::scenePicture(int scene) {
@@ -118,10 +130,11 @@ void BuildAWallWindow::startGame() {
     wallCount_->refresh();
 
     if (computerFirst) {
+        announce(wallText() + "\r" + rangeText());
         ComputerTurn();
         return;
     }
-    setMessage(turnMessage(1, players_, "\r"));
+    setTurnMessage(true);
 }
 
 void BuildAWallWindow::cmdPick_Click(int index) {
@@ -129,6 +142,9 @@ void BuildAWallWindow::cmdPick_Click(int index) {
     const bool computer = players_ == 1 && rules_.CurrentPlayer() == 2;
     const BuildAWallRules::Addition addition = rules_.add(index + 1);
     if (addition.result != BuildAWallRules::AddResult::Added) {
+        const int lacking = rules_.BlocksLacking();
+        announce(lacking == 1 ? tr("The wall needs only 1 more block")
+                              : tr("The wall needs only %n more blocks", nullptr, lacking));
         PlaySound(sound(kSoundError), kSoundWait);
         return;
     }
@@ -147,7 +163,7 @@ void BuildAWallWindow::cmdPick_Click(int index) {
         return;
     }
     if (players_ == 2 || rules_.CurrentPlayer() == 1) {
-        setMessage(turnMessage(rules_.CurrentPlayer(), players_, "\r"));
+        setTurnMessage();
     } else {
         ComputerTurn();
     }
@@ -155,17 +171,25 @@ void BuildAWallWindow::cmdPick_Click(int index) {
 
 void BuildAWallWindow::gameKeyPress(const QString& text) {
     const int digit = digitOf(text);
-    if (GameRunning == 0 || digit < 1 || digit > rules_.MaxAdd()) return;
+    if (digit < 0) return;
+    if (GameRunning == 0) {
+        announce(BoardCursor::idleText());
+        return;
+    }
+    // A digit no button has: the screen shows nothing, the listener hears why.
+    if (digit < 1 || digit > rules_.MaxAdd()) {
+        announce(rangeText());
+        return;
+    }
     cmdPick_Click(digit - 1);
 }
 
 void BuildAWallWindow::ComputerTurn() {
-    fraBlocks->setEnabled(false);
+    const DisabledWhile busy(fraBlocks);
     const int count = rules_.computerCount(random());
     setMessage(tr("Computer's Turn\rAdding %n", nullptr, count));
     Delay(1);
     cmdPick_Click(count - 1);
-    fraBlocks->setEnabled(true);
 }
 
 void BuildAWallWindow::finishGame() {

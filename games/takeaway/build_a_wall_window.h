@@ -48,6 +48,11 @@ protected:
 
 private:
     void ComputerTurn();
+    // The turn message; the listener hears the wall's count with it, and at
+    // the start of a game also how many blocks may be added.
+    void setTurnMessage(bool opening = false);
+    QString wallText() const;
+    QString rangeText() const;
     void DrawBlock(int row, int column);
     void showScene(int scene);
 

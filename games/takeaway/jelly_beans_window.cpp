@@ -13,6 +13,7 @@
 #include "platform/surface.h"
 #include "platform/twips.h"
 #include "shell/board_cursor.h"
+#include "shell/disabled_while.h"
 #include "shell/settings.h"
 
 namespace zorbly {
@@ -71,15 +72,26 @@ JellyBeansWindow::JellyBeansWindow(QWidget* parent) : GameWindow(jellyBeansGame(
     jar.rect = [](int) {
         return twipsRect(kJarLeft, kJarTop, kJarRight - kJarLeft, kJarBottom - kJarTop);
     };
-    jar.name = [this](int) {
-        const int beans = rules_.BeanCount();
-        return beans == 1 ? tr("Jar: 1 bean") : tr("Jar: %n beans", nullptr, beans);
-    };
+    jar.name = [this](int) { return jarText(); };
     jar.activate = [](int) {};
     jar.active = [this] { return GameRunning != 0; };
     jar.role = QAccessible::StaticText;
     jar.keys = false;
     jarCount_ = new BoardCursor(this, tr("Jar"), std::move(jar));
+}
+
+QString JellyBeansWindow::jarText() const {
+    const int beans = rules_.BeanCount();
+    return beans == 1 ? tr("Jar: 1 bean") : tr("Jar: %n beans", nullptr, beans);
+}
+
+QString JellyBeansWindow::rangeText() const {
+    return tr("Take 1 to %n beans", nullptr, rules_.MaxTake());
+}
+
+void JellyBeansWindow::setTurnMessage(bool opening) {
+    const QString text = turnMessage(rules_.CurrentPlayer(), players_, "\r");
+    setMessage(text, jarText() + "\r" + (opening ? rangeText() + "\r" : QString()) + text);
 }
 
 void JellyBeansWindow::prepare() {
@@ -101,10 +113,11 @@ void JellyBeansWindow::startGame() {
     jarCount_->refresh();
 
     if (computerFirst) {
+        announce(jarText() + "\r" + rangeText());
         ComputerMove();
         return;
     }
-    setMessage(turnMessage(1, players_, "\r"));
+    setTurnMessage(true);
 }
 
 void JellyBeansWindow::cmdPick_Click(int index) {
@@ -113,6 +126,8 @@ void JellyBeansWindow::cmdPick_Click(int index) {
     const int n = index + 1;
     const bool computer = players_ == 1 && rules_.CurrentPlayer() == 2;
     if (rules_.take(n) != JellyBeansRules::TakeResult::Taken) {
+        announce(before == 1 ? tr("Only 1 bean is left")
+                             : tr("Only %n beans are left", nullptr, before));
         PlaySound(sound(kSoundError), kSoundWait);
         return;
     }
@@ -125,7 +140,7 @@ void JellyBeansWindow::cmdPick_Click(int index) {
         return;
     }
     if (players_ == 2 || rules_.CurrentPlayer() == 1) {
-        setMessage(turnMessage(rules_.CurrentPlayer(), players_, "\r"));
+        setTurnMessage();
     } else {
         ComputerMove();
     }
@@ -133,17 +148,25 @@ void JellyBeansWindow::cmdPick_Click(int index) {
 
 void JellyBeansWindow::gameKeyPress(const QString& text) {
     const int digit = digitOf(text);
-    if (GameRunning == 0 || digit < 1 || digit > rules_.MaxTake()) return;
+    if (digit < 0) return;
+    if (GameRunning == 0) {
+        announce(BoardCursor::idleText());
+        return;
+    }
+    // A digit no button has: the screen shows nothing, the listener hears why.
+    if (digit < 1 || digit > rules_.MaxTake()) {
+        announce(rangeText());
+        return;
+    }
     cmdPick_Click(digit - 1);
 }
 
 void JellyBeansWindow::ComputerMove() {
-    fraBeans->setEnabled(false);
+    const DisabledWhile busy(fraBeans);
     const int take = rules_.computerTake(random());
     setMessage(tr("\rComputer's Turn\rRemoving %n", nullptr, take));
     Delay(1);
     cmdPick_Click(take - 1);
-    fraBeans->setEnabled(true);
 }
 
 void JellyBeansWindow::finishGame() {

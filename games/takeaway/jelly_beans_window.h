@@ -43,6 +43,11 @@ protected:
 
 private:
     void ComputerMove();
+    // The turn message; the listener hears the jar's count with it, and at
+    // the start of a game also how many may be taken.
+    void setTurnMessage(bool opening = false);
+    QString jarText() const;
+    QString rangeText() const;
     void DrawBean(int i);
     void RemoveBean(int i);
     // One step of the flight: copies the block at `at` to `to`, erases

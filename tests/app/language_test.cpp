@@ -145,11 +145,9 @@ private:
             AwariWindow awari;
             awari.load();
             QString pitName;
-            for (const bool own : {true, false}) {
-                BoardCursor* pits = own ? awari.cursor() : awari.otherPits();
-                for (int cell = 0; cell < pits->count(); ++cell)
-                    if (awari.cellPit(cell, own) == 4) pitName = pits->cellName(cell);
-            }
+            BoardCursor* pits = awari.cursor();
+            for (int cell = 0; cell < pits->count(); ++cell)
+                if (AwariWindow::cellPit(cell) == 4) pitName = pits->cellName(cell);
             QCOMPARE(pitName, QString::fromUtf8(names.emptyPit));
 
             DropFourWindow dropFour;

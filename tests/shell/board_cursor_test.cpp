@@ -2,10 +2,12 @@
 // a persistent surface.
 
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QtTest>
 
 #include "games/takeaway/jelly_beans_game.h"
 #include "platform/surface.h"
+#include "platform/announcer.h"
 #include "shell/board_cursor.h"
 #include "shell/game_window.h"
 #include "tests/support/accessible_log.h"
@@ -49,6 +51,7 @@ struct Board {
         cells.columns = 3;
         cells.wrap = wrap;
         cursor = new BoardCursor(surface, "Cells", std::move(cells));
+        new Announcer(&host);
         host.show();
         QVERIFY(QTest::qWaitForWindowExposed(&host));
     }
@@ -82,6 +85,10 @@ private slots:
     void ringIsTwoBandsAroundTheCellAndLeavesNoTrace();
     void cellsSpeakAndFollowTheCursor();
     void framesAndAnnouncements();
+    void tabWalksTheEnabledCellsBeforeLeaving();
+    void keysThatChangeNothingSayWhy_data();
+    void keysThatChangeNothingSayWhy();
+    void theRingGoesWhenTheBoardGoesIdle();
 };
 
 void BoardCursorTest::arrowsMoveWithinTheCells_data() {
@@ -210,6 +217,100 @@ void BoardCursorTest::framesAndAnnouncements() {
     QCOMPARE(log.announcements(),
              (QStringList{"Computer's Turn Removing 3", "Game Over You Win!"}));
     QCOMPARE(window.lastAnnouncement(), QString("Game Over You Win!"));
+}
+
+void BoardCursorTest::tabWalksTheEnabledCellsBeforeLeaving() {
+    Board board(false);
+    auto* before = new QPushButton("before", &board.host);
+    auto* after = new QPushButton("after", &board.host);
+    QWidget::setTabOrder(before, board.cursor);
+    QWidget::setTabOrder(board.cursor, after);
+    before->show();
+    after->show();
+    board.host.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&board.host));
+    board.disabled = 2;
+    board.cursor->setCurrent(3);
+
+    const auto walk = [](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        QList<int> seen;
+        auto* cursor = qobject_cast<BoardCursor*>(QApplication::focusWidget());
+        for (; cursor != nullptr; cursor = qobject_cast<BoardCursor*>(QApplication::focusWidget())) {
+            seen << cursor->current();
+            QTest::keyClick(cursor, key, modifiers);
+        }
+        return seen;
+    };
+    // In by Tab at the first cell, over the one that takes no press, out past
+    // the last; back in by Shift+Tab at the last, out past the first.
+    before->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(before, Qt::Key_Tab);
+    QVERIFY(board.cursor->ringShown());
+    QCOMPARE(walk(Qt::Key_Tab, Qt::NoModifier), (QList<int>{0, 1, 3, 4}));
+    QCOMPARE(QApplication::focusWidget(), after);
+    QTest::keyClick(after, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(walk(Qt::Key_Backtab, Qt::ShiftModifier), (QList<int>{4, 3, 1, 0}));
+    QCOMPARE(QApplication::focusWidget(), before);
+    QVERIFY(board.activated.isEmpty());
+
+    // Between games the board is one stop.
+    board.running = false;
+    before->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(before, Qt::Key_Tab);
+    QCOMPARE(walk(Qt::Key_Tab, Qt::NoModifier), QList<int>{0});
+    QCOMPARE(QApplication::focusWidget(), after);
+}
+
+void BoardCursorTest::keysThatChangeNothingSayWhy_data() {
+    QTest::addColumn<bool>("wrap");
+    QTest::addColumn<bool>("running");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("left edge") << false << true << 3 << int(Qt::Key_Left)
+                               << "Left edge, Cell 4: grey";
+    QTest::newRow("right edge") << false << true << 2 << int(Qt::Key_Right)
+                                << "Right edge, Cell 3: blue";
+    QTest::newRow("top edge") << false << true << 1 << int(Qt::Key_Up) << "Top edge, Cell 2: green";
+    QTest::newRow("bottom edge over the gap") << false << true << 2 << int(Qt::Key_Down)
+                                              << "Bottom edge, Cell 3: blue";
+    QTest::newRow("last cell of a running board") << true << true << 4 << int(Qt::Key_Right)
+                                                  << "Right edge, Cell 5: white";
+    QTest::newRow("home on the first") << false << true << 0 << int(Qt::Key_Home)
+                                       << "Already the first, Cell 1: red";
+    QTest::newRow("end on the last") << false << true << 4 << int(Qt::Key_End)
+                                     << "Already the last, Cell 5: white";
+    QTest::newRow("a move says nothing") << false << true << 0 << int(Qt::Key_Right) << "";
+    QTest::newRow("no game") << false << false << 0 << int(Qt::Key_Right)
+                             << "No game is running. Press New Game to play.";
+    QTest::newRow("no game, Enter") << false << false << 0 << int(Qt::Key_Return)
+                                    << "No game is running. Press New Game to play.";
+}
+
+void BoardCursorTest::keysThatChangeNothingSayWhy() {
+    QFETCH(bool, wrap);
+    QFETCH(bool, running);
+    QFETCH(int, start);
+    QFETCH(int, key);
+    QFETCH(QString, said);
+    AccessibleLog log;
+    Board board(wrap);
+    board.running = running;
+    board.cursor->setCurrent(start);
+    QTest::keyClick(board.cursor, Qt::Key(key));
+    QCOMPARE(log.announcements(), said.isEmpty() ? QStringList() : QStringList{said});
+    QVERIFY(board.activated.isEmpty());
+}
+
+void BoardCursorTest::theRingGoesWhenTheBoardGoesIdle() {
+    Board board(false);
+    const QImage before = shot(board.host);
+    QTest::keyClick(board.cursor, Qt::Key_Right);
+    QVERIFY(shot(board.host) != before);
+    // The game ends: the next refresh takes the ring off the dead board.
+    board.running = false;
+    board.cursor->refresh();
+    QCOMPARE(shot(board.host), before);
 }
 
 QTEST_MAIN(BoardCursorTest)

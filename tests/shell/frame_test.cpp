@@ -22,6 +22,7 @@
 #include "platform/help.h"
 #include "platform/pacing.h"
 #include "shell/game_window.h"
+#include "shell/score_box.h"
 #include "tests/support/window_test.h"
 
 using namespace zorbly;
@@ -153,6 +154,38 @@ private slots:
         QCOMPARE(name(window.cmdExit), QString("Stop"));
         window.cmdExit_Click();
         QCOMPARE(name(window.lblMessage).trimmed(), QString("Game Over"));
+        // The frame of the buttons is a panel of the window, not a window.
+        QCOMPARE(QAccessible::queryAccessibleInterface(window.fraChoice)->role(),
+                 QAccessible::Grouping);
+        // A score says whose it is, as it stands now; a box with no owner
+        // is its number.
+        const QFont font = window.font();
+        QLabel* seeds =
+            makeScoreBox(&window, "lblSeeds", QRect(0, 0, 49, 25), "0", font, "Your seeds");
+        seeds->setText("7");
+        QCOMPARE(name(seeds), QString("Your seeds: 7"));
+        QCOMPARE(name(makeScoreBox(&window, "lblBare", QRect(0, 0, 49, 25), "3", font)),
+                 QString("3"));
+    }
+
+    // Enter presses the focused button, as Space does; a mouse press leaves
+    // the keyboard's focus where it was.
+    void enterPressesTheFocusedButton() {
+        testing::WindowTestEnvironment env;
+        ChimingWindow window;
+        window.load();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.cmdNew->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(window.cmdNew, Qt::Key_Return);
+        QCOMPARE(window.GameRunning, 1);
+        QTest::mouseClick(window.cmdExit, Qt::LeftButton);
+        QCOMPARE(window.GameRunning, 0);
+        QVERIFY(!window.cmdExit->hasFocus());
+        QSignalSpy left(&window, &GameWindow::left);
+        window.cmdExit->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(window.cmdExit, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(left.count(), 1);
     }
 
     void stopDuringTheComputersTurnActsAfterIt() {

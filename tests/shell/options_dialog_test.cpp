@@ -165,12 +165,47 @@ private slots:
         QTimer::singleShot(0, &window, [&window] {
             auto* again = qobject_cast<OptionsDialog*>(window.optionsDialog());
             QVERIFY(again != nullptr && again->optDiff[3]->isChecked());
-            QTest::keyClick(again, Qt::Key_Escape);  // no Cancel: stays open
-            QVERIFY(again->isVisible());
             QTest::keyClick(again, Qt::Key_Return);  // OK is the default button
         });
         window.cmdOptions_Click();
         QVERIFY(window.optionsDialog() != nullptr && !window.optionsDialog()->isVisible());
+
+        // No Cancel: Esc closes it as the close button does, keeping the choice.
+        QTimer::singleShot(0, &window, [&window] {
+            auto* again = qobject_cast<OptionsDialog*>(window.optionsDialog());
+            QTest::mouseClick(again->optDiff[1], Qt::LeftButton);
+            QTest::keyClick(again, Qt::Key_Escape);
+        });
+        window.cmdOptions_Click();
+        QCOMPARE(options().WallDifficulty, 2);
+        QTRY_VERIFY(window.optionsDialog() == nullptr);
+    }
+
+    // With Tab and Space alone: Tab reaches the chosen button of each frame,
+    // Space steps the choice round its frame, past the greyed buttons, and
+    // Esc closes even the dialog without a window menu, as OK does.
+    void tabAndSpaceMakeEveryChoice() {
+        options().FourPlayers = 1;
+        options().FourDifficulty = 4;
+        OptionsDialog dialog(dropFourGame());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        dialog.optDiff[3]->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(dialog.optDiff[3], Qt::Key_Space);  // round to the first
+        QCOMPARE(options().FourDifficulty, 1);
+        QVERIFY(dialog.optDiff[0]->hasFocus());
+        QTest::keyClick(dialog.optDiff[0], Qt::Key_Space);
+        QCOMPARE(options().FourDifficulty, 2);
+        dialog.optPlayer[0]->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(dialog.optPlayer[0], Qt::Key_Space);
+        QCOMPARE(options().FourPlayers, 2);
+        QVERIFY(!dialog.optFirst[0]->isEnabled());
+        QTest::keyClick(dialog.optPlayer[1], Qt::Key_Space);
+        QCOMPARE(options().FourPlayers, 1);
+        QCOMPARE(dialog.optFirst[0]->accessibleName(), QString("You"));
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(options().FourDifficulty, 2);
     }
 
     void dialogsHaveTheirCaptionsSizesAndMenus() {

@@ -1,6 +1,6 @@
 #include "tests/support/accessible_log.h"
 
-#include "shell/board_cursor.h"
+#include "platform/accessible_events.h"
 
 namespace zorbly::testing {
 namespace {
@@ -11,6 +11,10 @@ std::vector<AccessibleRecord>& store() {
 }
 
 void record(QAccessibleEvent* event) {
+    if (auto* told = dynamic_cast<AnnouncementEvent*>(event)) {
+        store().push_back({told->type(), QAccessible::NoRole, told->text()});
+        return;
+    }
     QAccessibleInterface* iface = event->accessibleInterface();
     if (iface == nullptr) return;
     store().push_back({event->type(), iface->role(), iface->text(QAccessible::Name)});
@@ -42,7 +46,7 @@ QStringList AccessibleLog::names(QAccessible::Event type) const {
 QStringList AccessibleLog::announcements() const {
     QStringList out;
     for (const AccessibleRecord& r : store())
-        if (r.type == QAccessible::ObjectShow && r.role == QAccessible::Notification) out << r.name;
+        if (r.type == QAccessible::Alert) out << r.name;
     return out;
 }
 
@@ -52,6 +56,11 @@ QStringList childNames(QObject* object) {
     if (iface == nullptr) return out;
     for (int i = 0; i < iface->childCount(); ++i) out << iface->child(i)->text(QAccessible::Name);
     return out;
+}
+
+QString accessibleName(QObject* object) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+    return iface != nullptr ? iface->text(QAccessible::Name) : QString();
 }
 
 }  // namespace zorbly::testing

@@ -33,5 +33,7 @@ public:
 
 // The names of the accessible children of an object, in order.
 QStringList childNames(QObject* object);
+// The name of an object as a screen reader reads it.
+QString accessibleName(QObject* object);
 
 }  // namespace zorbly::testing

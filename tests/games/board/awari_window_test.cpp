@@ -46,14 +46,11 @@ class AwariWindowTest : public testing::GameWindowTest<AwariWindow> {
 private:
 
     Surface* seeds(int pit) const { return window_->picSeeds[static_cast<std::size_t>(pit)]; }
-    // A pit's name as a screen reader reads it, from the cursor's cells or
-    // the other side's.
+    // A pit's name as a screen reader reads it from the cursor's cells.
     QString nameOf(int pit) const {
-        for (const bool own : {true, false}) {
-            BoardCursor* board = own ? window_->cursor() : window_->otherPits();
-            for (int cell = 0; cell < board->count(); ++cell)
-                if (window_->cellPit(cell, own) == pit) return board->cellName(cell);
-        }
+        BoardCursor* board = window_->cursor();
+        for (int cell = 0; cell < board->count(); ++cell)
+            if (AwariWindow::cellPit(cell) == pit) return board->cellName(cell);
         return {};
     }
     void clickPit(int pit) { QTest::mouseClick(seeds(pit), Qt::LeftButton); }
@@ -132,11 +129,12 @@ private slots:
         QTest::addColumn<int>("players");
         QTest::addColumn<int>("player");  // whose turn it is
         QTest::addColumn<int>("pit");
-        QTest::newRow("the child's empty pit") << 1 << 1 << 8;
-        QTest::newRow("the computer's pit") << 1 << 1 << 3;
-        QTest::newRow("player 1 on player 2's pit") << 2 << 1 << 3;
-        QTest::newRow("player 2 on player 1's pit") << 2 << 2 << 10;
-        QTest::newRow("player 2's empty pit") << 2 << 2 << 5;
+        QTest::addColumn<QString>("said");
+        QTest::newRow("the child's empty pit") << 1 << 1 << 8 << "Pit 8 is empty";
+        QTest::newRow("the computer's pit") << 1 << 1 << 3 << "Pit 3 is the computer's";
+        QTest::newRow("player 1 on player 2's pit") << 2 << 1 << 3 << "Pit 3 is player 2's";
+        QTest::newRow("player 2 on player 1's pit") << 2 << 2 << 10 << "Pit 10 is player 1's";
+        QTest::newRow("player 2's empty pit") << 2 << 2 << 5 << "Pit 5 is empty";
     }
     void aWrongPitPlaysUhOhAndChangesNothing() {
         QFETCH(int, players);
@@ -152,8 +150,10 @@ private slots:
         const Pits before = pits();
         const QString message = window_->message();
         const QImage picture = seeds(pit)->snapshot();
+        testing::AccessibleLog log;
         clickPit(pit);
 
+        QTEST(log.announcements().join('|'), "said");
         QCOMPARE(sounds(), std::vector<std::string>{kError});
         expectAllSoundsWaited();
         QCOMPARE(pits(), before);
@@ -203,11 +203,12 @@ private slots:
         QTest::addColumn<int>("player");
         QTest::addColumn<QString>("score1");
         QTest::addColumn<QString>("score2");
+        QTest::addColumn<QString>("said");
         QTest::newRow("player 1") << 1 << "4"
-                                  << "5";
+                                  << "5" << "1 seed captured from pit 10. Player 1: 4, Player 2: 5";
         // After player 1's capture from pit 12 into 1.
         QTest::newRow("player 2") << 2 << "4"
-                                  << "6";
+                                  << "6" << "1 seed captured from pit 5. Player 1: 4, Player 2: 6";
     }
     void aCaptureScoresForTheMover() {
         QFETCH(int, player);
@@ -218,9 +219,14 @@ private slots:
         // into an empty pit that faces an empty pit.
         newGameAt({0, 0, 0, 1, 0, 1, 1, 0, 1, 0, 0, 1}, 3, 5);
         if (player == 2) clickPit(12);
+        testing::AccessibleLog log;
         clickPit(player == 1 ? 9 : 4);
         QCOMPARE(window_->lblScore[1]->text(), score1);
         QCOMPARE(window_->lblScore[2]->text(), score2);
+        QTEST(log.announcements().at(1), "said");
+        // Each score box is named by whose score it is.
+        QCOMPARE(testing::accessibleName(window_->lblScore[1]), "Player 1's score: " + score1);
+        QCOMPARE(testing::accessibleName(window_->lblScore[2]), "Player 2's score: " + score2);
         QCOMPARE(window_->rules().CurrentPlayer(), 3 - player);
     }
 
@@ -323,9 +329,16 @@ private slots:
         options().of<AwariOptions>().AwariPlayers = players;
         // Seeds left on the board count for nobody.
         newGameAt({0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 6}, captured1, captured2);
+        testing::AccessibleLog log;
         clickPit(7);
 
         QCOMPARE(window_->message(), message);
+        // The outcome is heard with both scores.
+        const QStringList names = players == 1 ? QStringList{"You", "Computer"}
+                                               : QStringList{"Player 1", "Player 2"};
+        QCOMPARE(log.announcements().back(),
+                 QString(message).replace('\r', ' ').trimmed() +
+                     QString(" %1: %2, %3: %4").arg(names[0]).arg(captured1 + 1).arg(names[1]).arg(captured2));
         QCOMPARE(sounds(), (std::vector<std::string>{kSeed, kEnd}));
         expectAllSoundsWaited();
         QCOMPARE(window_->GameRunning, 0);
@@ -475,10 +488,11 @@ private slots:
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<QStringList>("told");
         QTest::addColumn<QStringList>("sounded");
-        // The cursor's first cell after the move: the side of the one to move.
+        // The cursor's first cell after the move: pit 12, whoever is to move.
         QTest::addColumn<QString>("cursorTop");
 
-        // Cells run down the child's column: pit 12 at the top, 7 at the bottom.
+        // Cells run row by row: pit 12 beside pit 1 at the top, 7 beside 6 at
+        // the bottom.
         QTest::newRow("a child's capture, two players")
             << 2 << QList<int>{1, 3, 0, 0, 0, 0, 0, 0, 0, 0, 3, 1} << QList<double>{}
             << QList<int>{Qt::Key_Home, Qt::Key_Up, Qt::Key_Down, Qt::Key_Space}
@@ -486,15 +500,17 @@ private slots:
             << QStringList{"Pit 11: 0 seeds", "Pit 12: 2 seeds", "Pit 1: 2 seeds",
                            "Pit 2: 0 seeds"}
             << QStringList{"Player 1: pit 11"} << QStringList{seed, seed, seed}
-            << "Pit 1: 2 seeds";
+            << "Pit 12: 2 seeds";
         QTest::newRow("the computer's capture")
             << 1 << QList<int>{0, 0, 1, 0, 1, 0, 1, 0, 0, 2, 2, 2} << QList<double>{0.5}
-            << QList<int>{Qt::Key_End, Qt::Key_Down, Qt::Key_Return} << QList<int>{7, 8, 3, 4}
+            << QList<int>{Qt::Key_End, Qt::Key_Left, Qt::Key_Down, Qt::Key_Return}
+            << QList<int>{7, 8, 3, 4}
             << QStringList{"Pit 7: 0 seeds", "Pit 8: 1 seed", "Pit 3: 0 seeds", "Pit 4: 0 seeds"}
             << QStringList{"Computer: pit 3"} << QStringList{seed, seed} << "Pit 12: 2 seeds";
         QTest::newRow("an empty pit")
             << 1 << QList<int>{0, 0, 1, 0, 1, 0, 1, 0, 0, 2, 2, 2} << QList<double>{}
-            << QList<int>{Qt::Key_End, Qt::Key_Up, Qt::Key_Space} << QList<int>{8, 7}
+            << QList<int>{Qt::Key_End, Qt::Key_Left, Qt::Key_Up, Qt::Key_Space}
+            << QList<int>{8, 7}
             << QStringList{"Pit 8: 0 seeds", "Pit 7: 1 seed"} << QStringList{}
             << QStringList{error} << "Pit 12: 2 seeds";
     }
@@ -529,8 +545,8 @@ private slots:
         for (const std::string& name : sounds()) heard << QString::fromStdString(name);
         QCOMPARE(heard, sounded);
         QCOMPARE(board->cellName(0), cursorTop);
-        // Both sides together name all twelve pits once.
-        QStringList all = testing::childNames(board) + testing::childNames(window_->otherPits());
+        // The cells name all twelve pits once.
+        QStringList all = testing::childNames(board);
         all.sort();
         QCOMPARE(all.size(), kAwariPits);
         QCOMPARE(all.removeDuplicates(), 0);

@@ -640,8 +640,57 @@ private slots:
         QCOMPARE(namesOf({44, 55, 66}),
                  (QStringList{"Row 4, column 4: computer's man", "Row 5, column 5: empty",
                               "Row 6, column 6: empty"}));
-        QVERIFY(log.announcements().contains("Computer: from row 6, column 6 to row 4, column 4"));
+        QVERIFY(log.announcements().contains("Computer: from row 6, column 6 to row 4, column 4, "
+                                             "taking your man on row 5, column 5"));
         QCOMPARE(window().message(), QString("\rYour Move\rClick Checker"));
+        QCOMPARE(log.announcements().back(), QString("Your Move Choose a Checker"));
+        // The flashes' words are for the eye only.
+        QVERIFY(!log.announcements().join('|').contains("Here"));
+    }
+
+    void jumpsAndCrowningsAreTold() {
+        newGame();
+        setPosition({
+            " . . . c",
+            "y . . . ",
+            " . . c .",
+            ". . . . ",
+            " . c . .",
+            ". y . . ",
+            " . . . .",
+            ". . . . ",
+        });
+        testing::AccessibleLog log;
+        pressSquares({33, 55});
+        QCOMPARE(log.announcements().mid(1),
+                 (QStringList{"You: from row 3, column 3 to row 5, column 5, taking computer's man "
+                              "on row 4, column 4",
+                              "Jump Again?"}));
+        script({0.5, 0.5, 0.5, 0.5});
+        press(window().cmdAnswer[1]);
+        log.clear();
+        script({0.5, 0.5, 0.5, 0.5});
+        pressSquares({71, 82});
+        QCOMPARE(log.announcements().mid(1, 1),
+                 QStringList{"You: from row 7, column 1 to row 8, column 2, crowned king"});
+        // A wrong square says why, beside the sound.
+        log.clear();
+        pressSquares({82, 84});
+        QCOMPARE(log.announcements().back(), QString("That is no move Choose a Checker"));
+    }
+
+    // To a screen reader the board is the cursor's 32 named squares alone,
+    // and a legend picture is a picture.
+    void theTreeHoldsNoSquareTwice() {
+        QAccessibleInterface* board = QAccessible::queryAccessibleInterface(window().cursor());
+        QAccessibleInterface* tray = board->parent();
+        QCOMPARE(tray->childCount(), 1);
+        QCOMPARE(tray->child(0)->object(), static_cast<QObject*>(window().cursor()));
+        QCOMPARE(tray->text(QAccessible::Name), QString("Board"));
+        QCOMPARE(board->childCount(), 32);
+        QAccessibleInterface* legend = QAccessible::queryAccessibleInterface(window().picCheck[3]);
+        QCOMPARE(legend->role(), QAccessible::Graphic);
+        QCOMPARE(legend->text(QAccessible::Name), QString("Computer's man"));
     }
 };
 

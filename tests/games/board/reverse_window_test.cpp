@@ -99,15 +99,18 @@ private slots:
     void aWrongSquarePlaysUhOhAndKeepsTheTurn_data() {
         QTest::addColumn<int>("row");
         QTest::addColumn<int>("column");
-        QTest::newRow("occupied") << 4 << 4;
-        QTest::newRow("closes nothing") << 1 << 1;
+        QTest::addColumn<QString>("said");
+        QTest::newRow("occupied") << 4 << 4 << "Row 4, column 4 is taken";
+        QTest::newRow("closes nothing") << 1 << 1 << "Row 1, column 1 turns no disc";
     }
     void aWrongSquarePlaysUhOhAndKeepsTheTurn() {
         QFETCH(int, row);
         QFETCH(int, column);
         newGame();
         const std::string before = picture(window_->rules());
+        testing::AccessibleLog log;
         clickSquare(row, column);
+        QTEST(log.announcements().join('|'), "said");
         QCOMPARE(sounds(), std::vector<std::string>{kError});
         QCOMPARE(picture(window_->rules()), before);
         QCOMPARE(window_->message(), QString("\rYour Turn\rClick Grid"));
@@ -418,8 +421,13 @@ private slots:
         QCOMPARE(sounds(), (std::vector<std::string>{kError, kPlace, kEnd}));
         QVERIFY(log.names(QAccessible::Focus).contains("Row 8, column 7: empty"));
         const QStringList told = log.announcements();
-        QVERIFY(told.contains("Player 1: row 8, column 7"));
-        QVERIFY(told.contains("Player 2: row 8, column 8"));
+        QVERIFY(told.contains("Player 1: row 8, column 7. Turned: row 7, column 7. "
+                              "Player 1: 32, Player 2: 31"));
+        QVERIFY(told.contains("Player 2: row 8, column 8. Turned: row 6, column 6, row 7, column 7, "
+                              "row 6, column 8, row 7, column 8, row 8, column 7. "
+                              "Player 1: 27, Player 2: 37"));
+        QVERIFY(told.contains("Row 7, column 8 is taken"));
+        QCOMPARE(told.back(), QString("Game Over Player 2 Wins! Player 1: 27, Player 2: 37"));
         // A game that has ended takes no key.
         QTest::keyClick(board, Qt::Key_Left);
         QTest::keyClick(board, Qt::Key_Space);
@@ -452,7 +460,10 @@ private slots:
         QCOMPARE(window_->cursor()->cellName(2 * 8 + 3), QString("Row 3, column 4: red"));
         QCOMPARE(window_->cursor()->cellName(2 * 8 + 2), QString("Row 3, column 3: blue"));
         QCOMPARE(window_->cursor()->cellName(3 * 8 + 3), QString("Row 4, column 4: blue"));
-        QVERIFY(log.announcements().contains("Computer: row 3, column 3"));
+        QVERIFY(log.announcements().contains("Turned: row 4, column 4. You: 4, Computer: 1"));
+        QVERIFY(log.announcements().contains(
+            "Computer: row 3, column 3. Turned: row 4, column 4. You: 3, Computer: 3"));
+        QCOMPARE(testing::accessibleName(window_->lblScore[2]), QString("Computer's discs: 3"));
         QVERIFY(!log.announcements().join('|').contains("row 3, column 4"));
     }
 
@@ -462,6 +473,9 @@ private slots:
         newGame();
         BoardCursor* board = window_->cursor();
         QVERIFY(tabTo(board));
+        // The ring that coming in by Tab showed goes at a press, for a
+        // picture of the board alone.
+        clickSquare(4, 4);
         const QImage before = window_->grab().toImage();
         QTest::keyClick(board, Qt::Key_Right);
         QVERIFY(board->ringShown());
@@ -473,6 +487,12 @@ private slots:
         clickSquare(4, 4);
         QVERIFY(!board->ringShown());
         QCOMPARE(window_->grab().toImage(), before);
+        // Stop by its key leaves the board dead, and takes the ring off it.
+        QTest::keyClick(board, Qt::Key_Right);
+        QVERIFY(window_->grab(ring).toImage() != before.copy(ring));
+        QTest::keyClick(board, Qt::Key_Escape);
+        QCOMPARE(window_->GameRunning, 0);
+        QCOMPARE(window_->grab(ring).toImage(), before.copy(ring));
     }
 };
 

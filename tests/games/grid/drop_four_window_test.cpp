@@ -110,8 +110,10 @@ private slots:
         // Column 3 is full: above it the press only says so; on a ball it
         // does nothing at all.
         audio().clear();
+        testing::AccessibleLog log;
         press(3);
         QCOMPARE(audio().sounds(), Sounds{"uhoh.wav"});
+        QCOMPARE(log.announcements(), QStringList{"Column 3 is full"});
         QTest::mouseClick(window().imgBoard(1), Qt::LeftButton);
         QTest::mouseClick(window().imgBall(0), Qt::LeftButton);
         QCOMPARE(audio().sounds(), Sounds{"uhoh.wav"});
@@ -296,11 +298,15 @@ private slots:
         // The game is over: Enter drops nothing more.
         QTest::keyClick(board, Qt::Key_Return);
         QCOMPARE(window().rules().BallCount(), 7);
+        const QString noGame = "No game is running. Press New Game to play.";
         QCOMPARE(log.announcements(),
-                 (QStringList{"Your Turn Click Column", "Computer's Turn", "Computer: column 7",
-                              "Your Turn Click Column", "Computer's Turn", "Computer: column 7",
-                              "Your Turn Click Column", "Computer's Turn", "Computer: column 7",
-                              "Your Turn Click Column", "Game Over You Win!"}));
+                 (QStringList{noGame, "Your Turn Choose a Column",
+                              "Right edge, Column 7: 6 free", "Left edge, Column 1: 6 free",
+                              "Bottom edge, Column 2: 6 free", "Computer's Turn",
+                              "Computer: column 7", "Your Turn Choose a Column", "Computer's Turn",
+                              "Computer: column 7", "Your Turn Choose a Column", "Computer's Turn",
+                              "Computer: column 7", "Your Turn Choose a Column",
+                              "Game Over You Win!", noGame}));
         QVERIFY(log.names(QAccessible::NameChanged).contains(names[1]));
         expectAllSoundsWaited();
     }
@@ -339,8 +345,8 @@ private slots:
         QTest::keyClick(board, Qt::Key_End);
         QTest::keyClick(board, Qt::Key_Space);
         QCOMPARE(log.announcements(),
-                 (QStringList{"Player 1: column 1", "Player 2's Turn Click Column",
-                              "Player 2: column 7", "Player 1's Turn Click Column"}));
+                 (QStringList{"Player 1: column 1", "Player 2's Turn Choose a Column",
+                              "Player 2: column 7", "Player 1's Turn Choose a Column"}));
     }
 
     void theRingLeavesNoTraceOnTheBoard() {
@@ -349,6 +355,9 @@ private slots:
         press(3);
         BoardCursor* board = tabToBoard();
         QVERIFY(board != nullptr);
+        // The ring that coming in by Tab showed goes at a press, for a
+        // picture of the board alone.
+        QTest::mouseClick(&window(), Qt::LeftButton, {}, twipsPoint(2000, 5200));
         const QImage before = window().grab().toImage();
         const QImage surface = window().findChild<Surface*>()->snapshot();
         QTest::keyClick(board, Qt::Key_Right);

@@ -160,9 +160,10 @@ private slots:
         QCOMPARE(window().message(), QString("\rGame Over\rPlayer 1 Wins!"));
         QVERIFY(window().winLineVisible());
         QCOMPARE(sounds().back(), kEnd);
-        QCOMPARE(log.announcements().mid(0, 4),
-                 (QStringList{"Player 1: row 1, column 1", "Player 2's Turn Click Grid",
-                              "Player 2: row 2, column 1", "Player 1's Turn Click Grid"}));
+        QCOMPARE(log.announcements().mid(0, 6),
+                 (QStringList{"Top edge, Row 1, column 1: empty",
+                              "Left edge, Row 1, column 1: empty", "Player 1: row 1, column 1", "Player 2's Turn Choose a Square",
+                              "Player 2: row 2, column 1", "Player 1's Turn Choose a Square"}));
         QCOMPARE(log.announcements().back(), QString("Game Over Player 1 Wins!"));
         QVERIFY(log.names(QAccessible::NameChanged).contains("Row 1, column 5: red"));
         // Over: Enter marks nothing more.
@@ -178,8 +179,10 @@ private slots:
         QCOMPARE(board->current(), 63);
         keys(board, {Qt::Key_Home, Qt::Key_Space});
         env_->audio().clear();
+        testing::AccessibleLog log;
         keys(board, {Qt::Key_Return});
         QCOMPARE(sounds(), Sounds{kError});
+        QCOMPARE(log.announcements(), QStringList{"Row 1, column 1 is taken"});
         QCOMPARE(testing::childNames(board),
                  gridNames({{{8, 8}, "red"}, {{1, 1}, "blue"}}));
         QCOMPARE(window().message(), QString("\rPlayer 1's Turn\rClick Grid"));
@@ -197,7 +200,7 @@ private slots:
         QCOMPARE(testing::childNames(board),
                  gridNames({{{3, 3}, "red"}, {{5, 6}, "blue"}}));
         QCOMPARE(log.announcements(), (QStringList{"Computer's Turn", "Computer: row 6, column 5",
-                                                   "Your Turn Click Grid"}));
+                                                   "Your Turn Choose a Square"}));
     }
 
     void theRingLeavesNoTraceOnTheSurface() {

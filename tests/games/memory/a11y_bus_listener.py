@@ -83,7 +83,7 @@ ok = (
     "Concentration" in found.get("frames", [])
     and "Zorbly Help" in found.get("frames", [])
     and "Pick a Card" in shown
-    and "Pick Another Card" in shown
+    and any("Pick Another Card" in n for n in shown)
     and any(n.startswith("Card 1: ") and n != "Card 1: face down" for n in shown)
     and any(n.startswith("Card 1: ") and n != "Card 1: face down" for n in cards)
     and "Card 2: face down" in cards

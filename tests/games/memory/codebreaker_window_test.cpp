@@ -232,11 +232,13 @@ private slots:
 
     void theTwentiethWrongGuessUncoversTheSolutionWithoutTada() {
         newGame({1, 2});
+        testing::AccessibleLog log;
         for (int row = 1; row <= 20; ++row) {
             click(3);
             click(3);
         }
         QCOMPARE(window().GameRunning, 0);
+        QCOMPARE(log.announcements().back(), QString("The code was not broken. Solution: red, yellow"));
         QCOMPARE(audio().sounds().back(), std::string("uhoh.wav"));
         QVERIFY(!window().shpBack()->isVisible());
         QCOMPARE(pegShown(21, 1), kRed);
@@ -279,6 +281,43 @@ private slots:
         QCOMPARE(window().shpGuess(1)->width(), 735 / kTwipsPerPixel);
     }
 
+    // With Tab, Shift+Tab and Space alone: the colours are a stop of their
+    // own, named once each, and Space places the colour under the cursor.
+    void theColoursArePlayedWithSwitches() {
+        newGame({1, 2, 3}, 4);
+        BoardCursor* colours = window().colours();
+        QCOMPARE(testing::childNames(colours),
+                 (QStringList{"Red (R)", "Yellow (Y)", "Blue (B)", "Green (G)"}));
+        QVERIFY(tabTo(colours));
+        QTest::keyClick(colours, Qt::Key_Space);
+        QTest::keyClick(colours, Qt::Key_Tab);
+        QTest::keyClick(colours, Qt::Key_Tab);
+        QTest::keyClick(colours, Qt::Key_Space);
+        QTest::keyClick(colours, Qt::Key_Backtab, Qt::ShiftModifier);
+        QTest::keyClick(colours, Qt::Key_Space);
+        QCOMPARE(window().rules().Board(1, 1), 1);
+        QCOMPARE(window().rules().Board(1, 2), 3);
+        QCOMPARE(window().rules().Board(1, 3), 2);
+        // The squares and their name labels are the cells, not objects again.
+        QAccessibleInterface* tray = QAccessible::queryAccessibleInterface(colours)->parent();
+        QCOMPARE(tray->childCount(), 1);
+    }
+
+    void keysThatPlaceNothingSayWhy() {
+        testing::AccessibleLog log;
+        type('r');
+        QCOMPARE(log.announcements(), QStringList{"No game is running. Press New Game to play."});
+        newGame({1, 2, 3}, 6);
+        log.clear();
+        type('x');
+        type('q');
+        QTest::mouseClick(window().cmdErase, Qt::LeftButton);
+        QCOMPARE(window().rules().CurrentPos(), 1);
+        QCOMPARE(log.announcements(),
+                 (QStringList{"No color has the letter X", "Aqua (Q) is not in this game",
+                              "There is nothing to erase"}));
+    }
+
     void theRowsAndTheSolutionAreNamedAndTheScoresAnnounced() {
         testing::AccessibleLog log;
         newGame({1, 1, 2, 2}, 4);
@@ -300,9 +339,10 @@ private slots:
                               "Guess 1: red, yellow, blue, blue; 1 right place, 1 right colour",
                               "Guess 2: red, red, yellow, yellow; 4 right place, 0 right colour"}));
         QCOMPARE(log.announcements(),
-                 (QStringList{"Colors Can Repeat", "Guess 1: 1 right place, 1 right colour",
-                              "Guess 2: 4 right place, 0 right colour",
-                              "Solution: red, red, yellow, yellow"}));
+                 (QStringList{"Colors Can Repeat",
+                              "Guess 1: red, yellow, blue, blue; 1 right place, 1 right colour",
+                              "Guess 2: red, red, yellow, yellow; 4 right place, 0 right colour",
+                              "You broke the code! Solution: red, red, yellow, yellow"}));
         // Until it was uncovered the solution was never named.
         const QStringList renamed = log.names(QAccessible::NameChanged);
         const auto uncovered = renamed.indexOf("Solution: red, red, yellow, yellow");

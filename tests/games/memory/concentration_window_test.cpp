@@ -249,8 +249,11 @@ private slots:
 
     void onePlayerCountsEveryCardAsAGuess() {
         newGame(4, 1);
+        testing::AccessibleLog log;
         press(1);
         press(1);  // the first card again: ignored, not a guess
+        QCOMPARE(log.announcements().back(),
+                 QString("Card 1 is face up already. Choose a card that is face down."));
         press(3);
         QCOMPARE(window().lblMatch(2)->text(), QString("2"));
         QCOMPARE(window().message(), QString("\rPick a Card"));
@@ -258,12 +261,15 @@ private slots:
         press(2);
         QCOMPARE(window().lblMatch(2)->text(), QString("4"));
         QCOMPARE(window().lblMatch(1)->text(), QString("1"));
+        QCOMPARE(testing::accessibleName(window().lblMatch(2)), QString("Guesses: 4"));
+        QCOMPARE(testing::accessibleName(window().lblMatch(1)), QString("Player 1 Matches: 1"));
         QCOMPARE(window().message(), QString("\rPick A Card"));
         audio().clear();
         press(3);
         press(4);
         QCOMPARE(window().GameRunning, 0);
         QCOMPARE(window().message(), QString("\rGame Over\r"));
+        QCOMPARE(log.announcements().back(), QString("Game Over 2 matches, 6 guesses"));
         QCOMPARE(audio().sounds(), (Sounds{"conwin.wav", "tada.wav"}));
         QCOMPARE(audio().events().back().flags, kSoundWait);
     }
@@ -272,16 +278,20 @@ private slots:
         QTest::addColumn<int>("cards");
         QTest::addColumn<QVector<int>>("picks");
         QTest::addColumn<QString>("message");
-        QTest::newRow("player 1") << 4 << QVector<int>{1, 2, 3, 4} << "Game Over\rPlayer 1 Wins!";
+        QTest::addColumn<QString>("score");
+        QTest::newRow("player 1") << 4 << QVector<int>{1, 2, 3, 4} << "Game Over\rPlayer 1 Wins!"
+                                  << "Player 1: 2 matches, Player 2: 0 matches";
         QTest::newRow("player 2") << 4 << QVector<int>{1, 3, 1, 2, 3, 4}
-                                  << "Game Over\rPlayer 2 Wins!";
+                                  << "Game Over\rPlayer 2 Wins!"
+                                  << "Player 1: 0 matches, Player 2: 2 matches";
         QTest::newRow("tie") << 8 << QVector<int>{1, 2, 3, 4, 5, 7, 5, 6, 7, 8}
-                             << "Game Over\rIt's a Tie!";
+                             << "Game Over\rIt's a Tie!" << "Player 1: 2 matches, Player 2: 2 matches";
     }
     void theEndNamesTheWinnerOrATie() {
         QFETCH(int, cards);
         QFETCH(QVector<int>, picks);
         newGame(cards, 2);
+        testing::AccessibleLog log;
         // The game has ended, its result shown, when the fanfare starts.
         QString messageAtTada;
         audio().onPlay = [&](const std::string& name) {
@@ -291,6 +301,9 @@ private slots:
         audio().onPlay = nullptr;
         QTEST(window().message(), "message");
         QTEST(messageAtTada, "message");
+        QFETCH(QString, message);
+        QFETCH(QString, score);
+        QCOMPARE(log.announcements().back(), QString(message).replace('\r', ' ') + " " + score);
         QCOMPARE(audio().sounds().back(), std::string("tada.wav"));
     }
 
@@ -374,8 +387,11 @@ private slots:
         QCOMPARE(window().message(), QString("\rPick a Card"));
         QCOMPARE(log.announcements(),
                  (QStringList{"Pick a Card", "Card 1: ace of spades", "Pick Another Card",
-                              "Card 2: ace of diamonds", "Pick A Card", "Card 3: two of spades",
-                              "Pick Another Card", "Card 6: three of diamonds", "Pick a Card"}));
+                              "Card 2: ace of diamonds", "A match! 1 match, 2 guesses. Pick A Card",
+                              "Card 2: taken. Choose a card that is face down.",
+                              "Card 3: two of spades", "Pick Another Card",
+                              "Bottom edge, Card 3: two of spades", "Card 6: three of diamonds",
+                              "No match. 1 match, 4 guesses. Pick a Card"}));
         QVERIFY(log.names(QAccessible::Focus).contains("Card 6: face down"));
     }
 };

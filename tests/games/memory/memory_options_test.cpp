@@ -338,11 +338,9 @@ private slots:
             }
             if (auto* code = qobject_cast<CodeOptionsDialog*>(first.data()))
                 QTest::mouseClick(code->optPositions[3], Qt::LeftButton);
-            // No Cancel: Esc leaves the dialog open.
-            QTest::keyClick(first, Qt::Key_Escape);
-            QVERIFY(first->isVisible());
+            // No Cancel: Esc closes the dialog as its close button does.
             (void)id;
-            first->close();
+            QTest::keyClick(first, Qt::Key_Escape);
         });
         window.cmdOptions_Click();
         QTRY_VERIFY(first.isNull());

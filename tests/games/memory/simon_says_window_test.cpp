@@ -724,12 +724,14 @@ private slots:
         QTest::keyClick(boxes, Qt::Key_Return);
         QCOMPARE(window().lblScore[0]->text(), QString("2"));
         QCOMPARE(window().message(), QString("\rClick This Button"));
-        QCOMPARE(log.announcements().count("Good"), 2);
+        QCOMPARE(log.announcements().count("Good Score: 1"), 1);
+        QCOMPARE(log.announcements().count("Good Score: 2"), 1);
         // Each flash of the pattern, and each box pressed, is told by its name.
         const QStringList said = log.announcements();
-        QCOMPARE(said.mid(said.lastIndexOf("Click This Button", said.size() - 2) + 1, 5),
-                 (QStringList{"Box 2: yellow", "Box 4: red", "Repeat Pattern By Clicking On Boxes",
+        QCOMPARE(said.mid(said.lastIndexOf("Press See Pattern", said.size() - 2) + 1, 5),
+                 (QStringList{"Box 2: yellow", "Box 4: red", "Repeat the Pattern On the Boxes",
                               "Box 2: yellow", "Box 4: red"}));
+        QCOMPARE(testing::accessibleName(window().lblScore[0]), QString("Score: 2"));
         QCOMPARE(log.names(QAccessible::Focus).last(), QString("Box 4: red"));
     }
 };

@@ -96,8 +96,10 @@ class BuildAWallWindowTest : public QObject {
         QCOMPARE(game.window.message(), QString("\rPlayer 2's Turn"));
         game.env.audio().clear();
 
+        testing::AccessibleLog log;
         game.pick(4);
         QCOMPARE(game.sounds(), std::vector<std::string>{"uhoh.wav"});
+        QCOMPARE(log.announcements(), QStringList{"The wall needs only 3 more blocks"});
         QCOMPARE(game.window.rules().BlocksLacking(), 3);
         QCOMPARE(game.window.rules().CurrentPlayer(), 2);
         QCOMPARE(game.window.message(), QString("\rPlayer 2's Turn"));
@@ -121,9 +123,13 @@ class BuildAWallWindowTest : public QObject {
         for (int k = 0; k < 7; ++k)
             QCOMPARE(game.window.cmdPick[static_cast<std::size_t>(k)]->isEnabled(), k < maxAdd);
 
+        testing::AccessibleLog log;
         for (const char key : {'0', '8', 'x', static_cast<char>('1' + maxAdd)}) {
             QTest::keyClick(&game.window, key);
         }
+        // A digit without a button is no move, and is told so.
+        const QString range = QString("Add 1 to %1 blocks").arg(maxAdd);
+        QCOMPARE(log.announcements(), (QStringList{range, range, range}));
         if (maxAdd < 7) game.pick(maxAdd + 1);
         QCOMPARE(game.window.rules().BlocksAdded(), 0);
         QVERIFY(game.sounds().empty());
@@ -147,8 +153,28 @@ class BuildAWallWindowTest : public QObject {
         // The child's 2 and the computer's answer of 2.
         QCOMPARE(testing::childNames(game.window.wallCount()), QStringList{"Wall: 7 of 15 blocks"});
         QCOMPARE(log.announcements(),
-                 (QStringList{"Computer's Turn Adding 3", "Computer: 3 blocks", "Your Turn",
-                              "Computer's Turn Adding 2", "Computer: 2 blocks", "Your Turn"}));
+                 (QStringList{"Wall: 0 of 15 blocks Add 1 to 3 blocks", "Computer's Turn Adding 3",
+                              "Computer: 3 blocks", "Wall: 3 of 15 blocks Your Turn",
+                              "Computer's Turn Adding 2", "Computer: 2 blocks",
+                              "Wall: 7 of 15 blocks Your Turn"}));
+    }
+
+    // A switch child keeps its place: the number button it pressed has the
+    // focus again once the computer's turn is over.
+    void theFocusComesBackAfterTheComputersTurn() {
+        setOptions(1, 4, 0);
+        Game game(newGameDraws(15, 3));
+        game.newGame();
+        game.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&game.window));
+        QPushButton* two = game.window.cmdPick[1];
+        two->setFocus(Qt::TabFocusReason);
+        game.window.setRandom(std::make_unique<ScriptedRandom>(std::initializer_list<double>{0.5}));
+        QTest::keyClick(two, Qt::Key_Space);
+        // The child's 2 and the computer's answer of 1.
+        QCOMPARE(game.window.rules().BlocksAdded(), 3);
+        QCOMPARE(game.window.rules().CurrentPlayer(), 1);
+        QCOMPARE(QApplication::focusWidget(), two);
     }
 
     void computerThatBeginsShowsItsMoveThenYourTurn() {

@@ -68,8 +68,10 @@ class JellyBeansWindowTest : public QObject {
         QCOMPARE(game.window.message(), QString());
         QVERIFY(!game.window.cmdPick[3]->isEnabled());
         game.pick(1);
+        testing::AccessibleLog log;
         QTest::keyClick(&game.window, '1');
         QVERIFY(game.sounds().empty());
+        QCOMPARE(log.announcements(), QStringList{"No game is running. Press New Game to play."});
         const QImage shot = game.window.grab().toImage();
         QCOMPARE(shot.pixelColor(qRound(game.window.jar().centre(1).x),
                                  qRound(game.window.jar().centre(1).y)),
@@ -87,8 +89,10 @@ class JellyBeansWindowTest : public QObject {
         const int player = game.window.rules().CurrentPlayer();
         game.env.audio().clear();
 
+        testing::AccessibleLog log;
         game.pick(3);
         QCOMPARE(game.sounds(), std::vector<std::string>{"uhoh.wav"});
+        QCOMPARE(log.announcements(), QStringList{"Only 2 beans are left"});
         QCOMPARE(game.window.rules().BeanCount(), 2);
         QCOMPARE(game.window.rules().CurrentPlayer(), player);
         QCOMPARE(game.window.message(), before);
@@ -106,9 +110,13 @@ class JellyBeansWindowTest : public QObject {
         for (int k = 0; k < 6; ++k)
             QCOMPARE(game.window.cmdPick[static_cast<std::size_t>(k)]->isEnabled(), k < maxTake);
 
+        testing::AccessibleLog log;
         for (const char key : {'0', '7', 'a', static_cast<char>('1' + maxTake)}) {
             QTest::keyClick(&game.window, key);
         }
+        // A digit without a button is no move, and is told so.
+        const QString range = QString("Take 1 to %1 beans").arg(maxTake);
+        QCOMPARE(log.announcements(), (QStringList{range, range, range}));
         if (maxTake < 6) game.pick(maxTake + 1);
         QCOMPARE(game.window.rules().BeanCount(), 35);
         QVERIFY(game.sounds().empty());
@@ -131,8 +139,10 @@ class JellyBeansWindowTest : public QObject {
         QTest::keyClicks(&game.window, "1");
         QCOMPARE(testing::childNames(game.window.jarCount()), QStringList{"Jar: 9 beans"});
         QCOMPARE(log.announcements(),
-                 (QStringList{"Computer's Turn Removing 2", "Computer: 2 beans", "Your Turn",
-                              "Computer's Turn Removing 3", "Computer: 3 beans", "Your Turn"}));
+                 (QStringList{"Jar: 15 beans Take 1 to 3 beans", "Computer's Turn Removing 2",
+                              "Computer: 2 beans", "Jar: 13 beans Your Turn",
+                              "Computer's Turn Removing 3", "Computer: 3 beans",
+                              "Jar: 9 beans Your Turn"}));
         QStringList jar;
         for (const testing::AccessibleRecord& r : log.records())
             if (r.type == QAccessible::NameChanged && r.role == QAccessible::StaticText) jar << r.name;
