@@ -88,7 +88,7 @@ void SimonOptionsDialog::SpinButton1_SpinUp() {
 void SimonOptionsDialog::showNumber() {
     lblNumber->setText(QString::number(options().of<SimonSaysOptions>().SimonItemCount));
     lblNumber->repaint();
-    SpinButton1->setReading(Frame2->title(), options().SimonItemCount, kSimonFewestItems,
+    SpinButton1->setReading(Frame2->title(), options().of<SimonSaysOptions>().SimonItemCount, kSimonFewestItems,
                             kSimonMostItems);
 }
 
@@ -136,7 +136,7 @@ void ConcOptionsDialog::SpinButton1_SpinUp() {
 void ConcOptionsDialog::showNumber() {
     lblNumber->setText(QString::number(options().of<ConcentrationOptions>().ConcCards));
     lblNumber->repaint();
-    SpinButton1->setReading(Frame2->title(), options().ConcCards, kConcFewestCards, kConcMostCards);
+    SpinButton1->setReading(Frame2->title(), options().of<ConcentrationOptions>().ConcCards, kConcFewestCards, kConcMostCards);
 }
 
 // optCode -------------------------------------------------------------------

@@ -15,6 +15,7 @@
 #include "games/board/reverse_game.h"
 #include "games/board/reverse_options.h"
 #include "games/grid/drop_four_game.h"
+#include "games/grid/drop_four_options.h"
 #include "games/grid/row_of_five_game.h"
 #include "games/takeaway/build_a_wall_game.h"
 #include "games/takeaway/build_a_wall_options.h"
@@ -177,7 +178,7 @@ private slots:
             QTest::keyClick(again, Qt::Key_Escape);
         });
         window.cmdOptions_Click();
-        QCOMPARE(options().WallDifficulty, 2);
+        QCOMPARE(options().of<BuildAWallOptions>().WallDifficulty, 2);
         QTRY_VERIFY(window.optionsDialog() == nullptr);
     }
 
@@ -185,27 +186,27 @@ private slots:
     // Space steps the choice round its frame, past the greyed buttons, and
     // Esc closes even the dialog without a window menu, as OK does.
     void tabAndSpaceMakeEveryChoice() {
-        options().FourPlayers = 1;
-        options().FourDifficulty = 4;
+        options().of<DropFourOptions>().FourPlayers = 1;
+        options().of<DropFourOptions>().FourDifficulty = 4;
         OptionsDialog dialog(dropFourGame());
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         dialog.optDiff[3]->setFocus(Qt::TabFocusReason);
         QTest::keyClick(dialog.optDiff[3], Qt::Key_Space);  // round to the first
-        QCOMPARE(options().FourDifficulty, 1);
+        QCOMPARE(options().of<DropFourOptions>().FourDifficulty, 1);
         QVERIFY(dialog.optDiff[0]->hasFocus());
         QTest::keyClick(dialog.optDiff[0], Qt::Key_Space);
-        QCOMPARE(options().FourDifficulty, 2);
+        QCOMPARE(options().of<DropFourOptions>().FourDifficulty, 2);
         dialog.optPlayer[0]->setFocus(Qt::TabFocusReason);
         QTest::keyClick(dialog.optPlayer[0], Qt::Key_Space);
-        QCOMPARE(options().FourPlayers, 2);
+        QCOMPARE(options().of<DropFourOptions>().FourPlayers, 2);
         QVERIFY(!dialog.optFirst[0]->isEnabled());
         QTest::keyClick(dialog.optPlayer[1], Qt::Key_Space);
-        QCOMPARE(options().FourPlayers, 1);
+        QCOMPARE(options().of<DropFourOptions>().FourPlayers, 1);
         QCOMPARE(dialog.optFirst[0]->accessibleName(), QString("You"));
         QTest::keyClick(&dialog, Qt::Key_Escape);
         QVERIFY(!dialog.isVisible());
-        QCOMPARE(options().FourDifficulty, 2);
+        QCOMPARE(options().of<DropFourOptions>().FourDifficulty, 2);
     }
 
     void dialogsHaveTheirCaptionsSizesAndMenus() {
