@@ -4,7 +4,9 @@
 #   shell/     platform/ and shell/;
 #   games/F/   platform/, shell/, the headers directly in games/, and its own
 #              family games/F/: never another family's folder, never app/;
-#   app/       anything below it.
+#   app/       platform/, shell/, games/ and app/: never tests/.
+# No floor includes tests/, so the test doubles there never reach the
+# program. tests/ itself is not checked: a test may include any floor.
 # Every offending line is printed as file:line: the include; the exit status
 # is 1 when there is one, 0 when the tree is clean.
 #
@@ -26,6 +28,7 @@ while IFS= read -r -d '' file; do
     shell/*) floor=shell ;;
     games/*/*) floor=games; family="${file#games/}"; family="${family%%/*}" ;;
     games/*) floor=games; family= ;;
+    app/*) floor=app ;;
     *) continue ;;
   esac
   line=0
@@ -48,8 +51,10 @@ while IFS= read -r -d '' file; do
         ;;
       games:games/*) ;;
       games:*/*) refuse "$file" "$line" "$target" "games stand below app" ;;
+      app:platform/* | app:shell/* | app:games/* | app:app/*) ;;
+      app:*/*) refuse "$file" "$line" "$target" "app stands on the program's floors only" ;;
     esac
   done < "$file"
-done < <(find platform shell games -type f \( -name '*.h' -o -name '*.cpp' \) -print0 2>/dev/null | sort -z)
+done < <(find platform shell games app -type f \( -name '*.h' -o -name '*.cpp' \) -print0 2>/dev/null | sort -z)
 
 exit "$status"

@@ -39,6 +39,9 @@ shell/game_window.cpp games/grid/drop_four_rules.h
 shell/options_dialog.h app/launcher.h
 platform/surface.cpp shell/settings.h
 platform/twips.h games/random_move_chance.h
+app/launcher.cpp tests/support/window_test.h
+platform/random.h tests/support/scripted_random.h
+games/grid/drop_four_window.cpp tests/support/recording_audio_output.h
 CASES
 
 # file, include: each goes down a floor or stays in its family.
