@@ -41,7 +41,9 @@ public:
     QRect rect() const override {
         if (!isValid()) return {};
         const QRect local = board_->cells().rect(index_);
-        return QRect(board_->mapToGlobal(local.topLeft()), local.size());
+        // In device pixels, as every other object of the tree reports them.
+        return toDevicePixels(QRect(board_->mapToGlobal(local.topLeft()), local.size()),
+                              board_->window()->windowHandle());
     }
     QAccessible::Role role() const override {
         return board_.isNull() ? QAccessible::NoRole : board_->cells().role;

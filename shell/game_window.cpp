@@ -117,6 +117,9 @@ GameWindow::GameWindow(const GameDescriptor& game, QWidget* parent)
     message->bordered = !design_.plainMessage;
     lblMessage = message;
     lblMessage->setObjectName("lblMessage");
+    // Named while it is empty too, so that a reader's review never meets an
+    // object without a name.
+    lblMessage->setAccessibleName(tr("Message"));
     lblMessage->setGeometry(twipsRect(design_.messageLeft, design_.messageTop, design_.messageWidth,
                                       design_.messageHeight));
     lblMessage->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -220,7 +223,8 @@ void GameWindow::setMessage(const QString& text, const QString& spoken) {
     lblMessage->setText(shownText(text));
     lblMessage->repaint();
     // Read as it is said: its lines as one sentence, no leading break.
-    lblMessage->setAccessibleName(spokenText(spoken));
+    const QString said = spokenText(spoken);
+    lblMessage->setAccessibleName(said.isEmpty() ? tr("Message") : said);
     announcer_->announceMessage(spokenText(spoken));
     readAloud(text, this);
 }
