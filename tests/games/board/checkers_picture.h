@@ -5,23 +5,16 @@
 // child's man, 'Y' its king, 'c' the computer's man and 'C' its king; every
 // light square is a blank.
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "games/board/checkers_rules.h"
+#include "tests/support/board_picture.h"
 
 namespace zorbly::testing {
 
-using CheckersPicture = std::vector<std::string_view>;
-
-// A malformed picture is a fault in the test itself.
-[[noreturn]] inline void badCheckersPicture(const char* why) {
-    std::fprintf(stderr, "checkers picture: %s\n", why);
-    std::abort();
-}
+using CheckersPicture = BoardPicture;
 
 inline int pieceOf(char square) {
     switch (square) {
@@ -36,7 +29,7 @@ inline int pieceOf(char square) {
         case 'C':
             return kComputerKing;
         default:
-            badCheckersPicture("a dark square is one of . y Y c C");
+            badPicture("a dark square is one of . y Y c C");
     }
 }
 
@@ -44,18 +37,17 @@ inline char letterOf(int piece) { return ".yYcC"[piece]; }
 
 // Empties the board, then puts down the pieces of the picture.
 inline void drawPosition(CheckersRules& rules, const CheckersPicture& rows) {
-    if (rows.size() != 8) badCheckersPicture("a board has eight rows");
+    const std::vector<std::string> squares = squaresOf(rows, 8, 8, Blanks::Squares);
     for (int n = 11; n <= 88; ++n) {
         if (isCheckersSquare(n)) rules.setSquare(n, kCheckersEmpty);
     }
     for (int row = 8; row >= 1; --row) {
-        const std::string_view line = rows[static_cast<std::size_t>(8 - row)];
-        if (line.size() != 8) badCheckersPicture("every row has eight squares");
         for (int column = 1; column <= 8; ++column) {
-            const char square = line[static_cast<std::size_t>(column - 1)];
+            const char square =
+                squares[static_cast<std::size_t>(8 - row)][static_cast<std::size_t>(column - 1)];
             const int n = 10 * row + column;
             if (!isCheckersSquare(n)) {
-                if (square != ' ') badCheckersPicture("a light square is a blank");
+                if (square != ' ') badPicture("a light square is a blank");
                 continue;
             }
             rules.setSquare(n, pieceOf(square));
@@ -73,24 +65,14 @@ inline CheckersRules position(const CheckersPicture& rows, int player = kChecker
 
 // The board in the picture's own letters, for comparisons.
 inline std::string picture(const CheckersRules& rules) {
-    std::string text;
-    for (int row = 8; row >= 1; --row) {
-        for (int column = 1; column <= 8; ++column) {
-            const int n = 10 * row + column;
-            text += isCheckersSquare(n) ? letterOf(rules.Board(n)) : ' ';
-        }
-        text += '\n';
-    }
-    return text;
+    return printedBoard(8, 8, [&](std::size_t i, std::size_t j) {
+        const int n = 10 * (8 - static_cast<int>(i)) + static_cast<int>(j) + 1;
+        return isCheckersSquare(n) ? letterOf(rules.Board(n)) : ' ';
+    });
 }
 
 inline std::string picture(const CheckersPicture& rows) {
-    std::string text;
-    for (std::string_view line : rows) {
-        text += line;
-        text += '\n';
-    }
-    return text;
+    return printedPicture(rows, Blanks::Squares);
 }
 
 // The draw with which the random move picks square n.

@@ -5,37 +5,27 @@
 // the scripted draws that steer the computer player over such a position.
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "games/board/reverse_rules.h"
+#include "tests/support/board_picture.h"
 
 namespace zorbly::testing {
 
-using BoardPicture = std::vector<std::string_view>;
-
-// A malformed picture or an impossible request is a fault in the test itself.
-[[noreturn]] inline void badPicture(const char* why) {
-    std::fprintf(stderr, "board picture: %s\n", why);
-    std::abort();
-}
-
 inline void drawPosition(ReverseRules& rules, const BoardPicture& rows) {
-    if (rows.size() != kReverseSize) badPicture("a board picture has eight rows");
-    int row = 0;
-    for (std::string_view line : rows) {
-        ++row;
-        int column = 0;
-        for (char square : line) {
-            if (square == ' ') continue;
-            if (++column > kReverseSize) badPicture("every row has eight squares");
-            const int colour = square == 'R' ? kReverseRed : square == 'B' ? kReverseBlue : 0;
-            rules.setSquare(row, column, colour);
+    const std::vector<std::string> squares =
+        squaresOf(rows, kReverseSize, kReverseSize, Blanks::Spacing);
+    for (int row = 1; row <= kReverseSize; ++row) {
+        for (int column = 1; column <= kReverseSize; ++column) {
+            const char square =
+                squares[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)];
+            rules.setSquare(row, column,
+                            square == 'R'   ? kReverseRed
+                            : square == 'B' ? kReverseBlue
+                                            : 0);
         }
-        if (column != kReverseSize) badPicture("every row has eight squares");
     }
 }
 
@@ -47,26 +37,14 @@ inline ReverseRules position(const BoardPicture& rows) {
 
 // The board as eight lines in the picture's own letters, for comparisons.
 inline std::string picture(const ReverseRules& rules) {
-    std::string text;
-    for (int r = 1; r <= kReverseSize; ++r) {
-        for (int c = 1; c <= kReverseSize; ++c) {
-            const int v = rules.Board(r, c);
-            text += v == kReverseRed ? 'R' : v == kReverseBlue ? 'B' : '.';
-        }
-        text += '\n';
-    }
-    return text;
+    return printedBoard(kReverseSize, kReverseSize, [&](std::size_t i, std::size_t j) {
+        const int v = rules.Board(static_cast<int>(i) + 1, static_cast<int>(j) + 1);
+        return v == kReverseRed ? 'R' : v == kReverseBlue ? 'B' : '.';
+    });
 }
 
 inline std::string picture(const BoardPicture& rows) {
-    std::string text;
-    for (std::string_view line : rows) {
-        for (char square : line) {
-            if (square != ' ') text += square;
-        }
-        text += '\n';
-    }
-    return text;
+    return printedPicture(rows, Blanks::Spacing);
 }
 
 // The draws of a play by score: the branch draw, then one per empty square in

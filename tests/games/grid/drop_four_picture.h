@@ -8,14 +8,15 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <string>
+#include <vector>
 
 #include "games/grid/drop_four_rules.h"
+#include "tests/support/board_picture.h"
 
 namespace zorbly::testing {
 
-using GridPicture = std::array<const char*, kDropFourRows>;
+using GridPicture = BoardPicture;
 
 struct DrawnGrid {
     DropFourRules rules;
@@ -26,19 +27,23 @@ struct DrawnGrid {
 
 inline int ballOwner(char ch) {
     switch (ch) {
-        case 'X': case 'x': return 1;
-        case 'O': case 'o': return 2;
-        default: return 0;
+        case 'X':
+        case 'x':
+            return 1;
+        case 'O':
+        case 'o':
+            return 2;
+        default:
+            return 0;
     }
 }
 
 inline DrawnGrid drawGrid(const GridPicture& picture) {
     DrawnGrid grid;
+    const std::vector<std::string> squares =
+        squaresOf(picture, kDropFourRows, kDropFourColumns, Blanks::Spacing);
     auto at = [&](int row, int column) {
-        const std::string line = picture[static_cast<std::size_t>(row - 1)];
-        EXPECT_EQ(line.size(), static_cast<std::size_t>(kDropFourColumns)) << "row " << row;
-        return column <= static_cast<int>(line.size()) ? line[static_cast<std::size_t>(column - 1)]
-                                                       : '.';
+        return squares[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)];
     };
     auto drop = [&](int row, int column, int player) {
         const int landed = grid.rules.DropBall(column, player);

@@ -8,14 +8,15 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <string>
+#include <vector>
 
 #include "games/grid/row_of_five_rules.h"
+#include "tests/support/board_picture.h"
 
 namespace zorbly::testing {
 
-using FivePicture = std::array<const char*, kFiveSize>;
+using FivePicture = BoardPicture;
 
 struct DrawnFive {
     RowOfFiveRules rules;
@@ -24,21 +25,26 @@ struct DrawnFive {
 
 inline int markOwner(char ch) {
     switch (ch) {
-        case 'X': case 'x': return 1;
-        case 'O': case 'o': return 2;
-        default: return 0;
+        case 'X':
+        case 'x':
+            return 1;
+        case 'O':
+        case 'o':
+            return 2;
+        default:
+            return 0;
     }
 }
 
 inline DrawnFive drawFive(const FivePicture& picture) {
     DrawnFive grid;
     int lastPlayer = 0;
+    const std::vector<std::string> squares =
+        squaresOf(picture, kFiveSize, kFiveSize, Blanks::Spacing);
     for (int row = 1; row <= kFiveSize; ++row) {
-        const std::string line = picture[static_cast<std::size_t>(row - 1)];
-        EXPECT_EQ(line.size(), static_cast<std::size_t>(kFiveSize)) << "row " << row;
-        for (int column = 1; column <= kFiveSize && column <= static_cast<int>(line.size());
-             ++column) {
-            const char ch = line[static_cast<std::size_t>(column - 1)];
+        for (int column = 1; column <= kFiveSize; ++column) {
+            const char ch =
+                squares[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)];
             if (ch == 'x' || ch == 'o') {
                 EXPECT_EQ(lastPlayer, 0) << "two marks drawn as the last one";
                 grid.last = {column, row};
