@@ -25,7 +25,7 @@ void BM_DropFourChoice(benchmark::State& state) {
     for (int column : {4, 4, 3, 5, 2, 6, 1, 7, 4, 3})
         rules.DropBall(column, rules.BallCount() % 2 + 1);
     ClockRandom random(7);
-    for (auto _ : state) benchmark::DoNotOptimize(ComputerColumn(rules, 0.0f, random));
+    for (auto _ : state) benchmark::DoNotOptimize(computerColumn(rules, 0.0f, random));
 }
 BENCHMARK(BM_DropFourChoice);
 
@@ -35,7 +35,7 @@ void BM_RowOfFiveChoice(benchmark::State& state) {
     // the whole grid.
     const int marks[][3] = {{1, 1, 1}, {4, 5, 2}, {8, 1, 1}, {5, 5, 2},
                             {1, 8, 1}, {2, 3, 2}, {7, 7, 1}};
-    for (const auto& mark : marks) rules.PlaceMark(mark[0], mark[1], mark[2]);
+    for (const auto& mark : marks) rules.placeMark(mark[0], mark[1], mark[2]);
     ClockRandom random(7);
     for (auto _ : state) benchmark::DoNotOptimize(ChooseComputerMove(rules, 0.0f, random));
 }

@@ -44,10 +44,10 @@ void CheckersRules::newGame(bool computerFirst) {
     playerCaptures_ = 0;
     computerCaptures_ = 0;
     decided_ = false;
-    questionState_ = 0;
+    questionState_ = CheckersQuestion::None;
     jumpAgainAnswer_ = 0;
     moveFrom_ = moveTo_ = moveOver_ = movingPiece_ = jumperAt_ = 0;
-    clickStage_ = 1;
+    clickStage_ = CheckersClickStage::ChoosePiece;
     currentPlayer_ = computerFirst ? kCheckersComputer : kCheckersChild;
     checkInvariants();
 }
@@ -68,8 +68,8 @@ void CheckersRules::setSquare(int square, int piece) {
 void CheckersRules::setTurn(int player) {
     assert(player == kCheckersChild || player == kCheckersComputer);
     currentPlayer_ = player;
-    clickStage_ = 1;
-    questionState_ = 0;
+    clickStage_ = CheckersClickStage::ChoosePiece;
+    questionState_ = CheckersQuestion::None;
     checkInvariants();
 }
 
@@ -89,29 +89,29 @@ void CheckersRules::recount() {
     playerCaptures_ = kCheckersPieces - computer;
 }
 
-ChildPress CheckersRules::picBox_Click(int square) {
-    if (currentPlayer_ != kCheckersChild || questionState_ == 1) return {};
-    if (questionState_ == 2) {
+ChildPress CheckersRules::pressSquare(int square) {
+    if (currentPlayer_ != kCheckersChild || questionState_ == CheckersQuestion::Asked) return {};
+    if (questionState_ == CheckersQuestion::Answered) {
         // The answer has just been given.
-        questionState_ = 0;
+        questionState_ = CheckersQuestion::None;
         if (jumpAgainAnswer_ == 0) {
             currentPlayer_ = kCheckersComputer;
             checkInvariants();
             return {ChildAction::TurnOver};
         }
         moveFrom_ = jumperAt_;
-        clickStage_ = 3;
+        clickStage_ = CheckersClickStage::ChooseNextJump;
         checkInvariants();
         return {ChildAction::JumpAgain, moveFrom_, 0, 0, movingPiece_};
     }
     assert(isCheckersSquare(square));
     const std::size_t s = static_cast<std::size_t>(square);
 
-    if (clickStage_ == 1) {
+    if (clickStage_ == CheckersClickStage::ChoosePiece) {
         if (!isChildPiece(board_[s])) return reject();
         moveFrom_ = square;
         movingPiece_ = board_[s];
-        clickStage_ = 2;
+        clickStage_ = CheckersClickStage::ChooseSquare;
         checkInvariants();
         return {ChildAction::Picked, moveFrom_, 0, 0, movingPiece_};
     }
@@ -125,7 +125,7 @@ ChildPress CheckersRules::picBox_Click(int square) {
         if (checkersRow(moveTo_) == kChildCrownRow) movingPiece_ = kChildKing;
     };
 
-    if (clickStage_ == 2 && (reach == 11 || reach == 9)) {
+    if (clickStage_ == CheckersClickStage::ChooseSquare && (reach == 11 || reach == 9)) {
         crown();
         board_[s] = movingPiece_;
         board_[static_cast<std::size_t>(moveFrom_)] = kCheckersEmpty;
@@ -148,7 +148,7 @@ ChildPress CheckersRules::picBox_Click(int square) {
         currentPlayer_ = kCheckersNobody;
     } else {
         // Asked after every jump, whether or not another one exists.
-        questionState_ = 1;
+        questionState_ = CheckersQuestion::Asked;
     }
     checkInvariants();
     return {ChildAction::Jumped, moveFrom_, moveTo_, moveOver_, movingPiece_};
@@ -156,22 +156,22 @@ ChildPress CheckersRules::picBox_Click(int square) {
 
 ChildPress CheckersRules::reject() {
     ChildPress press{ChildAction::Rejected};
-    if (clickStage_ == 3) {
-        questionState_ = 1;
+    if (clickStage_ == CheckersClickStage::ChooseNextJump) {
+        questionState_ = CheckersQuestion::Asked;
         press.action = ChildAction::RejectedJump;
     } else {
-        clickStage_ = 1;
+        clickStage_ = CheckersClickStage::ChoosePiece;
     }
     checkInvariants();
     return press;
 }
 
-ChildPress CheckersRules::cmdAnswer_Click(int index) {
-    if (currentPlayer_ != kCheckersChild || questionState_ != 1) return {};
+ChildPress CheckersRules::answerJumpAgain(int index) {
+    if (currentPlayer_ != kCheckersChild || questionState_ != CheckersQuestion::Asked) return {};
     assert(index == 0 || index == 1);
     jumpAgainAnswer_ = index == 0 ? 1 : 0;
-    questionState_ = 2;
-    return picBox_Click(0);
+    questionState_ = CheckersQuestion::Answered;
+    return pressSquare(0);
 }
 
 CheckersStep CheckersRules::computerStep(int from, int to, int over) {
@@ -197,7 +197,7 @@ void CheckersRules::endComputerTurn(bool gaveUp) {
         currentPlayer_ = kCheckersNobody;
     } else {
         currentPlayer_ = kCheckersChild;
-        clickStage_ = 1;
+        clickStage_ = CheckersClickStage::ChoosePiece;
     }
     checkInvariants();
 }
@@ -236,10 +236,9 @@ void CheckersRules::checkInvariants() const {
     assert(computer + playerCaptures_ == kCheckersPieces);
     assert(!decided_ || currentPlayer_ == kCheckersNobody);
     if (currentPlayer_ == kCheckersChild) {
-        assert(clickStage_ >= 1 && clickStage_ <= 3);
-        assert(questionState_ == 0 || questionState_ == 1);
-        if (questionState_ == 1) assert(Board(jumperAt_) == movingPiece_);
-        if (questionState_ == 0 && clickStage_ >= 2) assert(Board(moveFrom_) == movingPiece_);
+        assert(questionState_ != CheckersQuestion::Answered);
+        if (questionState_ == CheckersQuestion::Asked) assert(Board(jumperAt_) == movingPiece_);
+        if (questionState_ == CheckersQuestion::None && clickStage_ != CheckersClickStage::ChoosePiece) assert(Board(moveFrom_) == movingPiece_);
     }
     (void)child;
     (void)computer;

@@ -11,7 +11,7 @@
 // square (index 110 at most) read a sentinel instead of leaving the array.
 //
 // The child's side is a small state machine driven by presses exactly as the
-// window receives them: picBox_Click for a dark square and cmdAnswer_Click for
+// window receives them: pressSquare for a dark square and answerJumpAgain for
 // Yes and No. The computer's side is ComputerMove (checkers_player.h). Both
 // sides go through these calls alone, so a whole game can be played without
 // a window, and the window only shows what they report.
@@ -63,6 +63,20 @@ constexpr bool isChildPiece(int piece) { return piece == kChildMan || piece == k
 constexpr bool isComputerPiece(int piece) {
     return piece == kComputerMan || piece == kComputerKing;
 }
+
+// Where the child is in building a move.
+enum class CheckersClickStage {
+    ChoosePiece = 1,     // a press picks the piece to move
+    ChooseSquare = 2,    // a press gives its landing: a step or a jump
+    ChooseNextJump = 3,  // after Yes to "Jump Again?": the landing of the next jump
+};
+
+// Where "Jump Again?" stands.
+enum class CheckersQuestion {
+    None = 0,      // not asked
+    Asked = 1,     // waiting for Yes or No; presses on the board do nothing
+    Answered = 2,  // answered, for the press that carries the answer out
+};
 
 // What a press of the child did, for the window to show and to sound.
 enum class ChildAction {
@@ -126,8 +140,8 @@ public:
     void setTurn(int player);
 
     int CurrentPlayer() const { return currentPlayer_; }
-    int ClickStage() const { return clickStage_; }
-    int QuestionState() const { return questionState_; }
+    CheckersClickStage ClickStage() const { return clickStage_; }
+    CheckersQuestion QuestionState() const { return questionState_; }
     int MoveFrom() const { return moveFrom_; }
     int MovingPiece() const { return movingPiece_; }
     int PlayerCaptures() const { return playerCaptures_; }
@@ -138,9 +152,9 @@ public:
     int piecesOf(int player) const;
 
     // A press on the dark square.
-    ChildPress picBox_Click(int square);
+    ChildPress pressSquare(int square);
     // The answer to "Jump Again?": 0 Yes, 1 No.
-    ChildPress cmdAnswer_Click(int index);
+    ChildPress answerJumpAgain(int index);
 
 private:
     friend CheckersTurn ComputerMove(CheckersRules& rules, double RandomMoveChance, Random& random);
@@ -158,8 +172,8 @@ private:
     std::array<int, kCheckersBoardSize> board_{};
     int currentPlayer_ = kCheckersNobody;
     bool decided_ = false;
-    int clickStage_ = 1;
-    int questionState_ = 0;
+    CheckersClickStage clickStage_ = CheckersClickStage::ChoosePiece;
+    CheckersQuestion questionState_ = CheckersQuestion::None;
     int jumpAgainAnswer_ = 0;
     int moveFrom_ = 0;
     int moveTo_ = 0;

@@ -355,13 +355,13 @@ void CheckersWindow::flash(int square) {
 
 void CheckersWindow::picBox_Click(int square) {
     if (GameRunning != 1) return;
-    showPress(rules_.picBox_Click(square));
+    showPress(rules_.pressSquare(square));
 }
 
 void CheckersWindow::cmdAnswer_Click(int index) {
     setAnswersEnabled(false);
     if (GameRunning != 1) return;
-    showPress(rules_.cmdAnswer_Click(index));
+    showPress(rules_.answerJumpAgain(index));
 }
 
 void CheckersWindow::showPress(const ChildPress& press) {

@@ -97,7 +97,7 @@ std::vector<int> CandidateList(const DropFourRules& rules) {
     return list;
 }
 
-int ComputerColumn(const DropFourRules& rules, float RandomMoveChance, Random& random) {
+int computerColumn(const DropFourRules& rules, float RandomMoveChance, Random& random) {
     int target = patternTarget(rules);
     if (target == 0) {
         const std::vector<int> candidates = CandidateList(rules);

@@ -28,7 +28,7 @@ std::vector<int> CandidateList(const DropFourRules& rules);
 // cell at all. Draws one number to pick among the candidate cells (when the
 // patterns found nothing), one for the difficulty, and, when that one falls
 // below RandomMoveChance, one per random column tried until one is not full.
-int ComputerColumn(const DropFourRules& rules, float RandomMoveChance, Random& random);
+int computerColumn(const DropFourRules& rules, float RandomMoveChance, Random& random);
 
 // The computer's opening ball: any column, Int(Rnd x 7) + 1.
 int openingColumn(Random& random);

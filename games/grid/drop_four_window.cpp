@@ -224,7 +224,7 @@ void DropFourWindow::Form_MouseDown(int x, int y) {
 }
 
 WinCheck DropFourWindow::ComputerMove() {
-    const int column = ComputerColumn(rules_, randomMoveChance_, random());
+    const int column = computerColumn(rules_, randomMoveChance_, random());
     if (column == kNoMove) {
         rules_.concede();
         return WinCheck{kNoMove, kNoDirection, 0, 0};

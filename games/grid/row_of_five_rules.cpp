@@ -33,7 +33,7 @@ int RowOfFiveRules::cell(int column, int row) const {
     return LinearBoard(fiveIndex(column, row));
 }
 
-void RowOfFiveRules::PlaceMark(int column, int row, int player) {
+void RowOfFiveRules::placeMark(int column, int row, int player) {
     // A mark on a taken cell or of no player would break the grid for good;
     // the callers test for both first, so this is a fault in them.
     if (!isEmpty(column, row) || (player != 1 && player != 2)) std::abort();
@@ -43,7 +43,7 @@ void RowOfFiveRules::PlaceMark(int column, int row, int player) {
 }
 
 WinCheck RowOfFiveRules::play(int column, int row) {
-    PlaceMark(column, row, CurrentPlayer());
+    placeMark(column, row, CurrentPlayer());
     const WinCheck check = CheckWin(column, row);
     turn_.record(check.result);
     checkInvariants();

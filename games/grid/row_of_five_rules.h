@@ -84,7 +84,7 @@ public:
 
     // Puts a mark of player (1 or 2) into the cell, which must be empty, and
     // counts it.
-    void PlaceMark(int column, int row, int player);
+    void placeMark(int column, int row, int player);
 
     // Walks from the start index by step while the cells hold player's marks,
     // adding each to count (the start itself is not counted), and returns the

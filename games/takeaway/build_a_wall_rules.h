@@ -65,10 +65,10 @@ public:
     int WallTarget() const { return wallTarget_; }
     int MaxAdd() const { return maxAdd_; }
     int BlocksAdded() const { return blocksAdded_; }
-    int BlocksLacking() const { return wallTarget_ - blocksAdded_; }
+    int blocksLacking() const { return wallTarget_ - blocksAdded_; }
     // Palette colour 9..14 of this game's blocks.
     int BlockColour() const { return blockColour_; }
-    int Scene() const { return scene_; }
+    int scene() const { return scene_; }
     // FillOrder(k), k = 1..40.
     int FillOrder(int k) const { return fillOrder_.at(static_cast<std::size_t>(k - 1)); }
     // Board(row, column): 1 where a block stands.

@@ -120,7 +120,7 @@ void BuildAWallWindow::startGame() {
 
     for (int k = 3; k < 7; ++k) cmdPick[static_cast<std::size_t>(k)]->setEnabled(false);
     rules_.newGame(random(), settings.WallDifficulty, computerFirst ? 2 : 1);
-    showScene(rules_.Scene());
+    showScene(rules_.scene());
     for (int k = 4; k <= rules_.MaxAdd(); ++k) {
         cmdPick[static_cast<std::size_t>(k - 1)]->setEnabled(true);
     }
@@ -142,7 +142,7 @@ void BuildAWallWindow::cmdPick_Click(int index) {
     const bool computer = players_ == 1 && rules_.CurrentPlayer() == 2;
     const BuildAWallRules::Addition addition = rules_.add(index + 1);
     if (addition.result != BuildAWallRules::AddResult::Added) {
-        const int lacking = rules_.BlocksLacking();
+        const int lacking = rules_.blocksLacking();
         announce(lacking == 1 ? tr("The wall needs only 1 more block")
                               : tr("The wall needs only %n more blocks", nullptr, lacking));
         PlaySound(sound(kSoundError), kSoundWait);

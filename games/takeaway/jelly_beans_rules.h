@@ -53,7 +53,7 @@ public:
     // Palette colour of bean i, 1-based.
     int BeanColour(int i) const { return beanColour_.at(static_cast<std::size_t>(i)); }
     // The player who emptied the jar and so lost, 0 while beans are left.
-    int TookLastBean() const { return tookLastBean_; }
+    int tookLastBean() const { return tookLastBean_; }
     int CurrentPlayer() const { return currentPlayer_; }
     double RandomMoveChance() const { return randomMoveChance_; }
 

@@ -135,7 +135,7 @@ void JellyBeansWindow::cmdPick_Click(int index) {
     jarCount_->refresh();
     if (computer) announce(n == 1 ? tr("Computer: 1 bean") : tr("Computer: %n beans", nullptr, n));
 
-    if (rules_.TookLastBean() != 0) {
+    if (rules_.tookLastBean() != 0) {
         cmdExit_Click();
         return;
     }
@@ -171,7 +171,7 @@ void JellyBeansWindow::ComputerMove() {
 
 void JellyBeansWindow::finishGame() {
     const QString text = tr("\rGame Over\r");
-    const int tookLast = rules_.TookLastBean();
+    const int tookLast = rules_.tookLastBean();
     if (tookLast != 0) {
         // Whoever took the last bean has lost.
         setMessage(text + winnerText(3 - tookLast, players_));

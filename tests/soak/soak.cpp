@@ -75,10 +75,10 @@ void buildAWall(Random& random, int level) {
         }
         const int before = rules.BlocksAdded();
         if (random.Rnd() < 0.1 &&
-            rules.add(rules.BlocksLacking() + 1).result == BuildAWallRules::AddResult::Added)
+            rules.add(rules.blocksLacking() + 1).result == BuildAWallRules::AddResult::Added)
             fail("Build a Wall", level, "more blocks than the wall lacks were added");
         if (rules.BlocksAdded() != before) fail("Build a Wall", level, "a refused count built");
-        const int most = std::min(rules.MaxAdd(), rules.BlocksLacking());
+        const int most = std::min(rules.MaxAdd(), rules.blocksLacking());
         if (rules.add(pick(random, most)).result != BuildAWallRules::AddResult::Added)
             fail("Build a Wall", level, "a legal count was refused");
     }
@@ -97,7 +97,7 @@ void dropFour(Random& random, int level) {
         const int player = rules.CurrentPlayer();
         int column;
         if (player == 2) {
-            column = ComputerColumn(rules, chance, random);
+            column = computerColumn(rules, chance, random);
             if (column == kNoMove) {
                 rules.concede();
                 break;

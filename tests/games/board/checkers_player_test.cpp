@@ -214,7 +214,7 @@ TEST(CheckersPlayerTest, TheComputersMoveByItsScan) {
         EXPECT_EQ(turn.steps, c.steps);
         EXPECT_EQ(random.remaining(), 0u);
         EXPECT_EQ(rules.CurrentPlayer(), kCheckersChild);
-        EXPECT_EQ(rules.ClickStage(), 1);
+        EXPECT_EQ(rules.ClickStage(), CheckersClickStage::ChoosePiece);
         for (const CheckersStep& s : c.steps) {
             if (s.over != 0) {
                 EXPECT_EQ(rules.Board(s.over), kCheckersEmpty);

@@ -33,10 +33,11 @@ inline int anyDarkSquare(Random& random) {
 
 // One press of the child, as the window would pass it on.
 inline ChildPress randomChildPress(CheckersRules& rules, Random& random) {
-    if (rules.QuestionState() == 1) return rules.cmdAnswer_Click(random.Rnd() < 0.6 ? 0 : 1);
-    if (random.Rnd() < 0.1) return rules.picBox_Click(anyDarkSquare(random));
+    if (rules.QuestionState() == CheckersQuestion::Asked)
+        return rules.answerJumpAgain(random.Rnd() < 0.6 ? 0 : 1);
+    if (random.Rnd() < 0.1) return rules.pressSquare(anyDarkSquare(random));
     std::vector<int> targets;
-    if (rules.ClickStage() == 1) {
+    if (rules.ClickStage() == CheckersClickStage::ChoosePiece) {
         for (int n = 11; n <= 88; ++n) {
             if (isCheckersSquare(n) && isChildPiece(rules.Board(n))) targets.push_back(n);
         }
@@ -46,7 +47,7 @@ inline ChildPress randomChildPress(CheckersRules& rules, Random& random) {
             if (isCheckersSquare(n) && rules.Board(n) == kCheckersEmpty) targets.push_back(n);
         }
     }
-    return rules.picBox_Click(targets.empty() ? anyDarkSquare(random) : randomOf(targets, random));
+    return rules.pressSquare(targets.empty() ? anyDarkSquare(random) : randomOf(targets, random));
 }
 
 // Plays from the rules' current position until the game is decided or calls

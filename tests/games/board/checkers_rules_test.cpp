@@ -51,9 +51,9 @@ std::string describe(const ChildPress& p) {
 std::vector<std::string> pressAll(CheckersRules& rules, const std::vector<int>& presses) {
     std::vector<std::string> done;
     for (int press : presses) {
-        const ChildPress p = press == kYes  ? rules.cmdAnswer_Click(0)
-                             : press == kNo ? rules.cmdAnswer_Click(1)
-                                            : rules.picBox_Click(press);
+        const ChildPress p = press == kYes  ? rules.answerJumpAgain(0)
+                             : press == kNo ? rules.answerJumpAgain(1)
+                                            : rules.pressSquare(press);
         done.push_back(describe(p));
     }
     return done;
@@ -77,8 +77,8 @@ TEST(CheckersRulesTest, NewGameSetsTheMenOnTheirThreeRowsEach) {
         EXPECT_EQ(rules.PlayerCaptures(), 0);
         EXPECT_EQ(rules.ComputerCaptures(), 0);
         EXPECT_EQ(rules.CurrentPlayer(), computerFirst ? kCheckersComputer : kCheckersChild);
-        EXPECT_EQ(rules.ClickStage(), 1);
-        EXPECT_EQ(rules.QuestionState(), 0);
+        EXPECT_EQ(rules.ClickStage(), CheckersClickStage::ChoosePiece);
+        EXPECT_EQ(rules.QuestionState(), CheckersQuestion::None);
         EXPECT_FALSE(rules.over());
     }
     // The sentinels the computer's look-ups read: outside the 8 x 8 board,
@@ -506,9 +506,9 @@ TEST(CheckersRulesTest, TheChildsPressesAtEachStage) {
         EXPECT_EQ(picture(rules), picture(c.after.empty() ? c.board : c.after));
         EXPECT_EQ(rules.CurrentPlayer(), c.player);
         if (c.player == kCheckersChild) {
-            EXPECT_EQ(rules.ClickStage(), c.stage);
+            EXPECT_EQ(static_cast<int>(rules.ClickStage()), c.stage);
         }
-        EXPECT_EQ(rules.QuestionState(), c.question);
+        EXPECT_EQ(static_cast<int>(rules.QuestionState()), c.question);
         EXPECT_EQ(rules.over(), c.player == kCheckersNobody);
     }
 }
@@ -525,9 +525,9 @@ TEST(CheckersRulesTest, CapturesCountTheTakenPieces) {
 TEST(CheckersRulesTest, ANewGameLeavesNoQuestionPending) {
     CheckersRules rules = position(kChain);
     pressAll(rules, {33, 55});
-    ASSERT_EQ(rules.QuestionState(), 1);
+    ASSERT_EQ(rules.QuestionState(), CheckersQuestion::Asked);
     rules.newGame(false);
-    EXPECT_EQ(rules.QuestionState(), 0);
+    EXPECT_EQ(rules.QuestionState(), CheckersQuestion::None);
     EXPECT_EQ(pressAll(rules, {31, 42}), (std::vector<std::string>{"Picked 31", "Moved 31-42 y"}));
 }
 

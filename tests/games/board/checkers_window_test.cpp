@@ -371,7 +371,7 @@ private slots:
         pressIt();
         QCOMPARE(sounds(), uhOh ? Sounds{kError} : Sounds{});
         QCOMPARE(window().message(), QString("\rYour Turn\rClick Checker"));
-        QCOMPARE(window().rules().ClickStage(), 1);
+        QCOMPARE(window().rules().ClickStage(), CheckersClickStage::ChoosePiece);
     }
 
     void aJumpAsksJumpAgainAndNoHandsTheTurnOver() {
@@ -555,7 +555,7 @@ private slots:
         newGame();
         QCOMPARE(window().message(), QString("\rYour Turn\rClick Checker"));
         QVERIFY(answersDisabled());
-        QCOMPARE(window().rules().QuestionState(), 0);
+        QCOMPARE(window().rules().QuestionState(), CheckersQuestion::None);
         QCOMPARE(shownBoard(), picture(window().rules()));
         press(window().picBox(33));
         QCOMPARE(window().message(), QString("\rMove Where?"));

@@ -19,7 +19,7 @@ int chosenColumn(const GridPicture& picture, int difficulty, std::vector<double>
     const auto grid = drawGrid(picture);
     const std::size_t scripted = draws.size();
     ScriptedRandom random(std::move(draws));
-    const int column = ComputerColumn(grid.rules, randomMoveChanceFor(difficulty), random);
+    const int column = computerColumn(grid.rules, randomMoveChanceFor(difficulty), random);
     EXPECT_EQ(random.drawn(), scripted) << "draws used";
     return column;
 }
@@ -87,7 +87,7 @@ TEST(DropFourPlayerTest, CompletesThreeInAColumnAndWins) {
         "X.X..O.",
     });
     ScriptedRandom random{0.99};
-    const int column = ComputerColumn(grid.rules, randomMoveChanceFor(kDifficult), random);
+    const int column = computerColumn(grid.rules, randomMoveChanceFor(kDifficult), random);
     ASSERT_EQ(column, 6);
     const int row = grid.rules.DropBall(column, 2);
     const WinCheck check = grid.rules.CheckWin(column, row, 2);
@@ -130,7 +130,7 @@ TEST(DropFourPlayerTest, NoTargetCellIsNoMoveAndDrawsNothing) {
     for (const GridPicture& picture : {empty, full}) {
         const auto grid = drawGrid(picture);
         ScriptedRandom random;
-        EXPECT_EQ(ComputerColumn(grid.rules, 1.0f, random), kNoMove);
+        EXPECT_EQ(computerColumn(grid.rules, 1.0f, random), kNoMove);
     }
 }
 

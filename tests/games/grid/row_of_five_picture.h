@@ -50,11 +50,11 @@ inline DrawnFive drawFive(const FivePicture& picture) {
                 grid.last = {column, row};
                 lastPlayer = markOwner(ch);
             } else if (const int player = markOwner(ch); player != 0) {
-                grid.rules.PlaceMark(column, row, player);
+                grid.rules.placeMark(column, row, player);
             }
         }
     }
-    if (lastPlayer != 0) grid.rules.PlaceMark(grid.last.column, grid.last.row, lastPlayer);
+    if (lastPlayer != 0) grid.rules.placeMark(grid.last.column, grid.last.row, lastPlayer);
     return grid;
 }
 

@@ -24,7 +24,7 @@ BuildAWallRules wallWith(int lacking, int maxAdd, int difficulty) {
     BuildAWallRules rules;
     ScriptedRandom random(setUpDraws(std::max(lacking, 15), maxAdd));
     rules.newGame(random, difficulty, 1);
-    while (rules.BlocksLacking() > lacking) rules.add(1);
+    while (rules.blocksLacking() > lacking) rules.add(1);
     return rules;
 }
 
@@ -41,7 +41,7 @@ TEST(BuildAWallRules, SetUpDrawsColourSceneTargetMaxAddThenTheShuffle) {
         rules.newGame(random, 2, 1);
         EXPECT_EQ(random.remaining(), 0u);
         EXPECT_EQ(rules.BlockColour(), c.colour);
-        EXPECT_EQ(rules.Scene(), c.scene);
+        EXPECT_EQ(rules.scene(), c.scene);
         EXPECT_EQ(rules.WallTarget(), c.wallTarget);
         EXPECT_EQ(rules.MaxAdd(), c.maxAdd);
         EXPECT_EQ(rules.RandomMoveChance(), 0.5);
@@ -64,7 +64,7 @@ TEST(BuildAWallRules, SetUpDrawsColourSceneTargetMaxAddThenTheShuffle) {
     BuildAWallRules rules;
     rules.newGame(random, 4, 2);
     EXPECT_EQ(rules.BlockColour(), 12);
-    EXPECT_EQ(rules.Scene(), 2);
+    EXPECT_EQ(rules.scene(), 2);
     EXPECT_EQ(rules.WallTarget(), 17);
     EXPECT_EQ(rules.MaxAdd(), 7);
     EXPECT_EQ(rules.CurrentPlayer(), 2);
@@ -104,7 +104,7 @@ TEST(BuildAWallRules, ComputerCount) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         BuildAWallRules rules = wallWith(c.lacking, c.maxAdd, c.difficulty);
-        ASSERT_EQ(rules.BlocksLacking(), c.lacking);
+        ASSERT_EQ(rules.blocksLacking(), c.lacking);
         ScriptedRandom random(c.draws);
         EXPECT_EQ(rules.computerCount(random), c.count);
         EXPECT_EQ(random.remaining(), 0u);
@@ -127,12 +127,12 @@ TEST(BuildAWallRules, TheLastBlockWinsAndBlocksFollowTheFillOrder) {
     EXPECT_EQ(rules.add(5).result, BuildAWallRules::AddResult::OutOfRange);
     EXPECT_EQ(rules.add(0).result, BuildAWallRules::AddResult::OutOfRange);
 
-    while (rules.BlocksLacking() > 3) rules.add(1);
+    while (rules.blocksLacking() > 3) rules.add(1);
     const int player = rules.CurrentPlayer();
     const BuildAWallRules::Addition tooMany = rules.add(4);
     EXPECT_EQ(tooMany.result, BuildAWallRules::AddResult::TooMany);
     EXPECT_TRUE(tooMany.cells.empty());
-    EXPECT_EQ(rules.BlocksLacking(), 3);
+    EXPECT_EQ(rules.blocksLacking(), 3);
     EXPECT_EQ(rules.CurrentPlayer(), player);
 
     rules.add(2);
@@ -156,7 +156,7 @@ TEST(BuildAWallRules, DifficultAlwaysCompletesTheWallFromAWinningLack) {
         if (random.remaining() != 0) return false;  // had to add at random
         rules.add(count);
         if (rules.Winner() != 0) return true;
-        for (int k = 1; k <= std::min(rules.MaxAdd(), rules.BlocksLacking()); ++k) {
+        for (int k = 1; k <= std::min(rules.MaxAdd(), rules.blocksLacking()); ++k) {
             BuildAWallRules next = rules;
             next.add(k);
             if (next.Winner() != 0 || !computerWins(next)) return false;

@@ -92,7 +92,7 @@ class BuildAWallWindowTest : public QObject {
         Game game(newGameDraws(15, 4));
         game.newGame();
         for (int k = 0; k < 3; ++k) game.pick(4);
-        QCOMPARE(game.window.rules().BlocksLacking(), 3);
+        QCOMPARE(game.window.rules().blocksLacking(), 3);
         QCOMPARE(game.window.message(), QString("\rPlayer 2's Turn"));
         game.env.audio().clear();
 
@@ -100,7 +100,7 @@ class BuildAWallWindowTest : public QObject {
         game.pick(4);
         QCOMPARE(game.sounds(), std::vector<std::string>{"uhoh.wav"});
         QCOMPARE(log.announcements(), QStringList{"The wall needs only 3 more blocks"});
-        QCOMPARE(game.window.rules().BlocksLacking(), 3);
+        QCOMPARE(game.window.rules().blocksLacking(), 3);
         QCOMPARE(game.window.rules().CurrentPlayer(), 2);
         QCOMPARE(game.window.message(), QString("\rPlayer 2's Turn"));
 
@@ -195,7 +195,7 @@ class BuildAWallWindowTest : public QObject {
         QCOMPARE(seen.value(0), QString("Computer's Turn\rAdding 3"));
         QCOMPARE(enabledPicks.value(0), false);
         QCOMPARE(game.window.message(), QString("\rYour Turn"));
-        QCOMPARE(game.window.rules().BlocksLacking(), 12);
+        QCOMPARE(game.window.rules().blocksLacking(), 12);
         QVERIFY(game.window.fraBlocks->isEnabled());
         QCOMPARE(game.sounds(), repeated("chimes.wav", 3));
     }
@@ -261,7 +261,7 @@ class BuildAWallWindowTest : public QObject {
 
         QCOMPARE(game.window.message(), result);
         QCOMPARE(game.sounds().back(), std::string("tada.wav"));
-        QCOMPARE(game.window.rules().BlocksLacking(), 0);
+        QCOMPARE(game.window.rules().blocksLacking(), 0);
         QCOMPARE(game.window.GameRunning, 0);
         QCOMPARE(testing::frameState(game.window), QString("Idle"));
         QVERIFY(game.window.fraBlocks->isEnabled());
@@ -302,7 +302,7 @@ class BuildAWallWindowTest : public QObject {
         game.newGame();
 
         QCOMPARE(game.window.message(), QString("\rPlayer 1's Turn"));
-        QCOMPARE(game.window.rules().BlocksLacking(), 40);
+        QCOMPARE(game.window.rules().blocksLacking(), 40);
         for (int k = 0; k < 7; ++k)
             QCOMPARE(game.window.cmdPick[static_cast<std::size_t>(k)]->isEnabled(), k < 3);
         QCOMPARE(game.window.shownScene(), 7);

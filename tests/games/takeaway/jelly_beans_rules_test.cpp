@@ -51,7 +51,7 @@ TEST(JellyBeansRules, SetUpDrawsCountThenMaxTakeThenOneColourPerBean) {
     rules.newGame(colours, 1, 2);
     for (int i = 1; i <= 15; ++i) EXPECT_EQ(rules.BeanColour(i), 9 + (i - 1) % 6);
     EXPECT_EQ(rules.CurrentPlayer(), 2);
-    EXPECT_EQ(rules.TookLastBean(), 0);
+    EXPECT_EQ(rules.tookLastBean(), 0);
 }
 
 TEST(JellyBeansRules, RandomMoveChanceComesFromTheDifficulty) {
@@ -106,10 +106,10 @@ TEST(JellyBeansRules, WhoeverTakesTheLastBeanIsRecordedAndTheTurnPassesOtherwise
     EXPECT_EQ(rules.BeanCount(), 2);
     EXPECT_EQ(rules.CurrentPlayer(), 1);
     EXPECT_EQ(rules.take(1), JellyBeansRules::TakeResult::Taken);
-    EXPECT_EQ(rules.TookLastBean(), 0);
+    EXPECT_EQ(rules.tookLastBean(), 0);
     EXPECT_EQ(rules.take(1), JellyBeansRules::TakeResult::Taken);
     EXPECT_EQ(rules.BeanCount(), 0);
-    EXPECT_EQ(rules.TookLastBean(), 2) << "player 2 took the last bean";
+    EXPECT_EQ(rules.tookLastBean(), 2) << "player 2 took the last bean";
     EXPECT_TRUE(rules.gameOver());
     EXPECT_EQ(rules.take(1), JellyBeansRules::TakeResult::TooMany);
 }
