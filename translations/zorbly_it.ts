@@ -80,13 +80,13 @@
     </message>
     <message>
         <source>1 seed captured from pit %1</source>
-        <translation>1 seme preso dalla buca %1</translation>
+        <translation>1 seme catturato dalla buca %1</translation>
     </message>
     <message numerus="yes">
         <source>%n seeds captured from pit %1</source>
         <translation>
-            <numerusform>%n seme preso dalla buca %1</numerusform>
-            <numerusform>%n semi presi dalla buca %1</numerusform>
+            <numerusform>%n seme catturato dalla buca %1</numerusform>
+            <numerusform>%n semi catturati dalla buca %1</numerusform>
         </translation>
     </message>
 </context>
@@ -321,7 +321,7 @@
     </message>
     <message>
         <source>Board</source>
-        <translation>Damiera</translation>
+        <translation>Tavoliere</translation>
     </message>
     <message>
         <source>You: from row %1, column %2 to row %3, column %4</source>
@@ -333,7 +333,7 @@
     </message>
     <message>
         <source>taking %1 on row %2, column %3</source>
-        <translation>mangia %1 alla riga %2, colonna %3</translation>
+        <translation>cattura %1 alla riga %2, colonna %3</translation>
     </message>
     <message>
         <source>crowned king</source>
@@ -497,7 +497,7 @@
     </message>
     <message>
         <source>Color squares</source>
-        <translation>Caselle dei colori</translation>
+        <translation>Quadrati di colore</translation>
     </message>
     <message>
         <source>Colors</source>

@@ -80,13 +80,13 @@
     </message>
     <message>
         <source>1 seed captured from pit %1</source>
-        <translation>1 semente ganha da cova %1</translation>
+        <translation>1 semente capturada da cova %1</translation>
     </message>
     <message numerus="yes">
         <source>%n seeds captured from pit %1</source>
         <translation>
-            <numerusform>%n semente ganha da cova %1</numerusform>
-            <numerusform>%n sementes ganhas da cova %1</numerusform>
+            <numerusform>%n semente capturada da cova %1</numerusform>
+            <numerusform>%n sementes capturadas da cova %1</numerusform>
         </translation>
     </message>
 </context>
@@ -333,7 +333,7 @@
     </message>
     <message>
         <source>taking %1 on row %2, column %3</source>
-        <translation>come %1 na linha %2, coluna %3</translation>
+        <translation>captura %1 na linha %2, coluna %3</translation>
     </message>
     <message>
         <source>crowned king</source>
@@ -497,7 +497,7 @@
     </message>
     <message>
         <source>Color squares</source>
-        <translation>Quadrados de cores</translation>
+        <translation>Quadrados de cor</translation>
     </message>
     <message>
         <source>Colors</source>
