@@ -1610,11 +1610,11 @@ Versuche</translation>
     </message>
     <message>
         <source><byte value="xd"/>Press See Pattern</source>
-        <translation><byte value="xd"/>Drück Muster zeigen</translation>
+        <translation><byte value="xd"/>Drück Folge zeigen</translation>
     </message>
     <message>
         <source>Repeat the Pattern<byte value="xd"/>On the Boxes</source>
-        <translation>Mach das Muster<byte value="xd"/>auf den Feldern nach</translation>
+        <translation>Mach die Folge<byte value="xd"/>auf den Feldern nach</translation>
     </message>
 </context>
 <context>

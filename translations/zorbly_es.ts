@@ -1083,8 +1083,8 @@ Intentos</translation>
     <message numerus="yes">
         <source>Take 1 to %n beans</source>
         <translation>
-            <numerusform>Coge de 1 a %n caramelo</numerusform>
-            <numerusform>Coge de 1 a %n caramelos</numerusform>
+            <numerusform>Saca de 1 a %n caramelo</numerusform>
+            <numerusform>Saca de 1 a %n caramelos</numerusform>
         </translation>
     </message>
     <message>
