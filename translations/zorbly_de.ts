@@ -890,6 +890,10 @@ Versuche</translation>
         <source>%1: %2, %3: %4</source>
         <translation>%1: %2, %3: %4</translation>
     </message>
+    <message>
+        <source>Message</source>
+        <translation>Mitteilung</translation>
+    </message>
 </context>
 <context>
     <name>zorbly::Games</name>
@@ -1112,6 +1116,10 @@ Versuche</translation>
     <message>
         <source>Zorbly ends</source>
         <translation>Zorbly wird beendet</translation>
+    </message>
+    <message>
+        <source>An owl with a jelly bean, a card, a ball and a checker</source>
+        <translation>Eine Eule mit einer Geleebohne, einer Karte, einem Ball und einem Damestein</translation>
     </message>
 </context>
 <context>

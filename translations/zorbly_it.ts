@@ -890,6 +890,10 @@ Tentativi</translation>
         <source>%1: %2, %3: %4</source>
         <translation>%1: %2, %3: %4</translation>
     </message>
+    <message>
+        <source>Message</source>
+        <translation>Messaggio</translation>
+    </message>
 </context>
 <context>
     <name>zorbly::Games</name>
@@ -1112,6 +1116,10 @@ Tentativi</translation>
     <message>
         <source>Zorbly ends</source>
         <translation>Zorbly si chiude</translation>
+    </message>
+    <message>
+        <source>An owl with a jelly bean, a card, a ball and a checker</source>
+        <translation>Un gufo con una caramella, una carta, una palla e una pedina</translation>
     </message>
 </context>
 <context>

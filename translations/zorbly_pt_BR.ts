@@ -890,6 +890,10 @@ Tentativas</translation>
         <source>%1: %2, %3: %4</source>
         <translation>%1: %2, %3: %4</translation>
     </message>
+    <message>
+        <source>Message</source>
+        <translation>Mensagem</translation>
+    </message>
 </context>
 <context>
     <name>zorbly::Games</name>
@@ -1112,6 +1116,10 @@ Tentativas</translation>
     <message>
         <source>Zorbly ends</source>
         <translation>O Zorbly vai fechar</translation>
+    </message>
+    <message>
+        <source>An owl with a jelly bean, a card, a ball and a checker</source>
+        <translation>Uma coruja com uma jujuba, uma carta, uma bola e uma peça de damas</translation>
     </message>
 </context>
 <context>
