@@ -41,6 +41,22 @@ inline std::vector<std::string> squaresOf(const BoardPicture& lines, std::size_t
     return squares;
 }
 
+// The player of a square in the pictures of the two grid games: 1 for 'X',
+// 2 for 'O', in either case (the lowercase one marks the last move); 0 for
+// an empty square.
+inline int playerOf(char square) {
+    switch (square) {
+        case 'X':
+        case 'x':
+            return 1;
+        case 'O':
+        case 'o':
+            return 2;
+        default:
+            return 0;
+    }
+}
+
 // A board printed in its picture's characters, one line a row: square(i, j)
 // gives the character of the i-th row drawn and its j-th square, from 0.
 template <class Square>

@@ -25,19 +25,6 @@ struct DrawnGrid {
     int lastPlayer = 0;
 };
 
-inline int ballOwner(char ch) {
-    switch (ch) {
-        case 'X':
-        case 'x':
-            return 1;
-        case 'O':
-        case 'o':
-            return 2;
-        default:
-            return 0;
-    }
-}
-
 inline DrawnGrid drawGrid(const GridPicture& picture) {
     DrawnGrid grid;
     const std::vector<std::string> squares =
@@ -57,8 +44,8 @@ inline DrawnGrid drawGrid(const GridPicture& picture) {
                 EXPECT_EQ(grid.lastColumn, 0) << "two balls marked as the last one";
                 grid.lastColumn = column;
                 grid.lastRow = row;
-                grid.lastPlayer = ballOwner(ch);
-            } else if (const int player = ballOwner(ch); player != 0) {
+                grid.lastPlayer = playerOf(ch);
+            } else if (const int player = playerOf(ch); player != 0) {
                 drop(row, column, player);
             }
         }

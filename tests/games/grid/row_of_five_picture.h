@@ -23,19 +23,6 @@ struct DrawnFive {
     FiveCell last;
 };
 
-inline int markOwner(char ch) {
-    switch (ch) {
-        case 'X':
-        case 'x':
-            return 1;
-        case 'O':
-        case 'o':
-            return 2;
-        default:
-            return 0;
-    }
-}
-
 inline DrawnFive drawFive(const FivePicture& picture) {
     DrawnFive grid;
     int lastPlayer = 0;
@@ -48,8 +35,8 @@ inline DrawnFive drawFive(const FivePicture& picture) {
             if (ch == 'x' || ch == 'o') {
                 EXPECT_EQ(lastPlayer, 0) << "two marks drawn as the last one";
                 grid.last = {column, row};
-                lastPlayer = markOwner(ch);
-            } else if (const int player = markOwner(ch); player != 0) {
+                lastPlayer = playerOf(ch);
+            } else if (const int player = playerOf(ch); player != 0) {
                 grid.rules.placeMark(column, row, player);
             }
         }
