@@ -39,6 +39,11 @@ QRadioButton* buttonFor(const std::array<QRadioButton*, N>& buttons, int index) 
     return buttons[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(N) - 1))];
 }
 
+// The options each dialog writes, where the program keeps them.
+SimonSaysOptions& simon() { return options().of<SimonSaysOptions>(); }
+ConcentrationOptions& concentration() { return options().of<ConcentrationOptions>(); }
+CodebreakerOptions& codebreaker() { return options().of<CodebreakerOptions>(); }
+
 }  // namespace
 
 // optSimon ------------------------------------------------------------------
@@ -67,28 +72,28 @@ SimonOptionsDialog::SimonOptionsDialog(QWidget* parent)
 
 void SimonOptionsDialog::Form_Load() {
     centreOnScreen(this);
-    select(buttonFor(optType, options().of<SimonSaysOptions>().SimonItemType));
+    select(buttonFor(optType, simon().SimonItemType));
     showNumber();
 }
 
-void SimonOptionsDialog::optType_Click(int index) { options().of<SimonSaysOptions>().SimonItemType = index; }
+void SimonOptionsDialog::optType_Click(int index) { simon().SimonItemType = index; }
 
 void SimonOptionsDialog::SpinButton1_SpinDown() {
-    int& count = options().of<SimonSaysOptions>().SimonItemCount;
+    int& count = simon().SimonItemCount;
     if (count > kSimonFewestItems) --count;
     showNumber();
 }
 
 void SimonOptionsDialog::SpinButton1_SpinUp() {
-    int& count = options().of<SimonSaysOptions>().SimonItemCount;
+    int& count = simon().SimonItemCount;
     if (count < kSimonMostItems) ++count;
     showNumber();
 }
 
 void SimonOptionsDialog::showNumber() {
-    lblNumber->setText(QString::number(options().of<SimonSaysOptions>().SimonItemCount));
+    lblNumber->setText(QString::number(simon().SimonItemCount));
     lblNumber->repaint();
-    SpinButton1->setReading(Frame2->title(), options().of<SimonSaysOptions>().SimonItemCount, kSimonFewestItems,
+    SpinButton1->setReading(Frame2->title(), simon().SimonItemCount, kSimonFewestItems,
                             kSimonMostItems);
 }
 
@@ -115,28 +120,29 @@ ConcOptionsDialog::ConcOptionsDialog(QWidget* parent)
 
 void ConcOptionsDialog::Form_Load() {
     centreOnScreen(this);
-    select(buttonFor(optPlayer, options().of<ConcentrationOptions>().ConcPlayers - 1));
+    select(buttonFor(optPlayer, concentration().ConcPlayers - 1));
     showNumber();
 }
 
-void ConcOptionsDialog::optPlayer_Click(int index) { options().of<ConcentrationOptions>().ConcPlayers = index + 1; }
+void ConcOptionsDialog::optPlayer_Click(int index) { concentration().ConcPlayers = index + 1; }
 
 void ConcOptionsDialog::SpinButton1_SpinDown() {
-    int& cards = options().of<ConcentrationOptions>().ConcCards;
+    int& cards = concentration().ConcCards;
     if (cards > kConcFewestCards) cards -= 2;
     showNumber();
 }
 
 void ConcOptionsDialog::SpinButton1_SpinUp() {
-    int& cards = options().of<ConcentrationOptions>().ConcCards;
+    int& cards = concentration().ConcCards;
     if (cards < kConcMostCards) cards += 2;
     showNumber();
 }
 
 void ConcOptionsDialog::showNumber() {
-    lblNumber->setText(QString::number(options().of<ConcentrationOptions>().ConcCards));
+    lblNumber->setText(QString::number(concentration().ConcCards));
     lblNumber->repaint();
-    SpinButton1->setReading(Frame2->title(), options().of<ConcentrationOptions>().ConcCards, kConcFewestCards, kConcMostCards);
+    SpinButton1->setReading(Frame2->title(), concentration().ConcCards, kConcFewestCards,
+                            kConcMostCards);
 }
 
 // optCode -------------------------------------------------------------------
@@ -170,35 +176,35 @@ void CodeOptionsDialog::Form_Load() {
     centreOnScreen(this);
     // Each selection runs its handler, so the colour rule holds from the start
     // whatever the stored values.
-    select(buttonFor(optPositions, options().of<CodebreakerOptions>().CodePositions - 2));
-    select(buttonFor(optColors, options().of<CodebreakerOptions>().CodeColors - 2));
-    select(buttonFor(optRepeat, options().of<CodebreakerOptions>().CodeRepeat));
+    select(buttonFor(optPositions, codebreaker().CodePositions - 2));
+    select(buttonFor(optColors, codebreaker().CodeColors - 2));
+    select(buttonFor(optRepeat, codebreaker().CodeRepeat));
 }
 
 void CodeOptionsDialog::optPositions_Click(int index) {
-    options().of<CodebreakerOptions>().CodePositions = index + 2;
+    codebreaker().CodePositions = index + 2;
     CheckColorChoices();
 }
 
 void CodeOptionsDialog::optColors_Click(int index) {
-    options().of<CodebreakerOptions>().CodeColors = index + 2;
+    codebreaker().CodeColors = index + 2;
     CheckColorChoices();
 }
 
 void CodeOptionsDialog::optRepeat_Click(int index) {
-    options().of<CodebreakerOptions>().CodeRepeat = index;
+    codebreaker().CodeRepeat = index;
     CheckColorChoices();
 }
 
 void CodeOptionsDialog::CheckColorChoices() {
-    const Settings& values = options();
+    const CodebreakerOptions& values = codebreaker();
     for (QRadioButton* button : optColors) button->setEnabled(true);
-    if (values.of<CodebreakerOptions>().CodeRepeat == 1) return;
-    for (int i = 0; i <= values.of<CodebreakerOptions>().CodePositions - 3; ++i)
+    if (values.CodeRepeat == 1) return;
+    for (int i = 0; i <= values.CodePositions - 3; ++i)
         optColors[static_cast<std::size_t>(i)]->setEnabled(false);
     // Selecting runs optColors_Click, which sets CodeColors and checks again.
-    if (values.of<CodebreakerOptions>().CodeColors < values.of<CodebreakerOptions>().CodePositions)
-        select(buttonFor(optColors, values.of<CodebreakerOptions>().CodePositions - 2));
+    if (values.CodeColors < values.CodePositions)
+        select(buttonFor(optColors, values.CodePositions - 2));
 }
 
 }  // namespace zorbly
