@@ -88,13 +88,13 @@ Settings unusualSettings() {
     s.of<CodebreakerOptions>().CodePositions = 5;
     s.of<CodebreakerOptions>().CodeColors = 8;
     s.of<CodebreakerOptions>().CodeRepeat = 1;
-    s.of<BuildAWallOptions>().WallPlayers = 2, s.of<BuildAWallOptions>().WallDifficulty = 3, s.of<BuildAWallOptions>().WallFirst = 1;
-    s.of<JellyBeansOptions>().BeansPlayers = 2, s.of<JellyBeansOptions>().BeansDifficulty = 4, s.of<JellyBeansOptions>().BeansFirst = 1;
-    s.of<AwariOptions>().AwariPlayers = 2, s.of<AwariOptions>().AwariDifficulty = 1, s.of<AwariOptions>().AwariFirst = 1;
-    s.of<DropFourOptions>().FourPlayers = 2, s.of<DropFourOptions>().FourDifficulty = 3, s.of<DropFourOptions>().FourFirst = 1;
-    s.of<RowOfFiveOptions>().FivePlayers = 2, s.of<RowOfFiveOptions>().FiveDifficulty = 4, s.of<RowOfFiveOptions>().FiveFirst = 1;
-    s.of<ReverseOptions>().ReversePlayers = 2, s.of<ReverseOptions>().ReverseDifficulty = 1, s.of<ReverseOptions>().ReverseFirst = 1;
-    s.of<CheckersOptions>().CheckersDifficulty = 4, s.of<CheckersOptions>().CheckersFirst = 1;
+    s.of<BuildAWallOptions>() = {.WallPlayers = 2, .WallDifficulty = 3, .WallFirst = 1};
+    s.of<JellyBeansOptions>() = {.BeansPlayers = 2, .BeansDifficulty = 4, .BeansFirst = 1};
+    s.of<AwariOptions>() = {.AwariPlayers = 2, .AwariDifficulty = 1, .AwariFirst = 1};
+    s.of<DropFourOptions>() = {.FourPlayers = 2, .FourDifficulty = 3, .FourFirst = 1};
+    s.of<RowOfFiveOptions>() = {.FivePlayers = 2, .FiveDifficulty = 4, .FiveFirst = 1};
+    s.of<ReverseOptions>() = {.ReversePlayers = 2, .ReverseDifficulty = 1, .ReverseFirst = 1};
+    s.of<CheckersOptions>() = {.CheckersDifficulty = 4, .CheckersFirst = 1};
     s.ReadAloud = 1;
     return s;
 }
@@ -196,7 +196,7 @@ TEST_F(SettingsFileTest, WrittenFileHasEighteenCrLfLinesAndReadsBackTheSameValue
 
 TEST_F(SettingsFileTest, LinesHaveTheDelimitedForm) {
     Settings s;
-    s.of<BuildAWallOptions>().WallPlayers = 1, s.of<BuildAWallOptions>().WallDifficulty = 3, s.of<BuildAWallOptions>().WallFirst = 1;
+    s.of<BuildAWallOptions>() = {.WallPlayers = 1, .WallDifficulty = 3, .WallFirst = 1};
     s.of<SimonSaysOptions>().AllTimeBestScore[3] = 17, s.of<SimonSaysOptions>().AllTimeBestName[3] = "Ann, Bo";
     s.of<SimonSaysOptions>().AllTimeBestScore[4] = 9, s.of<SimonSaysOptions>().AllTimeBestName[4] = "say \"hi\"";
     s.of<SimonSaysOptions>().SimonItemType = 1, s.of<SimonSaysOptions>().SimonItemCount = 9;
