@@ -269,6 +269,33 @@ TEST_F(SettingsFileTest, OverlongNamesAreCutSoTheFileStaysReadable) {
 
 // --- Reading what people and other editors write -------------------------
 
+// Each game's options are a value of their own inside Settings: replacing
+// the settings keeps every game's struct where it is (a window may hold a
+// reference to it), copies do not share it, and a game not yet asked for
+// stands for its defaults on either side of a comparison.
+TEST(SettingsValueTest, GamesOptionsKeepTheirPlaceAndCompareByValue) {
+    Settings s;
+    DropFourOptions& four = s.of<DropFourOptions>();
+    four.FourPlayers = 2;
+    EXPECT_NE(s, Settings{});
+    EXPECT_NE(Settings{}, s);
+
+    Settings other;
+    other.of<ReverseOptions>().ReverseFirst = 1;
+    s = other;
+    EXPECT_EQ(&s.of<DropFourOptions>(), &four);
+    EXPECT_EQ(four, DropFourOptions{});
+    EXPECT_EQ(s.of<ReverseOptions>().ReverseFirst, 1);
+    EXPECT_EQ(s, other);
+
+    Settings copy = s;
+    copy.of<ReverseOptions>().ReverseFirst = 0;
+    EXPECT_EQ(s.of<ReverseOptions>().ReverseFirst, 1);
+    EXPECT_EQ(copy, Settings{});
+    copy.ReadAloud = 1;
+    EXPECT_NE(copy, Settings{});
+}
+
 TEST(ParseSettingsTest, AcceptsTheFormInAllItsLooseness) {
     const std::string body =
         "1,3\r\n0,4\r\n5,\"A, B\"\r\n0,\"\"\r\n0,\"\"\r\n0,\"\"\r\n0,\"\"\r\n0,\"\"\r\n0,\"\"\r\n"
