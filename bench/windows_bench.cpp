@@ -3,12 +3,18 @@
 //   - how long each game takes from the release of its launcher button to its
 //     window painted on screen (target: 50 ms for every game);
 //   - the resident memory after the first round (each game once) and after
-//     all rounds (target: within 2 MB), which shows whether anything a window
+//     all rounds (target: within 1 MiB), which shows whether anything a window
 //     makes is kept after it has gone.
 // The games come from the launcher's own buttons, so every game the registry
 // knows is measured, frame-only or finished.
 //
-//     zorbly_windows_bench [--rounds N]   (run from the staged folder, on X)
+// A high-density screen is measured against an ordinary one by running it
+// twice: at scale 1 with --save FILE, which keeps each game's median opening
+// there, then with QT_SCALE_FACTOR=2 and --against FILE, which holds every
+// game's median to at most 1.1 times its median at scale 1.
+//
+//     zorbly_windows_bench [--rounds N] [--save FILE | --against FILE]
+//     (run from the staged folder, on X)
 
 #include <unistd.h>
 
@@ -22,6 +28,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -35,8 +42,8 @@
 namespace {
 
 constexpr double kOpenTargetMs = 50.0;
-// 2 MB, the stricter reading of it.
-constexpr double kMemoryTargetMiB = 2e6 / (1024.0 * 1024.0);
+constexpr double kMemoryTargetMiB = 1.0;
+constexpr double kScaleTarget = 1.1;
 
 // Notes when a window's expose has been handled: the widget tree is painted
 // and flushed to the server synchronously inside that expose, so this is the
@@ -85,12 +92,78 @@ double median(std::vector<double> values) {
     return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
 }
 
+// Opens every game from its launcher button `rounds` times over; openMs[i]
+// gets game i's times, memory the resident size after the first round and at
+// the end. False, with the reason told, when a window did not behave.
+bool openEveryGame(BenchApplication& app, zorbly::Launcher& launcher, int rounds,
+                   std::vector<std::vector<double>>& openMs, double& afterFirstRound,
+                   double& afterAll) {
+    const int games = static_cast<int>(openMs.size()) - 1;
+    for (int round = 0; round < rounds; ++round) {
+        for (int index = 1; index <= games; ++index) {
+            QPushButton* button = launcher.cmdChoice[static_cast<std::size_t>(index)];
+            QTest::mousePress(button, Qt::LeftButton);
+            app.watched = nullptr;
+            app.painted = false;
+            const qint64 released = app.clock.nsecsElapsed();
+            // The click runs on the release: the window is made, loaded and
+            // shown before this returns.
+            QTest::mouseRelease(button, Qt::LeftButton);
+            zorbly::GameWindow* window = launcher.gameWindow();
+            if (window == nullptr || window->windowHandle() == nullptr) {
+                std::fprintf(stderr, "windows bench: button %d opened no window\n", index);
+                return false;
+            }
+            app.watched = window->windowHandle();
+            if (!window->windowHandle()->isExposed() && !waitForPaint(app)) {
+                std::fprintf(stderr, "windows bench: game %d never painted\n", index);
+                return false;
+            }
+            if (!app.painted) {
+                // Exposed and painted within the click already.
+                app.paintedNs = app.clock.nsecsElapsed();
+            }
+            openMs[static_cast<std::size_t>(index)].push_back(
+                static_cast<double>(app.paintedNs - released) / 1e6);
+            app.watched = nullptr;
+
+            // Leave as the child does, with Exit in Idle; the launcher comes back.
+            QTest::mouseClick(window->cmdExit, Qt::LeftButton);
+            if (!QTest::qWaitForWindowExposed(&launcher)) {
+                std::fprintf(stderr, "windows bench: the launcher did not come back\n");
+                return false;
+            }
+            // The window is deleted later; let that happen before measuring.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+        }
+        if (round == 0) afterFirstRound = residentMiB();
+    }
+    afterAll = residentMiB();
+    return true;
+}
+
+// Each game's median opening at scale 1, one "index median" line a game, as
+// --save wrote them; empty when the file cannot be read.
+std::map<int, double> readMedians(const char* file) {
+    std::map<int, double> medians;
+    std::ifstream in(file);
+    int index = 0;
+    double ms = 0;
+    while (in >> index >> ms) medians[index] = ms;
+    return medians;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    int rounds = 20;
+    int rounds = 60;
+    const char* save = nullptr;
+    const char* against = nullptr;
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--rounds") == 0) rounds = std::max(2, std::atoi(argv[i + 1]));
+        if (std::strcmp(argv[i], "--save") == 0) save = argv[i + 1];
+        if (std::strcmp(argv[i], "--against") == 0) against = argv[i + 1];
     }
 
     BenchApplication app(argc, argv);
@@ -101,6 +174,11 @@ int main(int argc, char** argv) {
     if (!read.ok()) {
         std::fprintf(stderr, "windows bench: %s (run it from the staged folder)\n",
                      read.error.c_str());
+        return 2;
+    }
+    const std::map<int, double> scaleOne = against != nullptr ? readMedians(against) : std::map<int, double>{};
+    if (against != nullptr && scaleOne.empty()) {
+        std::fprintf(stderr, "windows bench: no medians in %s\n", against);
         return 2;
     }
     app.clock.start();
@@ -115,71 +193,47 @@ int main(int argc, char** argv) {
     const int games = static_cast<int>(zorbly::allGames().size());
     std::vector<std::vector<double>> openMs(static_cast<std::size_t>(games + 1));
     double afterFirstRound = 0;
-    for (int round = 0; round < rounds; ++round) {
-        for (int index = 1; index <= games; ++index) {
-            QPushButton* button = launcher.cmdChoice[static_cast<std::size_t>(index)];
-            QTest::mousePress(button, Qt::LeftButton);
-            app.watched = nullptr;
-            app.painted = false;
-            const qint64 released = app.clock.nsecsElapsed();
-            // The click runs on the release: the window is made, loaded and
-            // shown before this returns.
-            QTest::mouseRelease(button, Qt::LeftButton);
-            zorbly::GameWindow* window = launcher.gameWindow();
-            if (window == nullptr || window->windowHandle() == nullptr) {
-                std::fprintf(stderr, "windows bench: button %d opened no window\n", index);
-                return 2;
-            }
-            app.watched = window->windowHandle();
-            if (!window->windowHandle()->isExposed() && !waitForPaint(app)) {
-                std::fprintf(stderr, "windows bench: game %d never painted\n", index);
-                return 2;
-            }
-            if (!app.painted) {
-                // Exposed and painted within the click already.
-                app.paintedNs = app.clock.nsecsElapsed();
-            }
-            openMs[static_cast<std::size_t>(index)].push_back(
-                static_cast<double>(app.paintedNs - released) / 1e6);
-            app.watched = nullptr;
-
-            // Leave as the child does, with Exit in Idle; the launcher comes back.
-            QTest::mouseClick(window->cmdExit, Qt::LeftButton);
-            if (!QTest::qWaitForWindowExposed(&launcher)) {
-                std::fprintf(stderr, "windows bench: the launcher did not come back\n");
-                return 2;
-            }
-            // The window is deleted later; let that happen before measuring.
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QCoreApplication::processEvents();
-        }
-        if (round == 0) afterFirstRound = residentMiB();
-    }
-    const double afterAll = residentMiB();
+    double afterAll = 0;
+    if (!openEveryGame(app, launcher, rounds, openMs, afterFirstRound, afterAll)) return 2;
 
     bool met = true;
-    std::printf("\ngame windows: %d rounds of all %d games, button release to painted\n", rounds,
-                games);
-    std::printf("  %-16s %8s %8s %8s\n", "game (button)", "first", "median", "worst");
+    bool scaleMet = true;
+    std::ofstream saved;
+    if (save != nullptr) saved.open(save);
+    std::printf("\ngame windows at scale %g: %d rounds of all %d games, button release to painted\n",
+                launcher.devicePixelRatioF(), rounds, games);
+    std::printf("  %-16s %8s %8s %8s%s\n", "game (button)", "first", "median", "worst",
+                scaleOne.empty() ? "" : "   scale 1   ratio");
     for (int index = 1; index <= games; ++index) {
         const std::vector<double>& times = openMs[static_cast<std::size_t>(index)];
         const double med = median(times);
         const double worst = *std::max_element(times.begin(), times.end());
         const QString caption = launcher.cmdChoice[static_cast<std::size_t>(index)]->text();
-        std::printf("  %-13s %2d %8.1f %8.1f %8.1f ms\n", qPrintable(caption), index, times.front(),
+        std::printf("  %-13s %2d %8.1f %8.1f %8.1f ms", qPrintable(caption), index, times.front(),
                     med, worst);
+        if (const auto base = scaleOne.find(index); base != scaleOne.end()) {
+            const double ratio = med / base->second;
+            std::printf(" %8.1f ms %6.2fx", base->second, ratio);
+            if (ratio > kScaleTarget) scaleMet = false;
+        }
+        std::printf("\n");
+        if (saved.is_open()) saved << index << ' ' << med << '\n';
         // The first opening is the one a child meets after start-up, with
         // nothing cached yet; the median is the usual one.
         if (times.front() > kOpenTargetMs || med > kOpenTargetMs) met = false;
     }
     std::printf("  target: first and median opening <= %.0f ms for every game: %s\n", kOpenTargetMs,
                 met ? "met" : "NOT met");
+    if (!scaleOne.empty()) {
+        std::printf("  target: median opening <= %.2fx its scale-1 median for every game: %s\n",
+                    kScaleTarget, scaleMet ? "met" : "NOT met");
+    }
 
     const double growth = afterAll - afterFirstRound;
     const bool memoryMet = growth <= kMemoryTargetMiB;
     std::printf("\nresident memory: %.1f MiB after %d windows, %.1f MiB after %d (%+.2f MiB)\n",
                 afterFirstRound, games, afterAll, games * rounds, growth);
-    std::printf("  target: growth <= 2 MB (%.2f MiB): %s\n", kMemoryTargetMiB,
+    std::printf("  target: growth <= %.0f MiB: %s\n", kMemoryTargetMiB,
                 memoryMet ? "met" : "NOT met");
-    return met && memoryMet ? 0 : 1;
+    return met && scaleMet && memoryMet ? 0 : 1;
 }
