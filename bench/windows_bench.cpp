@@ -169,14 +169,15 @@ int main(int argc, char** argv) {
     BenchApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     zorbly::BasePath = QDir::currentPath().toStdString() + "/";
-    const zorbly::SettingsResult read =
-        zorbly::ReadSettings(zorbly::programSettings(), zorbly::BasePath + "zorbly.ini", zorbly::options());
+    const zorbly::SettingsResult read = zorbly::ReadSettings(
+        zorbly::programSettings(), zorbly::BasePath + "zorbly.ini", zorbly::options());
     if (!read.ok()) {
         std::fprintf(stderr, "windows bench: %s (run it from the staged folder)\n",
                      read.error.c_str());
         return 2;
     }
-    const std::map<int, double> scaleOne = against != nullptr ? readMedians(against) : std::map<int, double>{};
+    const std::map<int, double> scaleOne =
+        against != nullptr ? readMedians(against) : std::map<int, double>{};
     if (against != nullptr && scaleOne.empty()) {
         std::fprintf(stderr, "windows bench: no medians in %s\n", against);
         return 2;
@@ -200,8 +201,9 @@ int main(int argc, char** argv) {
     bool scaleMet = true;
     std::ofstream saved;
     if (save != nullptr) saved.open(save);
-    std::printf("\ngame windows at scale %g: %d rounds of all %d games, button release to painted\n",
-                launcher.devicePixelRatioF(), rounds, games);
+    std::printf(
+        "\ngame windows at scale %g: %d rounds of all %d games, button release to painted\n",
+        launcher.devicePixelRatioF(), rounds, games);
     std::printf("  %-16s %8s %8s %8s%s\n", "game (button)", "first", "median", "worst",
                 scaleOne.empty() ? "" : "   scale 1   ratio");
     for (int index = 1; index <= games; ++index) {

@@ -47,7 +47,15 @@ void Surface::drawPicture(const QRectF& rect, const QString& file) {
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF target = toPx(rect);
     if (file.endsWith(".svg", Qt::CaseInsensitive)) {
-        if (QSvgRenderer* picture = sharedSvgPicture(file)) picture->render(&painter, target);
+        QSvgRenderer* picture = sharedSvgPicture(file);
+        // Drawn on a plain background, as a window's pictures are when it
+        // opens, the rendering can be kept for the next window.
+        const QRect beneath = painter.deviceTransform().mapRect(target).toAlignedRect();
+        if (const std::optional<QRgb> backdrop = uniformColour(image_, beneath)) {
+            paintSvgPictureOver(painter, picture, target, *backdrop);
+        } else if (picture != nullptr) {
+            picture->render(&painter, target);
+        }
     } else {
         painter.drawImage(target, QImage(file));
     }

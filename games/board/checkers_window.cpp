@@ -119,7 +119,8 @@ void CheckersSquare::setBackground(QColor colour) {
 void CheckersSquare::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), background_);
-    paintSvgPicture(painter, picture_, QRectF(rect()).adjusted(2, 2, -2, -2));
+    paintSvgPictureOver(painter, picture_, QRectF(rect()).adjusted(2, 2, -2, -2),
+                        background_.rgb());
     painter.setPen(QPen(Qt::black, 1));
     painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
 }
