@@ -56,6 +56,8 @@ int main(int argc, char** argv) {
     zorbly::BasePath = (noFolder ? std::string(".") : folder.string()) + "/";
     const zorbly::SettingsResult read = zorbly::ReadSettings(
         zorbly::programSettings(), zorbly::BasePath + "zorbly.ini", zorbly::options());
+    // Either window that follows, the launcher or the failure box, sets text.
+    zorbly::awaitFontsConfigured(fontsConfigured);
     if (!read.ok()) {
         QString advice;
         switch (read.fault) {

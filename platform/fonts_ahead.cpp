@@ -34,4 +34,8 @@ std::jthread listFontsAhead(std::shared_future<void> configured) {
     }
 }
 
+void awaitFontsConfigured(const std::shared_future<void>& configured) {
+    if (configured.valid()) configured.wait();
+}
+
 }  // namespace zorbly
