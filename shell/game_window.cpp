@@ -132,7 +132,7 @@ GameWindow::~GameWindow() = default;
 
 void GameWindow::load() {
     random_ = std::make_unique<ClockRandom>();
-    optionsDialog_ = createOptionsDialog();
+    if (!game_.optionsWhenAsked) optionsDialog_ = createOptionsDialog();
     sounds_.clear();
     for (const std::string& name : design_.sounds) sounds_.push_back(LoadSound(name));
     GameRunning = 0;
@@ -159,12 +159,16 @@ void GameWindow::cmdNew_Click() {
     startGame();
 }
 
+QDialog* GameWindow::loadOptionsDialog() {
+    if (optionsDialog_.isNull()) optionsDialog_ = createOptionsDialog();
+    return optionsDialog_;
+}
+
 void GameWindow::cmdOptions_Click() {
     if (left_) return;
     // Closing a dialog from its window menu unloads it; the next Options
     // loads it again, which shows the stored values afresh.
-    if (optionsDialog_.isNull()) optionsDialog_ = createOptionsDialog();
-    if (!optionsDialog_.isNull()) optionsDialog_->exec();
+    if (QDialog* dialog = loadOptionsDialog()) dialog->exec();
 }
 
 void GameWindow::cmdHelp_Click() {
