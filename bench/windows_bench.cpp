@@ -11,7 +11,10 @@
 // A high-density screen is measured against an ordinary one by running it
 // twice: at scale 1 with --save FILE, which keeps each game's median opening
 // there, then with QT_SCALE_FACTOR=2 and --against FILE, which holds every
-// game's median to at most 1.1 times its median at scale 1.
+// game's median at scale 2 against its median at scale 1. Four times the
+// pixels make any window slower to open, so the ratio is held against the
+// one of a bare window of the same size and kind, opened after each game in
+// the same way: at most 1.1 times it.
 //
 //     zorbly_windows_bench [--rounds N] [--save FILE | --against FILE]
 //     (run from the staged folder, on X)
@@ -92,13 +95,49 @@ double median(std::vector<double> values) {
     return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
 }
 
-// Opens every game from its launcher button `rounds` times over; openMs[i]
-// gets game i's times, memory the resident size after the first round and at
-// the end. False, with the reason told, when a window did not behave.
+// The time from `since` until the window has painted its first frame; a
+// negative time when it never does.
+double paintedAfter(BenchApplication& app, QWindow* window, qint64 since) {
+    app.watched = window;
+    if (!window->isExposed() && !waitForPaint(app)) return -1;
+    // Exposed and painted within the click already.
+    if (!app.painted) app.paintedNs = app.clock.nsecsElapsed();
+    app.watched = nullptr;
+    return static_cast<double>(app.paintedNs - since) / 1e6;
+}
+
+// The yardstick of a game window: a bare window of its size and kind that
+// paints its background and nothing else, opened and closed in the same way,
+// which shows what opening any window of that size costs on this screen.
+double openBareWindow(BenchApplication& app, QSize size, Qt::WindowFlags flags, QColor background) {
+    app.watched = nullptr;
+    app.painted = false;
+    const qint64 start = app.clock.nsecsElapsed();
+    QWidget bare(nullptr, flags);
+    bare.setFixedSize(size);
+    bare.setAutoFillBackground(true);
+    QPalette palette = bare.palette();
+    palette.setColor(QPalette::Window, background);
+    bare.setPalette(palette);
+    bare.show();
+    const double ms =
+        bare.windowHandle() != nullptr ? paintedAfter(app, bare.windowHandle(), start) : -1;
+    bare.hide();
+    return ms;
+}
+
+struct Openings {
+    // Per game number: the times to painted, and those of its bare window.
+    std::vector<std::vector<double>> game, bare;
+    double afterFirstRound = 0, afterAll = 0;  // resident MiB
+};
+
+// Opens every game from its launcher button `rounds` times over, each time
+// followed by its bare window. False, with the reason told, when a window did
+// not behave.
 bool openEveryGame(BenchApplication& app, zorbly::Launcher& launcher, int rounds,
-                   std::vector<std::vector<double>>& openMs, double& afterFirstRound,
-                   double& afterAll) {
-    const int games = static_cast<int>(openMs.size()) - 1;
+                   Openings& openings) {
+    const int games = static_cast<int>(openings.game.size()) - 1;
     for (int round = 0; round < rounds; ++round) {
         for (int index = 1; index <= games; ++index) {
             QPushButton* button = launcher.cmdChoice[static_cast<std::size_t>(index)];
@@ -114,18 +153,14 @@ bool openEveryGame(BenchApplication& app, zorbly::Launcher& launcher, int rounds
                 std::fprintf(stderr, "windows bench: button %d opened no window\n", index);
                 return false;
             }
-            app.watched = window->windowHandle();
-            if (!window->windowHandle()->isExposed() && !waitForPaint(app)) {
+            const double ms = paintedAfter(app, window->windowHandle(), released);
+            if (ms < 0) {
                 std::fprintf(stderr, "windows bench: game %d never painted\n", index);
                 return false;
             }
-            if (!app.painted) {
-                // Exposed and painted within the click already.
-                app.paintedNs = app.clock.nsecsElapsed();
-            }
-            openMs[static_cast<std::size_t>(index)].push_back(
-                static_cast<double>(app.paintedNs - released) / 1e6);
-            app.watched = nullptr;
+            openings.game[static_cast<std::size_t>(index)].push_back(ms);
+            const QSize size = window->size();
+            const Qt::WindowFlags flags = window->windowFlags();
 
             // Leave as the child does, with Exit in Idle; the launcher comes back.
             QTest::mouseClick(window->cmdExit, Qt::LeftButton);
@@ -136,22 +171,83 @@ bool openEveryGame(BenchApplication& app, zorbly::Launcher& launcher, int rounds
             // The window is deleted later; let that happen before measuring.
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             QCoreApplication::processEvents();
+            const QColor background =
+                zorbly::gameNumbered(zorbly::allGames(), index)->design.background;
+            const double bareMs = openBareWindow(app, size, flags, background);
+            if (bareMs < 0) {
+                std::fprintf(stderr, "windows bench: the bare window never painted\n");
+                return false;
+            }
+            openings.bare[static_cast<std::size_t>(index)].push_back(bareMs);
         }
-        if (round == 0) afterFirstRound = residentMiB();
+        if (round == 0) openings.afterFirstRound = residentMiB();
     }
-    afterAll = residentMiB();
+    openings.afterAll = residentMiB();
     return true;
 }
 
-// Each game's median opening at scale 1, one "index median" line a game, as
-// --save wrote them; empty when the file cannot be read.
-std::map<int, double> readMedians(const char* file) {
-    std::map<int, double> medians;
+struct Medians {
+    double game, bare;
+};
+
+// Each game's median opening and its bare window's at scale 1, one "index
+// game bare" line a game, as --save wrote them; empty when the file cannot be
+// read.
+std::map<int, Medians> readMedians(const char* file) {
+    std::map<int, Medians> medians;
     std::ifstream in(file);
     int index = 0;
-    double ms = 0;
-    while (in >> index >> ms) medians[index] = ms;
+    Medians read{};
+    while (in >> index >> read.game >> read.bare) medians[index] = read;
     return medians;
+}
+
+// Prints the table of openings with its targets; true when every one is met.
+// With scale-1 medians, each game's median is held to them.
+bool reportOpenings(const zorbly::Launcher& launcher, int rounds, const Openings& openings,
+                    const std::map<int, Medians>& scaleOne, const char* save) {
+    const int games = static_cast<int>(openings.game.size()) - 1;
+    std::ofstream saved;
+    if (save != nullptr) saved.open(save);
+    bool met = true;
+    bool scaleMet = true;
+    std::printf(
+        "\ngame windows at scale %g: %d rounds of all %d games, button release to painted;\n"
+        "a bare window of the same size and kind after each, as the yardstick\n",
+        launcher.devicePixelRatioF(), rounds, games);
+    std::printf("  %-16s %8s %8s %8s %8s%s\n", "game (button)", "first", "median", "worst", "bare",
+                scaleOne.empty() ? "" : "   scale 1:  game     bare    ratio: game  bare");
+    for (int index = 1; index <= games; ++index) {
+        const std::vector<double>& times = openings.game[static_cast<std::size_t>(index)];
+        const double med = median(times);
+        const double bare = median(openings.bare[static_cast<std::size_t>(index)]);
+        const double worst = *std::max_element(times.begin(), times.end());
+        const QString caption = launcher.cmdChoice[static_cast<std::size_t>(index)]->text();
+        std::printf("  %-13s %2d %8.1f %8.1f %8.1f %8.1f ms", qPrintable(caption), index,
+                    times.front(), med, worst, bare);
+        if (const auto base = scaleOne.find(index); base != scaleOne.end()) {
+            const double ratio = med / base->second.game;
+            const double bareRatio = bare / base->second.bare;
+            std::printf("     %8.1f %8.1f ms   %6.2fx %5.2fx", base->second.game, base->second.bare,
+                        ratio, bareRatio);
+            if (ratio > kScaleTarget * bareRatio) scaleMet = false;
+        }
+        std::printf("\n");
+        if (saved.is_open()) saved << index << ' ' << med << ' ' << bare << '\n';
+        // The first opening is the one a child meets after start-up, with
+        // nothing cached yet; the median is the usual one.
+        if (times.front() > kOpenTargetMs || med > kOpenTargetMs) met = false;
+    }
+    std::printf("  target: first and median opening <= %.0f ms for every game: %s\n", kOpenTargetMs,
+                met ? "met" : "NOT met");
+    if (!scaleOne.empty()) {
+        std::printf(
+            "  target: every game's median against its scale-1 median (ratio: game) <= %.2f"
+            " times\n          its bare window's (ratio: bare), which is what the screen"
+            " itself asks: %s\n",
+            kScaleTarget, scaleMet ? "met" : "NOT met");
+    }
+    return met && scaleMet;
 }
 
 }  // namespace
@@ -176,8 +272,8 @@ int main(int argc, char** argv) {
                      read.error.c_str());
         return 2;
     }
-    const std::map<int, double> scaleOne =
-        against != nullptr ? readMedians(against) : std::map<int, double>{};
+    const std::map<int, Medians> scaleOne =
+        against != nullptr ? readMedians(against) : std::map<int, Medians>{};
     if (against != nullptr && scaleOne.empty()) {
         std::fprintf(stderr, "windows bench: no medians in %s\n", against);
         return 2;
@@ -192,50 +288,19 @@ int main(int argc, char** argv) {
     }
 
     const int games = static_cast<int>(zorbly::allGames().size());
-    std::vector<std::vector<double>> openMs(static_cast<std::size_t>(games + 1));
-    double afterFirstRound = 0;
-    double afterAll = 0;
-    if (!openEveryGame(app, launcher, rounds, openMs, afterFirstRound, afterAll)) return 2;
+    Openings openings;
+    openings.game.resize(static_cast<std::size_t>(games + 1));
+    openings.bare.resize(static_cast<std::size_t>(games + 1));
+    if (!openEveryGame(app, launcher, rounds, openings)) return 2;
+    const double afterFirstRound = openings.afterFirstRound;
+    const double afterAll = openings.afterAll;
 
-    bool met = true;
-    bool scaleMet = true;
-    std::ofstream saved;
-    if (save != nullptr) saved.open(save);
-    std::printf(
-        "\ngame windows at scale %g: %d rounds of all %d games, button release to painted\n",
-        launcher.devicePixelRatioF(), rounds, games);
-    std::printf("  %-16s %8s %8s %8s%s\n", "game (button)", "first", "median", "worst",
-                scaleOne.empty() ? "" : "   scale 1   ratio");
-    for (int index = 1; index <= games; ++index) {
-        const std::vector<double>& times = openMs[static_cast<std::size_t>(index)];
-        const double med = median(times);
-        const double worst = *std::max_element(times.begin(), times.end());
-        const QString caption = launcher.cmdChoice[static_cast<std::size_t>(index)]->text();
-        std::printf("  %-13s %2d %8.1f %8.1f %8.1f ms", qPrintable(caption), index, times.front(),
-                    med, worst);
-        if (const auto base = scaleOne.find(index); base != scaleOne.end()) {
-            const double ratio = med / base->second;
-            std::printf(" %8.1f ms %6.2fx", base->second, ratio);
-            if (ratio > kScaleTarget) scaleMet = false;
-        }
-        std::printf("\n");
-        if (saved.is_open()) saved << index << ' ' << med << '\n';
-        // The first opening is the one a child meets after start-up, with
-        // nothing cached yet; the median is the usual one.
-        if (times.front() > kOpenTargetMs || med > kOpenTargetMs) met = false;
-    }
-    std::printf("  target: first and median opening <= %.0f ms for every game: %s\n", kOpenTargetMs,
-                met ? "met" : "NOT met");
-    if (!scaleOne.empty()) {
-        std::printf("  target: median opening <= %.2fx its scale-1 median for every game: %s\n",
-                    kScaleTarget, scaleMet ? "met" : "NOT met");
-    }
-
+    const bool met = reportOpenings(launcher, rounds, openings, scaleOne, save);
     const double growth = afterAll - afterFirstRound;
     const bool memoryMet = growth <= kMemoryTargetMiB;
     std::printf("\nresident memory: %.1f MiB after %d windows, %.1f MiB after %d (%+.2f MiB)\n",
                 afterFirstRound, games, afterAll, games * rounds, growth);
     std::printf("  target: growth <= %.0f MiB: %s\n", kMemoryTargetMiB,
                 memoryMet ? "met" : "NOT met");
-    return met && scaleMet && memoryMet ? 0 : 1;
+    return met && memoryMet ? 0 : 1;
 }
