@@ -52,9 +52,8 @@ size_t qHash(const Rendering& key, size_t seed = 0) {
 
 // About one window's pictures at the ordinary density, the largest of them
 // (the Awari board) included, and as much per device pixel at a higher one;
-// the least recently drawn goes first. Windows that draw a new picture at
-// every opening (the scenes of Build a Wall) then take the place of the last
-// one instead of adding up to every picture the program has.
+// the least recently drawn goes first, so the memory stays what the first
+// windows took, however many come after.
 constexpr qsizetype kRenderingsKiBAtOne = 1024;
 
 // The pictures, icons and renderings shared for the run. They go with the

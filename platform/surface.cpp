@@ -41,7 +41,7 @@ void Surface::clear() {
     update();
 }
 
-void Surface::drawPicture(const QRectF& rect, const QString& file) {
+void Surface::drawPicture(const QRectF& rect, const QString& file, Keep keep) {
     ensureImage();
     QPainter painter(&image_);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -51,7 +51,9 @@ void Surface::drawPicture(const QRectF& rect, const QString& file) {
         // Drawn on a plain background, as a window's pictures are when it
         // opens, the rendering can be kept for the next window.
         const QRect beneath = painter.deviceTransform().mapRect(target).toAlignedRect();
-        if (const std::optional<QRgb> backdrop = uniformColour(image_, beneath)) {
+        const std::optional<QRgb> backdrop =
+            keep == Keep::Rendering ? uniformColour(image_, beneath) : std::nullopt;
+        if (backdrop) {
             paintSvgPictureOver(painter, picture, target, *backdrop);
         } else if (picture != nullptr) {
             picture->render(&painter, target);
