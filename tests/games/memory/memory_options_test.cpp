@@ -309,23 +309,6 @@ private slots:
         }
     }
 
-    // Concentration's dialog is made when Options is first pressed, not with
-    // the window, and then works as any other.
-    void concentrationMakesItsDialogWhenOptionsIsPressed() {
-        testing::WindowTestEnvironment env;
-        MemoryGameWindow window(concentrationGame());
-        window.load();
-        window.show();
-        QVERIFY(window.optionsDialog() == nullptr);
-        QTimer::singleShot(0, &window, [&window] {
-            QDialog* shown = window.optionsDialog();
-            QVERIFY(shown != nullptr && shown->isVisible());
-            QTest::keyClick(shown, Qt::Key_Return);
-        });
-        window.cmdOptions_Click();
-        QVERIFY(window.optionsDialog() != nullptr && !window.optionsDialog()->isVisible());
-    }
-
     void choiceClosedThroughTheMenuIsKept_data() {
         QTest::addColumn<int>("game");
         QTest::newRow("optSimon") << simonSaysGame().number;
@@ -339,6 +322,9 @@ private slots:
         MemoryGameWindow window(id);
         window.load();
         window.show();
+        // Concentration's dialog waits for Options to be pressed; the others
+        // come with the window.
+        QCOMPARE(window.optionsDialog() == nullptr, &id == &concentrationGame());
         QPointer<QDialog> first = window.loadOptionsDialog();
         QVERIFY(first && !first->isVisible());
         QTimer::singleShot(0, first, [first, id] {
