@@ -15,7 +15,7 @@ PREFIX ?= /usr/local
 DESTDIR ?=
 
 .PHONY: all deps configure build run test test-plain test-sanitize bench fuzz soak monkey clean \
-        release install uninstall package translations
+        release install uninstall package package-check translations
 
 all: build
 
@@ -29,10 +29,11 @@ build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 	@bash scripts/stage-run-dir.sh $(BUILD)/zorbly $(BUILD)/run
 
-# Refreshes translations/*.ts from the texts in the code (lupdate); the build
+# Refreshes translations/*.ts from the texts in the code (lupdate), and the
+# manual page's translations in translations/manual/ (po4a); the build
 # compiles them into the program.
 translations: configure
-	@cmake --build $(BUILD) --target update_translations
+	@cmake --build $(BUILD) --target update_translations update_manual_translations
 
 # Only what the launcher needs: the program, its sound player and the message
 # box of a failed start. The tests are built by `make build` and `make test`.
@@ -68,9 +69,16 @@ install: release
 uninstall:
 	DESTDIR="$(DESTDIR)" bash scripts/uninstall.sh $(RELEASE_BUILD)/install_manifest.txt
 
-package: release
-	cd $(RELEASE_BUILD) && cpack -G DEB
-	@ls $(RELEASE_BUILD)/zorbly_*.deb
+# The Debian packages, built by dpkg-buildpackage from a clean copy of the
+# tree in $(PACKAGE_BUILD)/, where they land.
+PACKAGE_BUILD ?= build-package
+package: deps
+	JOBS=$(JOBS) bash scripts/build-package.sh $(PACKAGE_BUILD)
+
+# Two package builds in different folders must give identical packages, and
+# lintian must pass the source and binary packages. Not part of `make test`.
+package-check: deps
+	JOBS=$(JOBS) bash scripts/check-package.sh
 
 bench: deps
 	bash bench/run.sh
@@ -90,4 +98,4 @@ monkey:
 	bash scripts/monkey.sh
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(RELEASE_BUILD) build-bench build-bench-debug build-fuzz
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(RELEASE_BUILD) $(PACKAGE_BUILD) build-bench build-bench-debug build-fuzz

@@ -18,7 +18,10 @@ void describe(QCommandLineParser& parser) {
         "It keeps its settings, sounds and help file in the folder it runs in; the installed\n"
         "zorbly command runs it in each user's own $XDG_DATA_HOME/zorbly\n"
         "(~/.local/share/zorbly)."));
-    parser.addHelpOption();
+    // Qt's own help option would add --help-all, which promises Qt's options
+    // and lists none of the ones a window program takes.
+    parser.addOption(QCommandLineOption(
+        {"h", "help"}, QCoreApplication::translate("zorbly::CommandLine", "Displays this help.")));
     parser.addVersionOption();
 }
 
@@ -32,13 +35,14 @@ void answerHelpOrVersion(int argc, char** argv) {
     // A line that does not parse may hold Qt's own options; it waits for
     // checkCommandLine.
     if (!parser.parse(arguments)) return;
-    if (parser.isSet("help") || parser.isSet("help-all") || parser.isSet("version")) {
+    if (parser.isSet("help") || parser.isSet("version")) {
         QCoreApplication core(argc, argv);
         // Described again once the translation is in, in the user's language.
         installTranslation(core);
         QCommandLineParser translated;
         describe(translated);
-        translated.process(core);  // prints and exits
+        translated.process(core);  // prints the version and exits
+        translated.showHelp(0);
     }
 }
 

@@ -23,13 +23,14 @@
 namespace {
 
 // The first-start settings of this program, for the advice on a damaged
-// file: an installed program finds them in its data folder, a program staged
-// to run from its build folder came with the source tree's.
+// file, found from the program's own place: an installed program's are in its
+// data folder, and a program in its build folder, or staged from it, has a
+// copy in first-start/ beside it.
 QString firstStartSettings() {
-    const QString installed = QDir::cleanPath(QCoreApplication::applicationDirPath() +
-                                              "/" ZORBLY_FIRST_START_FROM_PROGRAM);
+    const QString folder = QCoreApplication::applicationDirPath();
+    const QString installed = QDir::cleanPath(folder + "/" ZORBLY_FIRST_START_FROM_PROGRAM);
     if (QFileInfo(installed).isFile()) return installed;
-    return QString::fromUtf8(ZORBLY_FIRST_START_IN_SOURCE);
+    return QDir::cleanPath(folder + "/first-start/zorbly.ini");
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -187,7 +188,7 @@ std::optional<Failure> prepare(const fs::path& folder, const fs::path& data) {
 bool onlyAsksForHelpOrVersion(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
-        for (const char* option : {"-h", "--help", "-?", "--help-all", "-v", "--version"})
+        for (const char* option : {"-h", "--help", "-v", "--version"})
             if (argument == option) return true;
     }
     return false;
@@ -223,6 +224,9 @@ int fail(const fs::path& prefix, const Failure& failure) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The system's error texts (strerror) in the desktop's language, as the
+    // message box words the reason around them.
+    std::setlocale(LC_ALL, "");
     std::error_code error;
     const fs::path self = fs::read_symlink("/proc/self/exe", error);
     if (error)

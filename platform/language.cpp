@@ -1,6 +1,7 @@
 #include "platform/language.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -53,21 +54,44 @@ QStringList languagesToTry(const QStringList& uiLanguages) {
     return names;
 }
 
+QString translationFor(const QStringList& tried, const QStringList& available) {
+    for (const QString& name : tried) {
+        if (available.contains(name)) return name;
+        if (name.contains(u'_')) continue;
+        for (const QString& one : available)
+            if (one.startsWith(name + u'_')) return one;
+    }
+    return QString();
+}
+
+bool desktopAsksForTheCLocale() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QByteArray value = qgetenv(variable);
+        if (!value.isEmpty()) return value == "C" || value == "POSIX";
+    }
+    return true;
+}
+
 QString installTranslation(QCoreApplication& app) {
+    gChosen.clear();
+    if (desktopAsksForTheCLocale()) return gChosen;
+    const QString prefix = kFilePrefix.toString();
+    QStringList available;
+    for (const QString& file :
+         QDir(QStringLiteral(":/i18n"))
+             .entryList({prefix + QStringLiteral("*.qm")}, QDir::Files, QDir::Name))
+        available << file.mid(prefix.size()).chopped(3);
+    const QString name = translationFor(languagesToTry(QLocale::system().uiLanguages()), available);
+    if (name.isEmpty()) return gChosen;
     // Owned by the application, so it lives as long as any text is shown.
     auto* translator = new QTranslator(&app);
-    for (const QString& name : languagesToTry(QLocale::system().uiLanguages())) {
-        if (translator->load(kFilePrefix.toString() + name, QStringLiteral(":/i18n"))) {
-            QCoreApplication::installTranslator(translator);
-            // The file found, which may be the language of a country
-            // asked for ("zorbly_de" for "de_AT").
-            gChosen = QFileInfo(translator->filePath()).completeBaseName().mid(kFilePrefix.size());
-            installQtsOwn(gChosen);
-            return gChosen;
-        }
+    if (!translator->load(prefix + name, QStringLiteral(":/i18n"))) {
+        delete translator;
+        return gChosen;
     }
-    delete translator;
-    gChosen.clear();
+    QCoreApplication::installTranslator(translator);
+    gChosen = name;
+    installQtsOwn(gChosen);
     return gChosen;
 }
 

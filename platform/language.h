@@ -22,6 +22,17 @@ namespace zorbly {
 // first English one (which needs no translation and ends the search).
 QStringList languagesToTry(const QStringList& uiLanguages);
 
+// The translation to load, among those built in ("de", "pt_BR"), for the
+// languages tried in order: the first that has one, where a language named
+// without its country ("pt", from "pt_PT") takes the one of its countries
+// that is there. Empty for none.
+QString translationFor(const QStringList& tried, const QStringList& available);
+
+// gettext's convention, which every other program on the desktop follows:
+// under the C (or POSIX) locale, the one in force when LC_ALL, LC_MESSAGES and
+// LANG are all unset, LANGUAGE is ignored and the texts stay English.
+bool desktopAsksForTheCLocale();
+
 // Installs the translation for the first of the desktop's languages that has
 // one; call it before any window or message is made. Returns the chosen
 // language's name ("de"), or an empty string for English.

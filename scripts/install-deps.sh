@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ clang pkg-config
-  qt6-base-dev qt6-base-private-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
+  qt6-base-dev qt6-base-private-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6
   libgl-dev
   libsndfile1-dev libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev
@@ -13,8 +13,8 @@ packages=(
   pulseaudio pulseaudio-utils
   xvfb x11-utils openbox
   dbus at-spi2-core python3-pyatspi
-  sox
-  desktop-file-utils appstream dpkg-dev file lintian
+  sox libc-l10n
+  desktop-file-utils appstream dpkg-dev file lintian debhelper po4a
   weston qt6-wayland
   qt6-l10n-tools qt6-tools-dev
 )

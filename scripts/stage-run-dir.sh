@@ -16,6 +16,9 @@ cp -f "$root"/assets/sounds/*.wav "$dir/" 2>/dev/null || true
 for help in "$root"/assets/zorbly.hlp "$root"/assets/zorbly.*.hlp; do
   [ -f "$help" ] && cp -f "$help" "$dir/"
 done
+# The first-start settings the program names when the user's are damaged.
+mkdir -p "$dir/first-start"
+cp -f "$root/assets/zorbly.ini" "$dir/first-start/zorbly.ini"
 if [ ! -e "$dir/zorbly.ini" ] && [ -f "$root/assets/zorbly.ini" ]; then
   cp "$root/assets/zorbly.ini" "$dir/zorbly.ini"
 fi

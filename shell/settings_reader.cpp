@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "platform/regular_file.h"
+#include "platform/translate_noop.h"
 #include "shell/settings.h"
 #include "shell/settings_schema.h"
-#include "platform/translate_noop.h"
 
 namespace zorbly {
 namespace {
@@ -52,7 +52,8 @@ std::size_t utf8Length(std::string_view text) {
     return length;
 }
 
-// A piece of the file quoted in an error message, short and visible: a
+// A piece of the file quoted in an error message, short and visible (the
+// quotation marks are the message's own, so each language has its own): a
 // control character or a byte that is no UTF-8 is shown as \xNN, since a
 // message box would show it as nothing or as a question mark.
 std::string excerpt(std::string_view text) {
@@ -73,7 +74,7 @@ std::string excerpt(std::string_view text) {
         }
     }
     if (pos < text.size()) shown += "...";
-    return "\"" + shown + "\"";
+    return shown;
 }
 
 // Reads the fields of the delimited format one after another. A field ends
@@ -119,7 +120,7 @@ public:
         return fail(
             {QT_TRANSLATE_NOOP("zorbly::Settings",
                                "value %1 on line %2 is one more than its record holds "
-                               "(%3): %4"),
+                               "(%3): \"%4\""),
              {number(fieldInLine_ + 1), number(line), number(recordFields_), excerpt(token)}},
             line);
     }
@@ -131,7 +132,7 @@ public:
         while (pos_ < text_.size() && !isLineEnd(text_[pos_])) ++pos_;
         const int line = lineOf(start);
         return fail({QT_TRANSLATE_NOOP("zorbly::Settings",
-                                       "line %1 comes after the last of the %2 records: %3"),
+                                       "line %1 comes after the last of the %2 records: \"%3\""),
                      {number(line), number(records), excerpt(text_.substr(start, pos_ - start))}},
                     line);
     }
@@ -155,10 +156,10 @@ public:
         }
         if (digits.empty() || !std::all_of(digits.begin(), digits.end(),
                                            [](char c) { return c >= '0' && c <= '9'; })) {
-            return fail(
-                {QT_TRANSLATE_NOOP("zorbly::Settings", "value %1 on line %2 is not a number: %3"),
-                 {number(fieldInLine_), number(lineOf(start)), excerpt(token)}},
-                lineOf(start));
+            return fail({QT_TRANSLATE_NOOP("zorbly::Settings",
+                                           "value %1 on line %2 is not a number: \"%3\""),
+                         {number(fieldInLine_), number(lineOf(start)), excerpt(token)}},
+                        lineOf(start));
         }
         // Stops growing once past any Integer, so a long run of digits
         // cannot overflow.
@@ -169,7 +170,7 @@ public:
         const long signedValue = negative ? -magnitude : magnitude;
         if (signedValue < kIntegerMin || signedValue > kIntegerMax) {
             return fail({QT_TRANSLATE_NOOP("zorbly::Settings",
-                                           "value %1 on line %2 is too large a number: %3"),
+                                           "value %1 on line %2 is too large a number: \"%3\""),
                          {number(fieldInLine_), number(lineOf(start)), excerpt(token)}},
                         lineOf(start));
         }
@@ -205,11 +206,11 @@ public:
             if (pos_ < text_.size() && text_[pos_] != ',' && !isLineEnd(text_[pos_])) {
                 const std::size_t junk = pos_;
                 while (pos_ < text_.size() && text_[pos_] != ',' && !isLineEnd(text_[pos_])) ++pos_;
-                return fail(
-                    {QT_TRANSLATE_NOOP("zorbly::Settings",
-                                       "line %1 holds text after the closing quote of a name: %2"),
-                     {number(lineOf(start)), excerpt(text_.substr(junk, pos_ - junk))}},
-                    lineOf(start));
+                return fail({QT_TRANSLATE_NOOP(
+                                 "zorbly::Settings",
+                                 "line %1 holds text after the closing quote of a name: \"%2\""),
+                             {number(lineOf(start)), excerpt(text_.substr(junk, pos_ - junk))}},
+                            lineOf(start));
             }
             value = std::move(name);
         } else {

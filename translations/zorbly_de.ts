@@ -5,7 +5,7 @@
     <name>zorbly::AwariWindow</name>
     <message>
         <source><byte value="xd"/>Click Pit</source>
-        <translation><byte value="xd"/>Klick eine Mulde</translation>
+        <translation><byte value="xd"/>Klick auf eine Mulde</translation>
     </message>
     <message>
         <source><byte value="xd"/>Computer&apos;s<byte value="xd"/>Turn</source>
@@ -55,7 +55,7 @@
     <name>zorbly::BestScoreDialog</name>
     <message>
         <source>Simon Says Best Score</source>
-        <translation>Simon sagt: Rekord</translation>
+        <translation>Simon sagt: Bestwert</translation>
     </message>
     <message>
         <source>Your Name</source>
@@ -68,8 +68,8 @@
     <message numerus="yes">
         <source>Congratulations!<byte value="xd"/>You have a new high score<byte value="xd"/>for the %n object game.<byte value="xd"/>Type Your Name</source>
         <translation>
-            <numerusform>Super!<byte value="xd"/>Neuer Rekord<byte value="xd"/>im Spiel mit %n Ding.<byte value="xd"/>Schreib deinen Namen</numerusform>
-            <numerusform>Super!<byte value="xd"/>Neuer Rekord<byte value="xd"/>im Spiel mit %n Dingen.<byte value="xd"/>Schreib deinen Namen</numerusform>
+            <numerusform>Super!<byte value="xd"/>Neuer Bestwert<byte value="xd"/>im Spiel mit %n Feld.<byte value="xd"/>Schreib deinen Namen</numerusform>
+            <numerusform>Super!<byte value="xd"/>Neuer Bestwert<byte value="xd"/>im Spiel mit %n Feldern.<byte value="xd"/>Schreib deinen Namen</numerusform>
         </translation>
     </message>
 </context>
@@ -82,8 +82,8 @@
     <message numerus="yes">
         <source>Computer&apos;s Turn<byte value="xd"/>Adding %n</source>
         <translation>
-            <numerusform>Computer ist dran<byte value="xd"/>legt %n dazu</numerusform>
-            <numerusform>Computer ist dran<byte value="xd"/>legt %n dazu</numerusform>
+            <numerusform>Der Computer ist&#xa0;dran<byte value="xd"/>legt %n dazu</numerusform>
+            <numerusform>Der Computer ist&#xa0;dran<byte value="xd"/>legt %n dazu</numerusform>
         </translation>
     </message>
     <message>
@@ -137,11 +137,11 @@
     </message>
     <message>
         <source><byte value="xd"/>Your Turn<byte value="xd"/>Click Checker</source>
-        <translation><byte value="xd"/>Du bist dran<byte value="xd"/>Klick einen Stein</translation>
+        <translation><byte value="xd"/>Du bist dran<byte value="xd"/>Klick auf einen Stein</translation>
     </message>
     <message>
         <source><byte value="xd"/>Your Move<byte value="xd"/>Click Checker</source>
-        <translation><byte value="xd"/>Dein Zug<byte value="xd"/>Klick einen Stein</translation>
+        <translation><byte value="xd"/>Dein Zug<byte value="xd"/>Klick auf einen Stein</translation>
     </message>
     <message>
         <source><byte value="xd"/>Your Move<byte value="xd"/>Click on Checker</source>
@@ -228,7 +228,7 @@
     </message>
     <message>
         <source>Number of Positions in Code</source>
-        <translation>Stifte im Code</translation>
+        <translation>Stellen im Code</translation>
     </message>
     <message numerus="yes">
         <source> %n Positions</source>
@@ -247,7 +247,7 @@
     </message>
     <message>
         <source>Colors Can Repeat</source>
-        <translation>Farben doppelt: ja</translation>
+        <translation>Farben auch doppelt</translation>
     </message>
     <message>
         <source>Number of Colors in Code</source>
@@ -313,11 +313,11 @@
     </message>
     <message>
         <source>Colors Can Repeat</source>
-        <translation>Farben doppelt: ja</translation>
+        <translation>Farben auch doppelt</translation>
     </message>
     <message>
         <source>%1 right place, %2 right colour</source>
-        <translation>%1 am richtigen Platz, %2 richtige Farbe</translation>
+        <translation>am richtigen Platz: %1, richtige Farbe: %2</translation>
     </message>
     <message>
         <source>Guesses</source>
@@ -388,6 +388,10 @@ Es hält seine Einstellungen, Klänge und Hilfe in dem Ordner, in dem es läuft;
 der installierte Befehl zorbly startet es im eigenen Ordner jedes Benutzers,
 $XDG_DATA_HOME/zorbly (~/.local/share/zorbly).</translation>
     </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation>Zeigt diese Hilfe.</translation>
+    </message>
 </context>
 <context>
     <name>zorbly::ConcOptionsDialog</name>
@@ -416,7 +420,7 @@ $XDG_DATA_HOME/zorbly (~/.local/share/zorbly).</translation>
     <name>zorbly::ConcentrationWindow</name>
     <message>
         <source>Player %1 Matches</source>
-        <translation>Spieler %1 Paare</translation>
+        <translation>Spieler %1: Paare</translation>
     </message>
     <message>
         <source>
@@ -426,7 +430,7 @@ Versuche</translation>
     </message>
     <message>
         <source>Player 2 Matches</source>
-        <translation>Spieler 2 Paare</translation>
+        <translation>Spieler 2: Paare</translation>
     </message>
     <message>
         <source>Pick a Card</source>
@@ -553,7 +557,7 @@ Versuche</translation>
     <name>zorbly::DropFourWindow</name>
     <message>
         <source><byte value="xd"/>Click Column</source>
-        <translation><byte value="xd"/>Klick eine Spalte</translation>
+        <translation><byte value="xd"/>Wähl eine Spalte</translation>
     </message>
     <message>
         <source>Computer&apos;s<byte value="xd"/>Turn</source>
@@ -638,7 +642,7 @@ Versuche</translation>
     </message>
     <message>
         <source>Player %1&apos;s Turn</source>
-        <translation>Spieler %1 ist dran</translation>
+        <translation>Jetzt Spieler %1</translation>
     </message>
     <message>
         <source>Your Turn</source>
@@ -812,8 +816,8 @@ Versuche</translation>
     <message numerus="yes">
         <source><byte value="xd"/>Computer&apos;s Turn<byte value="xd"/>Removing %n</source>
         <translation>
-            <numerusform><byte value="xd"/>Computer ist dran<byte value="xd"/>nimmt %n weg</numerusform>
-            <numerusform><byte value="xd"/>Computer ist dran<byte value="xd"/>nimmt %n weg</numerusform>
+            <numerusform><byte value="xd"/>Der Computer ist dran<byte value="xd"/>nimmt %n weg</numerusform>
+            <numerusform><byte value="xd"/>Der Computer ist dran<byte value="xd"/>nimmt %n weg</numerusform>
         </translation>
     </message>
     <message>
@@ -920,7 +924,7 @@ Versuche</translation>
     </message>
     <message>
         <source><byte value="xd"/>Click Grid</source>
-        <translation><byte value="xd"/>Klick ein Feld</translation>
+        <translation><byte value="xd"/>Klick auf ein Feld</translation>
     </message>
     <message>
         <source><byte value="xd"/>Computer&apos;s<byte value="xd"/>Turn</source>
@@ -928,7 +932,7 @@ Versuche</translation>
     </message>
     <message>
         <source><byte value="xd"/>Computer<byte value="xd"/>Passes</source>
-        <translation><byte value="xd"/>Computer<byte value="xd"/>passt</translation>
+        <translation><byte value="xd"/>Der Computer<byte value="xd"/>passt</translation>
     </message>
     <message>
         <source><byte value="xd"/>Game Over<byte value="xd"/></source>
@@ -975,7 +979,7 @@ Versuche</translation>
     <name>zorbly::RowOfFiveWindow</name>
     <message>
         <source><byte value="xd"/>Click Grid</source>
-        <translation><byte value="xd"/>Klick ein Feld</translation>
+        <translation><byte value="xd"/>Klick auf ein Feld</translation>
     </message>
     <message>
         <source><byte value="xd"/>Computer&apos;s<byte value="xd"/>Turn</source>
@@ -987,11 +991,11 @@ Versuche</translation>
     </message>
     <message>
         <source>Computer Concedes!</source>
-        <translation>Computer gibt auf!</translation>
+        <translation>Der Computer gibt auf!</translation>
     </message>
     <message>
         <source>Board Full-No Winner!</source>
-        <translation>Voll – keiner gewinnt!</translation>
+        <translation>Unentschieden!</translation>
     </message>
     <message>
         <source>Grid</source>
@@ -1037,28 +1041,8 @@ Versuche</translation>
         <translation>die Datei ist schreibgeschützt</translation>
     </message>
     <message>
-        <source>value %1 on line %2 is one more than its record holds (%3): %4</source>
-        <translation>Wert %1 in Zeile %2 ist einer mehr, als ihr Eintrag fasst (%3): %4</translation>
-    </message>
-    <message>
-        <source>line %1 comes after the last of the %2 records: %3</source>
-        <translation>Zeile %1 kommt nach dem letzten der %2 Einträge: %3</translation>
-    </message>
-    <message>
-        <source>value %1 on line %2 is not a number: %3</source>
-        <translation>Wert %1 in Zeile %2 ist keine Zahl: %3</translation>
-    </message>
-    <message>
-        <source>value %1 on line %2 is too large a number: %3</source>
-        <translation>Wert %1 in Zeile %2 ist eine zu große Zahl: %3</translation>
-    </message>
-    <message>
         <source>the name on line %1 has no closing quote</source>
         <translation>dem Namen in Zeile %1 fehlt das schließende Anführungszeichen</translation>
-    </message>
-    <message>
-        <source>line %1 holds text after the closing quote of a name: %2</source>
-        <translation>in Zeile %1 steht Text nach dem schließenden Anführungszeichen eines Namens: %2</translation>
     </message>
     <message>
         <source>value %1 on line %2 is missing</source>
@@ -1079,6 +1063,26 @@ Versuche</translation>
     <message>
         <source>Cannot read the settings file &quot;%1&quot;: %2.</source>
         <translation>Die Einstellungsdatei „%1“ lässt sich nicht lesen: %2.</translation>
+    </message>
+    <message>
+        <source>value %1 on line %2 is one more than its record holds (%3): &quot;%4&quot;</source>
+        <translation>Wert %1 in Zeile %2 ist einer mehr, als ihr Eintrag fasst (%3): „%4“</translation>
+    </message>
+    <message>
+        <source>line %1 comes after the last of the %2 records: &quot;%3&quot;</source>
+        <translation>Zeile %1 kommt nach dem letzten der %2 Einträge: „%3“</translation>
+    </message>
+    <message>
+        <source>value %1 on line %2 is not a number: &quot;%3&quot;</source>
+        <translation>Wert %1 in Zeile %2 ist keine Zahl: „%3“</translation>
+    </message>
+    <message>
+        <source>value %1 on line %2 is too large a number: &quot;%3&quot;</source>
+        <translation>Wert %1 in Zeile %2 ist eine zu große Zahl: „%3“</translation>
+    </message>
+    <message>
+        <source>line %1 holds text after the closing quote of a name: &quot;%2&quot;</source>
+        <translation>in Zeile %1 steht Text nach dem schließenden Anführungszeichen eines Namens: „%2“</translation>
     </message>
 </context>
 <context>
@@ -1112,7 +1116,7 @@ Versuche</translation>
     <name>zorbly::SimonSaysWindow</name>
     <message>
         <source>See Pattern</source>
-        <translation>Muster zeigen</translation>
+        <translation>Folge zeigen</translation>
     </message>
     <message>
         <source>Score</source>
@@ -1128,7 +1132,7 @@ Versuche</translation>
     </message>
     <message>
         <source><byte value="xd"/>Click This Button</source>
-        <translation><byte value="xd"/>Klick diesen Knopf</translation>
+        <translation><byte value="xd"/>Klick auf diesen Knopf</translation>
     </message>
     <message>
         <source><byte value="xd"/>You are too good!</source>

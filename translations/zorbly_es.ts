@@ -13,7 +13,7 @@
     </message>
     <message>
         <source><byte value="xd"/>Game Stopped<byte value="xd"/></source>
-        <translation><byte value="xd"/>Partida parada<byte value="xd"/></translation>
+        <translation><byte value="xd"/>Partida detenida<byte value="xd"/></translation>
     </message>
     <message>
         <source><byte value="xd"/>Game Over<byte value="xd"/></source>
@@ -55,7 +55,7 @@
     <name>zorbly::BestScoreDialog</name>
     <message>
         <source>Simon Says Best Score</source>
-        <translation>Simón dice: mejor puntuación</translation>
+        <translation>Mejor puntuación</translation>
     </message>
     <message>
         <source>Your Name</source>
@@ -68,8 +68,8 @@
     <message numerus="yes">
         <source>Congratulations!<byte value="xd"/>You have a new high score<byte value="xd"/>for the %n object game.<byte value="xd"/>Type Your Name</source>
         <translation>
-            <numerusform>¡Enhorabuena!<byte value="xd"/>Tienes un nuevo récord<byte value="xd"/>en el juego de %n casilla.<byte value="xd"/>Escribe tu nombre</numerusform>
-            <numerusform>¡Enhorabuena!<byte value="xd"/>Tienes un nuevo récord<byte value="xd"/>en el juego de %n casillas.<byte value="xd"/>Escribe tu nombre</numerusform>
+            <numerusform>¡Enhorabuena!<byte value="xd"/>Nueva mejor puntuación<byte value="xd"/>en el juego de %n casilla.<byte value="xd"/>Escribe tu nombre</numerusform>
+            <numerusform>¡Enhorabuena!<byte value="xd"/>Nueva mejor puntuación<byte value="xd"/>en el juego de %n casillas.<byte value="xd"/>Escribe tu nombre</numerusform>
         </translation>
     </message>
 </context>
@@ -82,8 +82,8 @@
     <message numerus="yes">
         <source>Computer&apos;s Turn<byte value="xd"/>Adding %n</source>
         <translation>
-            <numerusform>Le toca al ordenador<byte value="xd"/>Pone %n</numerusform>
-            <numerusform>Le toca al ordenador<byte value="xd"/>Pone %n</numerusform>
+            <numerusform>Le toca al&#xa0;ordenador<byte value="xd"/>Pone %n</numerusform>
+            <numerusform>Le toca al&#xa0;ordenador<byte value="xd"/>Pone %n</numerusform>
         </translation>
     </message>
     <message>
@@ -173,11 +173,11 @@
     </message>
     <message>
         <source><byte value="xd"/>From Here</source>
-        <translation><byte value="xd"/>Desde aquí</translation>
+        <translation><byte value="xd"/>Sale de aquí</translation>
     </message>
     <message>
         <source><byte value="xd"/>To Here</source>
-        <translation><byte value="xd"/>Hasta aquí</translation>
+        <translation><byte value="xd"/>Llega aquí</translation>
     </message>
     <message>
         <source><byte value="xd"/>Game Over<byte value="xd"/></source>
@@ -349,7 +349,7 @@
     </message>
     <message>
         <source>%1 right place, %2 right colour</source>
-        <translation>%1 en su sitio, %2 color correcto</translation>
+        <translation>en su sitio: %1, color correcto: %2</translation>
     </message>
     <message>
         <source>Guesses</source>
@@ -388,6 +388,10 @@ Guarda sus ajustes, sonidos y archivo de ayuda en la carpeta donde se ejecuta;
 la orden zorbly instalada lo ejecuta en la carpeta propia de cada usuario,
 $XDG_DATA_HOME/zorbly (~/.local/share/zorbly).</translation>
     </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation>Muestra esta ayuda.</translation>
+    </message>
 </context>
 <context>
     <name>zorbly::ConcOptionsDialog</name>
@@ -397,7 +401,7 @@ $XDG_DATA_HOME/zorbly (~/.local/share/zorbly).</translation>
     </message>
     <message>
         <source>Number of Players</source>
-        <translation>Número de jugadores</translation>
+        <translation>¿Cuántos juegan?</translation>
     </message>
     <message>
         <source>One Player</source>
@@ -614,7 +618,7 @@ Intentos</translation>
     <name>zorbly::GameWindow</name>
     <message>
         <source>&amp;New Game</source>
-        <translation>Nuevo &amp;juego</translation>
+        <translation>Nue&amp;vo juego</translation>
     </message>
     <message>
         <source>&amp;Options</source>
@@ -626,7 +630,7 @@ Intentos</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>Sa&amp;lir</translation>
+        <translation>Sali&amp;r</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
@@ -638,7 +642,7 @@ Intentos</translation>
     </message>
     <message>
         <source>Player %1&apos;s Turn</source>
-        <translation>Le toca al Jugador %1</translation>
+        <translation>Juega el&#xa0;Jugador %1</translation>
     </message>
     <message>
         <source>Your Turn</source>
@@ -650,15 +654,15 @@ Intentos</translation>
     </message>
     <message>
         <source>Computer Wins!</source>
-        <translation>¡Gana el ordenador!</translation>
+        <translation>¡Te ganó el&#xa0;ordenador!</translation>
     </message>
     <message>
         <source>Player 1 Wins!</source>
-        <translation>¡Gana el Jugador 1!</translation>
+        <translation>¡Gana el&#xa0;Jugador 1!</translation>
     </message>
     <message>
         <source>Player 2 Wins!</source>
-        <translation>¡Gana el Jugador 2!</translation>
+        <translation>¡Gana el&#xa0;Jugador 2!</translation>
     </message>
     <message>
         <source>Player 1</source>
@@ -851,7 +855,7 @@ Intentos</translation>
     <name>zorbly::Launcher</name>
     <message>
         <source>E&amp;xit</source>
-        <translation>Sa&amp;lir</translation>
+        <translation>Sali&amp;r</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -862,7 +866,7 @@ Intentos</translation>
     <name>zorbly::OptionsDialog</name>
     <message>
         <source>Number of Players</source>
-        <translation>Jugadores</translation>
+        <translation>¿Cuántos juegan?</translation>
     </message>
     <message>
         <source>One Player</source>
@@ -936,7 +940,7 @@ Intentos</translation>
     </message>
     <message>
         <source><byte value="xd"/>Game Stopped<byte value="xd"/></source>
-        <translation><byte value="xd"/>Partida parada<byte value="xd"/></translation>
+        <translation><byte value="xd"/>Partida detenida<byte value="xd"/></translation>
     </message>
     <message>
         <source>It&apos;s A Draw!</source>
@@ -987,11 +991,11 @@ Intentos</translation>
     </message>
     <message>
         <source>Computer Concedes!</source>
-        <translation>¡El ordenador se rinde!</translation>
+        <translation>¡El ordenador se&#xa0;rinde!</translation>
     </message>
     <message>
         <source>Board Full-No Winner!</source>
-        <translation>Tablero lleno: ¡no gana nadie!</translation>
+        <translation>¡Empate!</translation>
     </message>
     <message>
         <source>Grid</source>
@@ -1037,28 +1041,8 @@ Intentos</translation>
         <translation>el archivo es de solo lectura</translation>
     </message>
     <message>
-        <source>value %1 on line %2 is one more than its record holds (%3): %4</source>
-        <translation>el valor %1 de la línea %2 es uno más de los que tiene su registro (%3): %4</translation>
-    </message>
-    <message>
-        <source>line %1 comes after the last of the %2 records: %3</source>
-        <translation>la línea %1 viene después del último de los %2 registros: %3</translation>
-    </message>
-    <message>
-        <source>value %1 on line %2 is not a number: %3</source>
-        <translation>el valor %1 de la línea %2 no es un número: %3</translation>
-    </message>
-    <message>
-        <source>value %1 on line %2 is too large a number: %3</source>
-        <translation>el valor %1 de la línea %2 es un número demasiado grande: %3</translation>
-    </message>
-    <message>
         <source>the name on line %1 has no closing quote</source>
         <translation>al nombre de la línea %1 le faltan las comillas de cierre</translation>
-    </message>
-    <message>
-        <source>line %1 holds text after the closing quote of a name: %2</source>
-        <translation>la línea %1 tiene texto después de las comillas de cierre de un nombre: %2</translation>
     </message>
     <message>
         <source>value %1 on line %2 is missing</source>
@@ -1079,6 +1063,26 @@ Intentos</translation>
     <message>
         <source>Cannot read the settings file &quot;%1&quot;: %2.</source>
         <translation>No se puede leer el archivo de opciones «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>value %1 on line %2 is one more than its record holds (%3): &quot;%4&quot;</source>
+        <translation>el valor %1 de la línea %2 es uno más de los que tiene su registro (%3): «%4»</translation>
+    </message>
+    <message>
+        <source>line %1 comes after the last of the %2 records: &quot;%3&quot;</source>
+        <translation>la línea %1 viene después del último de los %2 registros: «%3»</translation>
+    </message>
+    <message>
+        <source>value %1 on line %2 is not a number: &quot;%3&quot;</source>
+        <translation>el valor %1 de la línea %2 no es un número: «%3»</translation>
+    </message>
+    <message>
+        <source>value %1 on line %2 is too large a number: &quot;%3&quot;</source>
+        <translation>el valor %1 de la línea %2 es un número demasiado grande: «%3»</translation>
+    </message>
+    <message>
+        <source>line %1 holds text after the closing quote of a name: &quot;%2&quot;</source>
+        <translation>la línea %1 tiene texto después de las comillas de cierre de un nombre: «%2»</translation>
     </message>
 </context>
 <context>

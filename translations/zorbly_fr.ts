@@ -55,7 +55,7 @@
     <name>zorbly::BestScoreDialog</name>
     <message>
         <source>Simon Says Best Score</source>
-        <translation>Jacques a dit&#xa0;: record</translation>
+        <translation>Meilleur score</translation>
     </message>
     <message>
         <source>Your Name</source>
@@ -68,8 +68,8 @@
     <message numerus="yes">
         <source>Congratulations!<byte value="xd"/>You have a new high score<byte value="xd"/>for the %n object game.<byte value="xd"/>Type Your Name</source>
         <translation>
-            <numerusform>Bravo&#xa0;!<byte value="xd"/>Tu as un nouveau record<byte value="xd"/>dans le jeu à %n case.<byte value="xd"/>Écris ton nom</numerusform>
-            <numerusform>Bravo&#xa0;!<byte value="xd"/>Tu as un nouveau record<byte value="xd"/>dans le jeu à %n cases.<byte value="xd"/>Écris ton nom</numerusform>
+            <numerusform>Bravo&#xa0;!<byte value="xd"/>Nouveau meilleur score<byte value="xd"/>dans le jeu à %n case.<byte value="xd"/>Écris ton nom</numerusform>
+            <numerusform>Bravo&#xa0;!<byte value="xd"/>Nouveau meilleur score<byte value="xd"/>dans le jeu à %n cases.<byte value="xd"/>Écris ton nom</numerusform>
         </translation>
     </message>
 </context>
@@ -82,8 +82,8 @@
     <message numerus="yes">
         <source>Computer&apos;s Turn<byte value="xd"/>Adding %n</source>
         <translation>
-            <numerusform>L&apos;ordinateur joue<byte value="xd"/>Il pose %n</numerusform>
-            <numerusform>L&apos;ordinateur joue<byte value="xd"/>Il pose %n</numerusform>
+            <numerusform>À l&apos;ordinateur<byte value="xd"/>Il pose %n</numerusform>
+            <numerusform>À l&apos;ordinateur<byte value="xd"/>Il pose %n</numerusform>
         </translation>
     </message>
     <message>
@@ -93,8 +93,8 @@
     <message numerus="yes">
         <source>Wall: %1 of %n blocks</source>
         <translation>
-            <numerusform>Mur&#xa0;: %1 briques sur %n</numerusform>
-            <numerusform>Mur&#xa0;: %1 briques sur %n</numerusform>
+            <numerusform>Mur&#xa0;: %1 sur %n brique</numerusform>
+            <numerusform>Mur&#xa0;: %1 sur %n briques</numerusform>
         </translation>
     </message>
     <message>
@@ -137,7 +137,7 @@
     </message>
     <message>
         <source><byte value="xd"/>Your Turn<byte value="xd"/>Click Checker</source>
-        <translation><byte value="xd"/>C&apos;est ton tour<byte value="xd"/>Clique sur un pion</translation>
+        <translation><byte value="xd"/>À toi de jouer<byte value="xd"/>Clique sur un pion</translation>
     </message>
     <message>
         <source><byte value="xd"/>Your Move<byte value="xd"/>Click Checker</source>
@@ -173,11 +173,11 @@
     </message>
     <message>
         <source><byte value="xd"/>From Here</source>
-        <translation><byte value="xd"/>D&apos;ici</translation>
+        <translation><byte value="xd"/>Part d&apos;ici</translation>
     </message>
     <message>
         <source><byte value="xd"/>To Here</source>
-        <translation><byte value="xd"/>Vers ici</translation>
+        <translation><byte value="xd"/>Arrive ici</translation>
     </message>
     <message>
         <source><byte value="xd"/>Game Over<byte value="xd"/></source>
@@ -349,7 +349,7 @@
     </message>
     <message>
         <source>%1 right place, %2 right colour</source>
-        <translation>%1 bien placés, %2 bonne couleur</translation>
+        <translation>bien placés&#xa0;: %1, bonne couleur&#xa0;: %2</translation>
     </message>
     <message>
         <source>Guesses</source>
@@ -387,6 +387,10 @@ zorbly command runs it in each user&apos;s own $XDG_DATA_HOME/zorbly
 Il garde ses réglages, ses sons et son aide dans le dossier où il tourne&#xa0;;
 la commande zorbly installée le lance dans le dossier de chaque utilisateur,
 $XDG_DATA_HOME/zorbly (~/.local/share/zorbly).</translation>
+    </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation>Affiche cette aide.</translation>
     </message>
 </context>
 <context>
@@ -438,7 +442,7 @@ Essais</translation>
     </message>
     <message>
         <source>Pick Another Card</source>
-        <translation>Prends-en une autre</translation>
+        <translation>Encore une carte</translation>
     </message>
     <message>
         <source>Pick Again</source>
@@ -553,7 +557,7 @@ Essais</translation>
     <name>zorbly::DropFourWindow</name>
     <message>
         <source><byte value="xd"/>Click Column</source>
-        <translation><byte value="xd"/>Clique sur une colonne</translation>
+        <translation><byte value="xd"/>Choisis ta colonne</translation>
     </message>
     <message>
         <source>Computer&apos;s<byte value="xd"/>Turn</source>
@@ -614,7 +618,7 @@ Essais</translation>
     <name>zorbly::GameWindow</name>
     <message>
         <source>&amp;New Game</source>
-        <translation>Nouveau &amp;jeu</translation>
+        <translation>Nou&amp;veau jeu</translation>
     </message>
     <message>
         <source>&amp;Options</source>
@@ -626,7 +630,7 @@ Essais</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>&amp;Quitter</translation>
+        <translation>Q&amp;uitter</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
@@ -638,7 +642,7 @@ Essais</translation>
     </message>
     <message>
         <source>Player %1&apos;s Turn</source>
-        <translation>Au tour du joueur %1</translation>
+        <translation>Au tour du&#xa0;joueur %1</translation>
     </message>
     <message>
         <source>Your Turn</source>
@@ -650,7 +654,7 @@ Essais</translation>
     </message>
     <message>
         <source>Computer Wins!</source>
-        <translation>L&apos;ordinateur gagne&#xa0;!</translation>
+        <translation>L&apos;ordinateur a&#xa0;gagné&#xa0;!</translation>
     </message>
     <message>
         <source>Player 1 Wins!</source>
@@ -851,7 +855,7 @@ Essais</translation>
     <name>zorbly::Launcher</name>
     <message>
         <source>E&amp;xit</source>
-        <translation>&amp;Quitter</translation>
+        <translation>Q&amp;uitter</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -991,7 +995,7 @@ Essais</translation>
     </message>
     <message>
         <source>Board Full-No Winner!</source>
-        <translation>Plein – pas de gagnant&#xa0;!</translation>
+        <translation>Égalité&#xa0;!</translation>
     </message>
     <message>
         <source>Grid</source>
@@ -1037,28 +1041,8 @@ Essais</translation>
         <translation>le fichier est en lecture seule</translation>
     </message>
     <message>
-        <source>value %1 on line %2 is one more than its record holds (%3): %4</source>
-        <translation>la valeur %1 de la ligne %2 est une de plus que n&apos;en contient son enregistrement (%3)&#xa0;: %4</translation>
-    </message>
-    <message>
-        <source>line %1 comes after the last of the %2 records: %3</source>
-        <translation>la ligne %1 vient après le dernier des %2 enregistrements&#xa0;: %3</translation>
-    </message>
-    <message>
-        <source>value %1 on line %2 is not a number: %3</source>
-        <translation>la valeur %1 de la ligne %2 n&apos;est pas un nombre&#xa0;: %3</translation>
-    </message>
-    <message>
-        <source>value %1 on line %2 is too large a number: %3</source>
-        <translation>la valeur %1 de la ligne %2 est un nombre trop grand&#xa0;: %3</translation>
-    </message>
-    <message>
         <source>the name on line %1 has no closing quote</source>
         <translation>il manque le guillemet fermant du nom de la ligne %1</translation>
-    </message>
-    <message>
-        <source>line %1 holds text after the closing quote of a name: %2</source>
-        <translation>la ligne %1 contient du texte après le guillemet fermant d&apos;un nom&#xa0;: %2</translation>
     </message>
     <message>
         <source>value %1 on line %2 is missing</source>
@@ -1079,6 +1063,26 @@ Essais</translation>
     <message>
         <source>Cannot read the settings file &quot;%1&quot;: %2.</source>
         <translation>Impossible de lire le fichier des réglages «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>value %1 on line %2 is one more than its record holds (%3): &quot;%4&quot;</source>
+        <translation>la valeur %1 de la ligne %2 est une de plus que n&apos;en contient son enregistrement (%3)&#xa0;: «&#xa0;%4&#xa0;»</translation>
+    </message>
+    <message>
+        <source>line %1 comes after the last of the %2 records: &quot;%3&quot;</source>
+        <translation>la ligne %1 vient après le dernier des %2 enregistrements&#xa0;: «&#xa0;%3&#xa0;»</translation>
+    </message>
+    <message>
+        <source>value %1 on line %2 is not a number: &quot;%3&quot;</source>
+        <translation>la valeur %1 de la ligne %2 n&apos;est pas un nombre&#xa0;: «&#xa0;%3&#xa0;»</translation>
+    </message>
+    <message>
+        <source>value %1 on line %2 is too large a number: &quot;%3&quot;</source>
+        <translation>la valeur %1 de la ligne %2 est un nombre trop grand&#xa0;: «&#xa0;%3&#xa0;»</translation>
+    </message>
+    <message>
+        <source>line %1 holds text after the closing quote of a name: &quot;%2&quot;</source>
+        <translation>la ligne %1 contient du texte après le guillemet fermant d&apos;un nom&#xa0;: «&#xa0;%2&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -1140,7 +1144,7 @@ Essais</translation>
     </message>
     <message>
         <source><byte value="xd"/>Sorry ...<byte value="xd"/>Watch Again</source>
-        <translation><byte value="xd"/>Dommage ...<byte value="xd"/>Regarde encore</translation>
+        <translation><byte value="xd"/>Dommage...<byte value="xd"/>Regarde encore</translation>
     </message>
     <message>
         <source><byte value="xd"/>Good</source>

@@ -14,8 +14,8 @@
 #include "platform/palette.h"
 #include "platform/pictures.h"
 #include "platform/sound.h"
-#include "platform/svg_picture.h"
 #include "platform/surface.h"
+#include "platform/svg_picture.h"
 #include "platform/twips.h"
 #include "shell/board_cursor.h"
 #include "shell/settings.h"
@@ -163,6 +163,9 @@ CheckersWindow::CheckersWindow(QWidget* parent) : GameWindow(checkersGame(), par
         answer->setGeometry(twipsRect(index == 0 ? 720 : 1680, 2520, 735, 375));
         answer->setFont(designFont(FontFace::MsSansSerif, 8.25, true));
         answer->setEnabled(false);
+        // They stand inside the message box, so they are shown only while
+        // their question is: the other messages use the box's lower lines.
+        answer->setVisible(false);
         connectHandler(answer, [this, index] { cmdAnswer_Click(index); });
         cmdAnswer[static_cast<std::size_t>(index)] = answer;
     }
@@ -255,8 +258,10 @@ void CheckersWindow::PutPiece(int piece, int square) {
 }
 
 void CheckersWindow::setAnswersEnabled(bool enabled) {
-    cmdAnswer[0]->setEnabled(enabled);
-    cmdAnswer[1]->setEnabled(enabled);
+    for (QPushButton* answer : cmdAnswer) {
+        answer->setEnabled(enabled);
+        answer->setVisible(enabled);
+    }
     enterAnswersNo_->setEnabled(enabled);
     keypadEnterAnswersNo_->setEnabled(enabled);
 }

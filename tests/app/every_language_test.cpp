@@ -32,6 +32,7 @@
 #include "platform/language.h"
 #include "shell/game_window.h"
 #include "shell/settings.h"
+#include "tests/app/game_messages.h"
 #include "tests/support/window_test.h"
 
 using namespace zorbly;
@@ -47,8 +48,9 @@ QStringList shippedLanguages() {
 }
 
 // The letters of the names the help files already use for the colours.
-const std::map<QString, std::string> kColourLetters{
-    {"en", "RYBGWPAQ"}, {"de", "RGBNWLAT"}, {"fr", "RJBVLIGT"}, {"es", "RAZVBMGT"}};
+const std::map<QString, std::string> kColourLetters{{"en", "RYBGWPAQ"}, {"de", "RGBNWLAT"},
+                                                    {"fr", "RJBVLIGT"}, {"es", "RAZVBMGT"},
+                                                    {"it", "RGBVILOT"}, {"pt_BR", "VAZDBRCT"}};
 
 // The program's translation of one language installed for the life of this
 // object; English has none.
@@ -218,35 +220,56 @@ private slots:
         QFETCH(QString, language);
         InLanguage in(language);
         QVERIFY(in.loaded(language));
-        const QString stop = QCoreApplication::translate("zorbly::GameWindow", "&Stop");
         QStringList clashes;
         EveryWindow every;
-        for (const Shown& shown : every.shown()) {
-            // A game window in its two states: idle, with the controls
-            // enabled now; and playing, with every control but those the
-            // frame disables, and Exit reading Stop. A dialog in one.
-            const bool game = shown.exitButton != nullptr;
-            for (int state = 0; state < (game ? 2 : 1); ++state) {
-                std::map<QChar, QString> taken;
-                for (const QWidget* control : controlsOf(shown.window)) {
-                    const bool idleOnly = std::find(shown.idleOnly.begin(), shown.idleOnly.end(),
-                                                    control) != shown.idleOnly.end();
-                    if (game && state == 0 && !control->isEnabledTo(shown.window)) continue;
-                    if (game && state == 1 && idleOnly) continue;
-                    const QString text = game && state == 1 && control == shown.exitButton
-                                             ? stop
-                                             : shownText(control);
-                    const QChar key = accessKey(text);
-                    if (key.isNull()) continue;
-                    if (taken.count(key) != 0)
-                        clashes << QString("%1 (%2): \"%3\" and \"%4\" on %5")
-                                       .arg(shown.name, state == 0 ? "idle" : "playing", taken[key],
-                                            text, key);
-                    taken[key] = text;
-                }
+        for (const KeyedState& state : keyedStates(every)) {
+            std::map<QChar, QString> taken;
+            for (const Keyed& keyed : state.captions) {
+                const QChar key = accessKey(keyed.text);
+                if (taken.count(key) != 0)
+                    clashes << QString("%1: \"%2\" and \"%3\" on %4")
+                                   .arg(state.name, taken[key], keyed.text, key);
+                taken[key] = keyed.text;
             }
         }
         QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join('\n')));
+    }
+
+    // An underline under a letter that reaches below the baseline runs into
+    // it ("Nouveau &jeu"), so no access key sits on such a letter while the
+    // caption has another letter that no other control of the window takes.
+    void accessKeysAreNotOnDescenders_data() { languageRows(); }
+    void accessKeysAreNotOnDescenders() {
+        QFETCH(QString, language);
+        InLanguage in(language);
+        QVERIFY(in.loaded(language));
+        QStringList hidden;
+        EveryWindow every;
+        for (const KeyedState& state : keyedStates(every)) {
+            QString taken;
+            for (const Keyed& keyed : state.captions) taken += accessKey(keyed.text);
+            for (const Keyed& keyed : state.captions) {
+                // Large, so that hinting at the scale in force decides nothing.
+                QFont large = keyed.control->font();
+                large.setPixelSize(200);
+                const QFontMetrics metrics(large);
+                const auto descends = [&](QChar letter) {
+                    return 2 * metrics.tightBoundingRect(QString(letter)).bottom() >
+                           metrics.descent();
+                };
+                const QString text = keyed.text;
+                const QChar key = text.at(text.indexOf(u'&') + 1);
+                if (!descends(key)) continue;
+                for (const QChar letter : QString(text).remove(u'&')) {
+                    if (letter.isLetter() && !descends(letter) &&
+                        !taken.contains(letter.toLower())) {
+                        hidden << QString("%1: \"%2\" could take %3").arg(state.name, text, letter);
+                        break;
+                    }
+                }
+            }
+        }
+        QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join('\n')));
     }
 
     void colourLettersAreDistinct_data() { languageRows(); }
@@ -296,6 +319,32 @@ private slots:
         QCOMPARE(window.rules().Board(1, 3), 8);  // aqua
     }
 
+    // Every message a game window can show, not only the idle one, in every
+    // language: a message cut at the frame or broken in mid-phrase is one a
+    // child cannot read.
+    void everyMessageFits() {
+        QStringList faults;
+        for (const QString& language : shippedLanguages()) {
+            InLanguage in(language);
+            QVERIFY(in.loaded(language));
+            for (const GameDescriptor* game : allGames()) {
+                std::unique_ptr<GameWindow> window(game->createWindow());
+                window->load();
+                window->show();
+                const QStringList messages = testing::messagesOf(game->design.caption);
+                if (messages.isEmpty()) faults << game->design.caption + ": no messages known";
+                for (const QString& message : messages) {
+                    const QString fault =
+                        testing::messageFault(window->lblMessage, message, language == "en");
+                    if (!fault.isEmpty())
+                        faults << QString("%1, %2: %3").arg(language, game->design.caption, fault);
+                }
+            }
+        }
+        for (const QString& one : faults) qWarning("%s", qPrintable(one));
+        QVERIFY2(faults.isEmpty(), "messages that do not fit their label, as listed above");
+    }
+
     void noTextIsClipped() {
         const Settings before = options();
         const auto restore = qScopeGuard([&] { options() = before; });
@@ -310,6 +359,44 @@ private slots:
     }
 
 private:
+    // A caption with an access key, and the control that shows it.
+    struct Keyed {
+        const QWidget* control;
+        QString text;
+    };
+    // The captions with access keys that a window shows at one time.
+    struct KeyedState {
+        QString name;
+        std::vector<Keyed> captions;
+    };
+
+    // Every window in each of its states: a game window idle, with the
+    // controls enabled now, and playing, with every control but those the
+    // frame disables and Exit reading Stop; a dialog in one.
+    static std::vector<KeyedState> keyedStates(const EveryWindow& every) {
+        const QString stop = QCoreApplication::translate("zorbly::GameWindow", "&Stop");
+        std::vector<KeyedState> states;
+        for (const Shown& shown : every.shown()) {
+            const bool game = shown.exitButton != nullptr;
+            for (int state = 0; state < (game ? 2 : 1); ++state) {
+                KeyedState one{shown.name + (game ? (state == 0 ? " (idle)" : " (playing)") : ""),
+                               {}};
+                for (const QWidget* control : controlsOf(shown.window)) {
+                    const bool idleOnly = std::find(shown.idleOnly.begin(), shown.idleOnly.end(),
+                                                    control) != shown.idleOnly.end();
+                    if (game && state == 0 && !control->isEnabledTo(shown.window)) continue;
+                    if (game && state == 1 && idleOnly) continue;
+                    const QString text = game && state == 1 && control == shown.exitButton
+                                             ? stop
+                                             : shownText(control);
+                    if (!accessKey(text).isNull()) one.captions.push_back({control, text});
+                }
+                states.push_back(std::move(one));
+            }
+        }
+        return states;
+    }
+
     static QStringList clippedTexts() {
         // English first: it is the measure of what is still untranslated.
         std::vector<std::vector<QString>> english;
@@ -342,7 +429,8 @@ private:
         QTest::addColumn<QString>("language");
         const QStringList languages = shippedLanguages();
         // The four the program has always spoken are there.
-        for (const char* language : {"en", "de", "fr", "es"}) QVERIFY(languages.contains(language));
+        for (const char* language : {"en", "de", "fr", "es", "it", "pt_BR"})
+            QVERIFY(languages.contains(language));
         for (const QString& language : languages) QTest::newRow(qPrintable(language)) << language;
     }
 

@@ -51,6 +51,21 @@ private slots:
         QCOMPARE(languagesToTry(uiLanguages), tried);
     }
 
+    void findsTheTranslationOfALanguage_data() {
+        QTest::addColumn<QStringList>("tried");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("the language of a country") << QStringList{"de_AT", "de"} << "de";
+        QTest::newRow("a country of the language") << QStringList{"pt_PT", "pt"} << "pt_BR";
+        QTest::newRow("the country itself") << QStringList{"pt_BR", "pt"} << "pt_BR";
+        QTest::newRow("another country is no fallback") << QStringList{"pt_PT", "es"} << "es";
+        QTest::newRow("none") << QStringList{"xx", "it"} << QString();
+    }
+    void findsTheTranslationOfALanguage() {
+        QFETCH(QStringList, tried);
+        QFETCH(QString, chosen);
+        QCOMPARE(translationFor(tried, {"de", "es", "pt_BR"}), chosen);
+    }
+
     void followsTheDesktop() {
         if (!qEnvironmentVariableIsSet("ZORBLY_EXPECTED_LANGUAGE"))
             QSKIP("run by CTest once for each desktop setting");
@@ -92,13 +107,19 @@ private:
              "Cannot read the settings file \"%1\": value 2 on line 1 is not a number: \"x\"."},
             {"de",
              "Die Einstellungsdatei „%1“ lässt sich nicht lesen: Wert 2 in Zeile 1 ist "
-             "keine Zahl: \"x\"."},
+             "keine Zahl: „x“."},
             {"fr",
              "Impossible de lire le fichier des réglages « %1 » : la "
-             "valeur 2 de la ligne 1 n'est pas un nombre : \"x\"."},
+             "valeur 2 de la ligne 1 n'est pas un nombre : « x »."},
             {"es",
              "No se puede leer el archivo de opciones «%1»: el valor 2 de la línea 1 "
-             "no es un número: \"x\"."},
+             "no es un número: «x»."},
+            {"it",
+             "Non riesco a leggere il file delle impostazioni «%1»: il valore 2 della riga 1 "
+             "non è un numero: «x»."},
+            {"pt_BR",
+             "Não é possível ler o arquivo de configurações “%1”: o valor 2 da linha 1 não é "
+             "um número: “x”."},
         };
         QCOMPARE(shownSettingsError(read), expected.at(language).arg(path));
     }
@@ -116,6 +137,8 @@ private:
             {"de", "Mulde 4: 0 Samen", "Spalte 1: 6 frei"},
             {"fr", "Trou 4\u00a0: 0 graine", "Colonne 1\u00a0: 6 libres"},
             {"es", "Hoyo 4: 0 semillas", "Columna 1: 6 libres"},
+            {"it", "Buca 4: 0 semi", "Colonna 1: 6 libere"},
+            {"pt_BR", "Cova 4: 0 semente", "Coluna 1: 6 livres"},
         };
         for (const Names& names : table) {
             if (language != QLatin1String(names.language)) continue;

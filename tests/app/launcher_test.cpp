@@ -355,7 +355,10 @@ private slots:
         QTest::newRow("a damaged settings file")
             << "damaged"
             << QStringList{"value 2 on line 1 is missing",
-                           "came with Zorbly (" ZORBLY_SOURCE_DIR "/assets/zorbly.ini) over it"};
+                           "came with Zorbly (" +
+                               QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                                               "/../../first-start/zorbly.ini") +
+                               ") over it"};
         QTest::newRow("a FIFO in its place") << "fifo" << QStringList{"it is not a regular file"};
     }
 

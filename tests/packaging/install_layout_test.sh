@@ -7,6 +7,7 @@ build=$1
 staged=$2
 version=$3
 source=$4
+sanitized=${5:-OFF}
 id=org.zorbly.Zorbly
 
 rm -rf "$staged"
@@ -48,15 +49,50 @@ grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" ||
   fail "the metainfo does not give the project's licence"
 grep -q '<content_rating type="oars-1.1">' "$metainfo" || fail "the metainfo has no content rating"
 
-# The manual page tells what --help tells: every line of the help, and each
-# option and its description, appear in the rendered page.
-manual=$usr/share/man/man6/zorbly.6.gz
-rendered=$(LC_ALL=C MANWIDTH=1000 man -l "$manual" 2>&1 | tr '\n' ' ' | tr -s ' ')
-[[ "$rendered" == *"ZORBLY(6)"* ]] || fail "$manual is not a section 6 manual page: $rendered"
-while IFS= read -r fragment; do
-  [[ "$rendered" == *"$fragment"* ]] || fail "the manual page lacks the help's \"$fragment\""
-done < <(env -u QT_QPA_PLATFORM "$usr/lib/games/zorbly/zorbly" --help | grep -Ev '^(Usage|Options):' |
-  sed -E 's/^ +//; s/ {2,}/\n/g' | grep .)
+# The manual page, in English and in each language that has a translation,
+# lists exactly the options --help lists, with the help's words for each in
+# the English page, and is of the version being installed.
+help=$(env -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 LANGUAGE= "$usr/lib/games/zorbly/zorbly" --help)
+help_options=$(sed -nE 's/^  (-[^ ].*[^ ])  +.*$/\1/p' <<<"$help" | tr -d ' ' | tr ',' '\n' | sort)
+[ -n "$help_options" ] || fail "zorbly --help lists no options: $help"
+for manual in "$usr"/share/man/man6/zorbly.6.gz "$usr"/share/man/{de,fr,es}/man6/zorbly.6.gz; do
+  [ -f "$manual" ] || { fail "no manual page $manual"; continue; }
+  page=$(zcat "$manual")
+  [[ "$page" == *'.TH ZORBLY 6 '*"\"Zorbly $version\""* ]] || fail "$manual is not the section 6 page of Zorbly $version"
+  rendered=$(LC_ALL=C.UTF-8 MANWIDTH=1000 man --warnings -l "$manual" 2>&1 >/dev/null) && [ -z "$rendered" ] ||
+    fail "man warns about $manual: $rendered"
+  # The options are the .TP items of the fourth section, after NAME,
+  # SYNOPSIS and DESCRIPTION, whatever the language calls it.
+  page_options=$(awk '/^\.SH/ { n++; next } n == 4 && previous ~ /^\.TP/ { print } { previous = $0 }' <<<"$page" |
+    grep -oE '\\-(\\-)?[a-z]+(-[a-z]+)*' | sed 's/\\//g' | sort || true)
+  [ "$page_options" = "$help_options" ] ||
+    fail "$manual lists the options $(echo $page_options), where the help lists $(echo $help_options)"
+done
+rendered=$(LC_ALL=C.UTF-8 MANWIDTH=1000 man -l "$usr/share/man/man6/zorbly.6.gz" 2>&1 | tr -s ' ')
+while IFS= read -r said; do
+  [[ "$rendered" == *"$said"* ]] || fail "the manual page does not say the help's \"$said\""
+done < <(sed -nE 's/^  -[^ ].*[^ ]  +(.*)$/\1/p' <<<"$help")
+for section in NAME SYNOPSIS DESCRIPTION OPTIONS "EXIT STATUS" ENVIRONMENT FILES "SEE ALSO"; do
+  grep -q "^$section\$" <<<"$rendered" || fail "the manual page has no $section"
+done
+for game in Concentration "Simon Says" Codebreaker "Build a Wall" "Jelly Beans" Awari "Drop Four" \
+  "Row of Five" Reverse Checkers; do
+  [[ "$rendered" == *"$game"* ]] || fail "the manual page does not name $game"
+done
+grep -q '~/.local/share/zorbly/' <<<"$rendered" || fail "the manual page breaks ~/.local/share/zorbly/"
+
+# Built wherever, the installed files do not name the tree they were built
+# from (the debug information aside, which the packages strip). A sanitizer
+# build names its sources in its reports, and is never installed.
+[ "$sanitized" = ON ] || while IFS= read -r -d '' installed; do
+  copy=$installed
+  if file -b "$installed" | grep -q '^ELF'; then
+    copy=$(mktemp)
+    objcopy --strip-debug "$installed" "$copy"
+  fi
+  grep -qaF "$source" "$copy" && fail "${installed#"$staged"} names the source tree $source"
+  [ "$copy" = "$installed" ] || rm -f "$copy"
+done < <(find "$staged" -type f -print0)
 
 # The pieces must name each other: the menu entry its command and icon, the
 # metainfo the menu entry and the version being installed.

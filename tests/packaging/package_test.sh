@@ -28,7 +28,8 @@ files=$(dpkg-deb --contents "$deb" | awk '{print $NF}')
 id=org.zorbly.Zorbly
 for path in usr/games/zorbly usr/lib/games/zorbly/zorbly usr/lib/games/zorbly/zorbly-message \
   usr/lib/games/zorbly/libzorbly_audio.so usr/share/man/man6/zorbly.6.gz \
-  usr/share/doc/zorbly/copyright usr/share/doc/zorbly/changelog.Debian.gz \
+  usr/share/doc/zorbly/copyright usr/share/doc/zorbly/changelog.gz \
+  usr/share/man/de/man6/zorbly.6.gz \
   usr/share/zorbly/zorbly.ini usr/share/zorbly/zorbly.hlp usr/share/zorbly/tada.wav \
   usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml \
   usr/share/icons/hicolor/scalable/apps/$id.svg \
@@ -38,9 +39,12 @@ done
 
 depends=$(dpkg-deb --field "$deb" Depends)
 for package in libqt6widgets6 libqt6multimedia6 libqt6svg6 libsndfile1 \
-  fonts-liberation fonts-dejavu-core qt6-qpa-plugins; do
+  fonts-liberation fonts-dejavu-core; do
   grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "the package does not depend on $package: $depends"
 done
+# Only the VNC and touch plugins are in qt6-qpa-plugins; xcb, Wayland's and
+# offscreen come with the Qt libraries.
+grep -q qt6-qpa-plugins <<<"$depends" && fail "the package depends on qt6-qpa-plugins: $depends"
 
 [ "$(dpkg-deb --field "$deb" Version)" = "$package_version" ] ||
   fail "the package's version is $(dpkg-deb --field "$deb" Version), not $package_version"
@@ -62,7 +66,7 @@ said=$(XDG_DATA_HOME="$out/data" HOME="$out" QT_QPA_PLATFORM=offscreen ZORBLY_ST
   fail "the packaged zorbly did not show its launcher (status $status): $said"
 
 # The changelog and the manual page speak of the version being packaged.
-zcat "$root/usr/share/doc/zorbly/changelog.Debian.gz" | head -1 | grep -q "^zorbly ($package_version) " ||
+zcat "$root/usr/share/doc/zorbly/changelog.gz" | head -1 | grep -q "^zorbly ($package_version) " ||
   fail "the changelog does not start with version $package_version"
 zcat "$root/usr/share/man/man6/zorbly.6.gz" | grep -q "^\.TH ZORBLY 6 .*\"Zorbly $version\"" ||
   fail "the manual page is not of version $version"

@@ -155,6 +155,11 @@ read-only folder|$tmp/read-only folder|$tmp/read-only folder/zorbly
 a file for a parent|$tmp/a file/data|$tmp/a file
 installed into the folder|$prefix/share|$data
 CASES
+# The system's reason is in the desktop's language, as the box that tells it.
+status=0
+env -u LC_ALL -u LC_MESSAGES LANGUAGE=de LANG=C.UTF-8 XDG_DATA_HOME="$tmp/read-only parent" \
+  "${as_user[@]}" "$prefix/games/zorbly" >"$tmp/out" 2>"$tmp/err" || status=$?
+grep -q 'Keine Berechtigung' "$tmp/err" || fail "the system's reason is not in German: $(cat "$tmp/err")"
 [ -f "$data/tada.wav" ] && [ ! -L "$data/tada.wav" ] || fail "the start damaged the installed files"
 
 [ "$failures" -eq 0 ]

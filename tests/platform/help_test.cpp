@@ -132,6 +132,8 @@ private slots:
         QTest::newRow("German") << "de";
         QTest::newRow("French") << "fr";
         QTest::newRow("Spanish") << "es";
+        QTest::newRow("Italian") << "it";
+        QTest::newRow("Brazilian Portuguese") << "pt_BR";
     }
 
     void translatedFilesMatchTheEnglishOne() {

@@ -147,8 +147,6 @@ class CheckersWindowTest : public testing::GameWindowTest<CheckersWindow> {
     Q_OBJECT
 
 private:
-
-
     // A real press through the window system, so that it reaches whatever
     // lies at the point.
     void pressAt(QPoint point) {
@@ -220,11 +218,17 @@ private:
         }
         return text;
     }
+    // The answers stand inside the message box: they are there only while
+    // their question is, so the box's lower lines are free for the rest.
     bool answersEnabled() const {
-        return window_->cmdAnswer[0]->isEnabled() && window_->cmdAnswer[1]->isEnabled();
+        for (const QPushButton* answer : window_->cmdAnswer)
+            if (!answer->isEnabled() || !answer->isVisibleTo(window_.get())) return false;
+        return true;
     }
     bool answersDisabled() const {
-        return !window_->cmdAnswer[0]->isEnabled() && !window_->cmdAnswer[1]->isEnabled();
+        for (const QPushButton* answer : window_->cmdAnswer)
+            if (answer->isEnabled() || answer->isVisibleTo(window_.get())) return false;
+        return true;
     }
 
 private slots:
@@ -236,9 +240,7 @@ private slots:
         // No draw is expected unless a test scripts it.
         script({});
     }
-    void cleanup() {
-        closeWindow();
-    }
+    void cleanup() { closeWindow(); }
 
     void aManIsPickedAndMovedAndTheComputerReplies() {
         QCOMPARE(window().objectName(), QString("frmCheck"));
