@@ -58,7 +58,7 @@ private slots:
     }
 
     // Drawn over a plain backdrop, a kept rendering must show exactly what
-    // rendering the picture there would, at the ratios of ordinary and
+    // rendering the picture there would, at the ratios of ordinary, scaled and
     // high-density screens, at whole and part pixels, and the second time,
     // from what was kept, as the first.
     void aKeptRenderingIsTheSamePixelsAsRenderingThere_data() {
@@ -68,7 +68,7 @@ private slots:
         const QRectF whole(3, 5, 37, 29);
         const QRectF part(2.4, 6.6, 40.2, 31.8);
         for (const char* name : {"awari_board", "checkers_computer_king", "drop_four_patched"}) {
-            for (const qreal ratio : {1.0, 2.0}) {
+            for (const qreal ratio : {1.0, 1.5, 2.0}) {
                 const QString file = QString(":/pictures/%1.svg").arg(name);
                 QTest::addRow("%s at %g, whole pixels", name, ratio) << file << ratio << whole;
                 QTest::addRow("%s at %g, part pixels", name, ratio) << file << ratio << part;
