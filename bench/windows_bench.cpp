@@ -12,9 +12,10 @@
 // twice: at scale 1 with --save FILE, which keeps each game's median opening
 // there, then with QT_SCALE_FACTOR=2 and --against FILE, which holds every
 // game's median at scale 2 against its median at scale 1. Four times the
-// pixels make any window slower to open, so the ratio is held against the
-// one of a bare window of the same size and kind, opened after each game in
-// the same way: at most 1.1 times it.
+// pixels make any window slower to open, a bare one of the same size and
+// kind (opened after each game in the same way) two to three times, so the
+// target is on the game's own time, its median less its bare window's: at
+// scale 2 at most 1.1 times what it is at scale 1.
 //
 //     zorbly_windows_bench [--rounds N] [--save FILE | --against FILE]
 //     (run from the staged folder, on X)
@@ -215,8 +216,9 @@ bool reportOpenings(const zorbly::Launcher& launcher, int rounds, const Openings
         "\ngame windows at scale %g: %d rounds of all %d games, button release to painted;\n"
         "a bare window of the same size and kind after each, as the yardstick\n",
         launcher.devicePixelRatioF(), rounds, games);
-    std::printf("  %-16s %8s %8s %8s %8s%s\n", "game (button)", "first", "median", "worst", "bare",
-                scaleOne.empty() ? "" : "   scale 1:  game     bare    ratio: game  bare");
+    std::printf(
+        "  %-16s %8s %8s %8s %8s%s\n", "game (button)", "first", "median", "worst", "bare",
+        scaleOne.empty() ? "" : "   scale 1:  game     bare    ratio: game  bare  own time");
     for (int index = 1; index <= games; ++index) {
         const std::vector<double>& times = openings.game[static_cast<std::size_t>(index)];
         const double med = median(times);
@@ -228,9 +230,11 @@ bool reportOpenings(const zorbly::Launcher& launcher, int rounds, const Openings
         if (const auto base = scaleOne.find(index); base != scaleOne.end()) {
             const double ratio = med / base->second.game;
             const double bareRatio = bare / base->second.bare;
-            std::printf("     %8.1f %8.1f ms   %6.2fx %5.2fx", base->second.game, base->second.bare,
-                        ratio, bareRatio);
-            if (ratio > kScaleTarget * bareRatio) scaleMet = false;
+            // The game's own time: what it takes beyond any window of its size.
+            const double ownRatio = (med - bare) / (base->second.game - base->second.bare);
+            std::printf("     %8.1f %8.1f ms   %6.2fx %5.2fx %7.2fx", base->second.game,
+                        base->second.bare, ratio, bareRatio, ownRatio);
+            if (ownRatio > kScaleTarget) scaleMet = false;
         }
         std::printf("\n");
         if (saved.is_open()) saved << index << ' ' << med << ' ' << bare << '\n';
@@ -242,9 +246,8 @@ bool reportOpenings(const zorbly::Launcher& launcher, int rounds, const Openings
                 met ? "met" : "NOT met");
     if (!scaleOne.empty()) {
         std::printf(
-            "  target: every game's median against its scale-1 median (ratio: game) <= %.2f"
-            " times\n          its bare window's (ratio: bare), which is what the screen"
-            " itself asks: %s\n",
+            "  target: every game's own time (its median less its bare window's) <= %.2fx its"
+            " own time\n          at scale 1: %s\n",
             kScaleTarget, scaleMet ? "met" : "NOT met");
     }
     return met && scaleMet;
