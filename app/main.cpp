@@ -132,6 +132,8 @@ int main(int argc, char** argv) {
     zorbly::Settings stored;
     const zorbly::SettingsResult read =
         zorbly::ReadSettings(zorbly::programSettings(), zorbly::BasePath + "zorbly.ini", stored);
+    // Either window that follows, the launcher or the failure box, sets text.
+    zorbly::awaitFontsConfigured(fontsConfigured);
     if (!read.ok()) {
         // The reader's own line names the file and the fault as the reader
         // found it; what to do about it is the program's to say.

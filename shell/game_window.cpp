@@ -148,7 +148,7 @@ GameWindow::~GameWindow() = default;
 
 void GameWindow::load() {
     random_ = std::make_unique<ClockRandom>();
-    optionsDialog_ = createOptionsDialog();
+    if (!game_.optionsWhenAsked) optionsDialog_ = createOptionsDialog();
     sounds_ = LoadSounds(design_.sounds);
     GameRunning = 0;
     // The frames grey their captions and etch their lines against the
@@ -174,12 +174,16 @@ void GameWindow::cmdNew_Click() {
     startGame();
 }
 
+QDialog* GameWindow::loadOptionsDialog() {
+    if (optionsDialog_.isNull()) optionsDialog_ = createOptionsDialog();
+    return optionsDialog_;
+}
+
 void GameWindow::cmdOptions_Click() {
     if (left_) return;
     // Closing a dialog from its window menu unloads it; the next Options
     // loads it again, which shows the stored values afresh.
-    if (optionsDialog_.isNull()) optionsDialog_ = createOptionsDialog();
-    if (!optionsDialog_.isNull()) optionsDialog_->exec();
+    if (QDialog* dialog = loadOptionsDialog()) dialog->exec();
 }
 
 void GameWindow::cmdHelp_Click() {

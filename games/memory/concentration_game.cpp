@@ -27,6 +27,7 @@ const GameDescriptor& concentrationGame() {
                    .sounds = {"conwin.wav", "boing.wav", "tada.wav"}},
         .launcher = {.column = 0, .row = 0, .tabIndex = 0},
         .createOwnOptions = [](QWidget* parent) { return new ConcOptionsDialog(parent); },
+        .optionsWhenAsked = true,
         .createWindow = [] { return new ConcentrationWindow; },
         .settings = {{{integerField(&ConcentrationOptions::ConcPlayers, 1, 2),
                        integerField(&ConcentrationOptions::ConcCards, 2, 52)},
