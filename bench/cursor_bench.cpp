@@ -196,7 +196,7 @@ std::vector<Board> boards() {
          [](GameWindow* w, BoardCursor* c) {
              auto* awari = static_cast<AwariWindow*>(w);
              for (int cell = 0; cell < c->count(); ++cell) {
-                 if (awari->rules().mayPlay(awari->cellPit(cell, true), 1)) {
+                 if (awari->rules().mayPlay(AwariWindow::cellPit(cell), 1)) {
                      c->setCurrent(cell);
                      return true;
                  }
