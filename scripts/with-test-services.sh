@@ -1,6 +1,11 @@
 #!/usr/bin/env bash
 # Runs a command with the services the tests need: a PulseAudio server of our
-# own, in a private runtime folder, with a null sink as its default output.
+# own, in a private runtime folder, with two null sinks. The default one takes
+# the sound of every program the tests start (the real program beside Orca,
+# the start-up tests, ...); zorbly_null is the sound tests' own, which they
+# record, and only a test that asks for it by name (PULSE_SINK) plays there.
+# Were it the default, games playing in parallel tests would be heard in the
+# sound tests' recordings.
 # The server is stopped again when the command ends, whatever its result.
 set -uo pipefail
 
@@ -29,6 +34,7 @@ pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --disallow-ex
   --log-target=stderr --log-level=error \
   -L "module-native-protocol-unix auth-anonymous=1 socket=$runtime/pulse/native" \
   -L "module-null-sink sink_name=zorbly_null norewinds=1" \
+  -L "module-null-sink sink_name=zorbly_shared norewinds=1" \
   -L "module-always-sink" >"$runtime/pulse.log" 2>&1 &
 pulse_pid=$!
 
@@ -37,7 +43,7 @@ for _ in $(seq 1 50); do
   sleep 0.1
 done
 if pactl info >/dev/null 2>&1; then
-  pactl set-default-sink zorbly_null >/dev/null 2>&1 || true
+  pactl set-default-sink zorbly_shared >/dev/null 2>&1 || true
   export ZORBLY_NULL_SINK=zorbly_null
 else
   echo "with-test-services: PulseAudio did not start; the real-audio tests will fail" >&2

@@ -41,7 +41,13 @@ private:
     RecordingAudioOutput* recorder_ = nullptr;
 
 private slots:
-    void initTestCase() { setAudioBackend(zorblyAudioBackend()); }
+    void initTestCase() {
+        setAudioBackend(zorblyAudioBackend());
+        // The recorded sink is this test's alone: the programs other tests
+        // start play into the server's default one, out of its recordings.
+        const QByteArray sink = qgetenv("ZORBLY_NULL_SINK");
+        if (!sink.isEmpty()) qputenv("PULSE_SINK", sink);
+    }
 
     void init() {
         setPaceFactor(0);
