@@ -80,9 +80,9 @@ if [ "${1:-}" != --inside-bus ]; then
     sleep 0.05
   done
   # The bus daemons' chatter goes to a file; the command keeps this stdout
-  # and stderr (3 and 4 inside).
-  # In the background, so that a signal reaches the trap at once rather than
-  # after the command; in a session of its own, so that its group can end.
+  # and stderr (3 and 4 inside). In the background, so that a signal reaches
+  # the trap at once rather than after the command; in a session of its
+  # own, so that its group can be ended.
   exec 3>&1 4>&2
   ZORBLY_ORCA_SESSION=$session setsid --wait dbus-run-session -- bash "$0" --inside-bus "$@" \
     >"$session/bus.log" 2>&1 </dev/null &
