@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -19,6 +20,7 @@
 
 #include "app/game_registry.h"
 #include "app/read_aloud_button.h"
+#include "platform/accessible_factory.h"
 #include "platform/accessible_frame.h"
 #include "platform/announcer.h"
 #include "platform/base_path.h"
@@ -62,6 +64,16 @@ private:
     QImage shown_;
 };
 
+// To a reader the picture is a picture, named by what it shows, not an
+// unnamed filler.
+QAccessibleInterface* pictureAccessible(const QString&, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget == nullptr || widget->objectName() != QLatin1String("Image1") ||
+        qobject_cast<Launcher*>(widget->parentWidget()) == nullptr)
+        return nullptr;
+    return new QAccessibleWidget(widget, QAccessible::Graphic);
+}
+
 }  // namespace
 
 Launcher::Launcher(const GameList& games, QWidget* parent)
@@ -86,8 +98,10 @@ Launcher::Launcher(const GameList& games, QWidget* parent)
     // would wait for all of them.
     setAttribute(Qt::WA_OpaquePaintEvent);
 
+    addAccessibleFactory(pictureAccessible);
     auto* image = new Picture(this);
     image->setObjectName("Image1");
+    image->setAccessibleName(tr("An owl with a jelly bean, a card, a ball and a checker"));
     image->setGeometry(twipsRect(120, 120, 2415, 2910));
 
     const QFont choiceFont = designFont(FontFace::Arial, 12, true);

@@ -131,6 +131,8 @@ int main(int argc, char** argv) {
     if (runningAlready()) return 0;
     const zorbly::SettingsResult read = zorbly::ReadSettings(
         zorbly::programSettings(), zorbly::BasePath + "zorbly.ini", zorbly::options());
+    // Either window that follows, the launcher or the failure box, sets text.
+    zorbly::awaitFontsConfigured(fontsConfigured);
     if (!read.ok()) {
         // The reader's own line names the file and the fault as the reader
         // found it; what to do about it is the program's to say.

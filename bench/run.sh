@@ -1,24 +1,27 @@
 #!/usr/bin/env bash
 # `make bench`: builds the benchmarks in Release and in Debug and, on a
-# private X server,
+# private X server with a session bus of its own,
 #   - times the start-up of Zorbly to its first painted frame against a bare
-#     Qt window, Release against Release and Debug against Debug;
+#     Qt window, Release against Release and Debug against Debug, and in
+#     Release also with a cold font cache, on one CPU, and both at once;
 #   - opens every game window from the launcher many times in one process
-#     (Release): the time from button release to painted, and the memory left
-#     behind;
+#     (Release), at scale 1 and at scale 2: the time from button release to
+#     painted, scale 2 against scale 1, and the memory left behind;
 #   - times each keyboard cursor: a key to the ring painted, Enter to the
 #     board painted;
 #   - runs the micro-benchmarks.
 # It fails when a target is missed, after everything has run. BENCH_RUNS
 # (default 21) and BENCH_WARMUP (default 2) set the number of timed and
-# warm-up start-ups of each program; BENCH_ROUNDS (default 20) the rounds of
-# all ten game windows.
+# warm-up start-ups of each program, BENCH_GAP (default 0.2) the seconds
+# between two start-ups; BENCH_ROUNDS (default 60) the rounds of all ten game
+# windows.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 runs=${BENCH_RUNS:-21}
 warmup=${BENCH_WARMUP:-2}
-rounds=${BENCH_ROUNDS:-20}
+gap=${BENCH_GAP:-0.2}
+rounds=${BENCH_ROUNDS:-60}
 release=$root/build-bench
 debug=$root/build-bench-debug
 
@@ -38,6 +41,7 @@ scratch=$(mktemp -d)
 # shellcheck source=scripts/private-xvfb.sh
 source "$root/scripts/private-xvfb.sh"
 cleanup() {
+  [ -n "${bus_pid:-}" ] && kill "$bus_pid" 2>/dev/null
   stop_private_xvfb
   rm -rf "$scratch"
 }
@@ -46,18 +50,28 @@ trap cleanup EXIT
 start_private_xvfb "$scratch"
 display=$private_display
 echo "Xvfb on display $display"
+# A desktop session has a bus, and every program started there meets it.
+{ read -r bus_address; read -r bus_pid; } < <(dbus-daemon --session --fork --print-address=1 --print-pid=1)
+export DBUS_SESSION_BUS_ADDRESS=$bus_address
 
 # Not meeting a target fails `make bench`, but only after everything has run.
 status=0
-DISPLAY=$display QT_QPA_PLATFORM=xcb python3 "$root/bench/startup.py" \
-  --runs "$runs" --warmup "$warmup" --run-dir "$release/run" \
-  --pair Release "bare window=$release/bench/zorbly_bare_window" "zorbly=$release/run/zorbly" \
-  --pair Debug "bare window=$debug/bench/zorbly_bare_window" "zorbly=$debug/run/zorbly" \
+bare_release="bare window=$release/bench/zorbly_bare_window"
+zorbly_release="zorbly=$release/run/zorbly"
+DISPLAY=$display QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$scratch python3 "$root/bench/startup.py" \
+  --runs "$runs" --warmup "$warmup" --gap "$gap" --run-dir "$release/run" \
+  --case Release warm 1.0 "$bare_release" "$zorbly_release" \
+  --case Release cold 1.05 "$bare_release" "$zorbly_release" \
+  --case Release one-cpu 1.05 "$bare_release" "$zorbly_release" \
+  --case Release cold,one-cpu 1.05 "$bare_release" "$zorbly_release" \
+  --case Debug warm 1.05 "bare window=$debug/bench/zorbly_bare_window" "zorbly=$debug/run/zorbly" \
   || status=$?
 
 # The game windows find their sounds and settings in the staged folder.
 (cd "$release/run" && DISPLAY=$display QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$scratch \
-  "$release/bench/zorbly_windows_bench" --rounds "$rounds") || status=$?
+  "$release/bench/zorbly_windows_bench" --rounds "$rounds" --save "$scratch/scale1") || status=$?
+(cd "$release/run" && DISPLAY=$display QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$scratch QT_SCALE_FACTOR=2 \
+  "$release/bench/zorbly_windows_bench" --rounds "$rounds" --against "$scratch/scale1") || status=$?
 
 # The boards' answer to the keyboard.
 (cd "$release/run" && DISPLAY=$display QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$scratch \

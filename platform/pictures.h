@@ -8,10 +8,13 @@
 // so a picture is always drawn pixel for pixel and stays sharp.
 
 #include <QIcon>
+class QPainter;
 class QSvgRenderer;
 #include <QImage>
+#include <QRectF>
 #include <QSize>
 #include <QString>
+#include <optional>
 
 namespace zorbly {
 
@@ -23,6 +26,21 @@ QImage fixedSizePicture(const QString& name, QSize size, qreal devicePixelRatio)
 // the whole run and shared by every window that draws it, so opening a window
 // again parses nothing. Null when the file is no SVG picture.
 QSvgRenderer* sharedSvgPicture(const QString& file);
+
+// Draws an SVG picture from sharedSvgPicture into target exactly as
+// rendering it there would, where the caller has painted the whole of target
+// beneath it in the one colour backdrop. The rendering is kept for the run,
+// per picture, size and position within a device pixel, and backdrop, within
+// a small bound of memory, so a window that opens again copies the pixels
+// instead of rendering them, which on a high-density screen is most of the
+// cost of its pictures. Any other picture, or a painter that turns or
+// stretches unevenly, is rendered as paintSvgPicture does.
+void paintSvgPictureOver(QPainter& painter, QSvgRenderer* picture, const QRectF& target,
+                         QRgb backdrop);
+
+// The one colour of every pixel of image within rect (in the image's pixels),
+// or none when they are not all the same.
+std::optional<QRgb> uniformColour(const QImage& image, const QRect& rect);
 
 // A window icon made from an SVG picture, one for the whole run, so the
 // images drawn from it are drawn once too.

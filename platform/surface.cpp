@@ -41,13 +41,23 @@ void Surface::clear() {
     update();
 }
 
-void Surface::drawPicture(const QRectF& rect, const QString& file) {
+void Surface::drawPicture(const QRectF& rect, const QString& file, Keep keep) {
     ensureImage();
     QPainter painter(&image_);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF target = toPx(rect);
     if (file.endsWith(".svg", Qt::CaseInsensitive)) {
-        if (QSvgRenderer* picture = sharedSvgPicture(file)) picture->render(&painter, target);
+        QSvgRenderer* picture = sharedSvgPicture(file);
+        // Drawn on a plain background, as a window's pictures are when it
+        // opens, the rendering can be kept for the next window.
+        const QRect beneath = painter.deviceTransform().mapRect(target).toAlignedRect();
+        const std::optional<QRgb> backdrop =
+            keep == Keep::Rendering ? uniformColour(image_, beneath) : std::nullopt;
+        if (backdrop) {
+            paintSvgPictureOver(painter, picture, target, *backdrop);
+        } else if (picture != nullptr) {
+            picture->render(&painter, target);
+        }
     } else {
         painter.drawImage(target, QImage(file));
     }

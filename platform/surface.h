@@ -40,8 +40,12 @@ public:
     // Erases the drawing to the background colour (overlays stay).
     void clear();
     // A picture (an image or SVG file, a resource path such as ":/pictures/x.svg")
-    // drawn into the rectangle; it becomes part of the drawing.
-    void drawPicture(const QRectF& rect, const QString& file);
+    // drawn into the rectangle; it becomes part of the drawing. An SVG picture
+    // drawn on a plain background is kept rendered for the next window that
+    // draws it (paintSvgPictureOver), unless it is one of many shown in turn,
+    // which would only push the others out.
+    enum class Keep { Rendering, Nothing };
+    void drawPicture(const QRectF& rect, const QString& file, Keep keep = Keep::Rendering);
     void drawImage(const QRectF& rect, const QImage& image);
 
     // A filled box between two corners, as the box drawing of the designs.

@@ -71,6 +71,9 @@ struct GameDescriptor {
     // own (made hidden for the window given as its parent), or neither.
     std::optional<StandardOptions> standardOptions = std::nullopt;
     std::function<OptionsDialogBase*(QWidget* parent)> createOwnOptions = nullptr;
+    // Made when Options is first pressed instead of with the window, for a
+    // dialog that would cost the window's first frame more than the rest.
+    bool optionsWhenAsked = false;
     // A new window of the game, not yet loaded.
     std::function<GameWindow*()> createWindow;
     // The game's records in the settings file, in their order there; the

@@ -117,6 +117,9 @@ GameWindow::GameWindow(const GameDescriptor& game, QWidget* parent)
     message->bordered = !design_.plainMessage;
     lblMessage = message;
     lblMessage->setObjectName("lblMessage");
+    // Named while it is empty too, so that a reader's review never meets an
+    // object without a name.
+    lblMessage->setAccessibleName(tr("Message"));
     lblMessage->setGeometry(twipsRect(design_.messageLeft, design_.messageTop, design_.messageWidth,
                                       design_.messageHeight));
     lblMessage->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -145,7 +148,7 @@ GameWindow::~GameWindow() = default;
 
 void GameWindow::load() {
     random_ = std::make_unique<ClockRandom>();
-    optionsDialog_ = createOptionsDialog();
+    if (!game_.optionsWhenAsked) optionsDialog_ = createOptionsDialog();
     sounds_ = LoadSounds(design_.sounds);
     GameRunning = 0;
     // The frames grey their captions and etch their lines against the
@@ -171,12 +174,16 @@ void GameWindow::cmdNew_Click() {
     startGame();
 }
 
+QDialog* GameWindow::loadOptionsDialog() {
+    if (optionsDialog_.isNull()) optionsDialog_ = createOptionsDialog();
+    return optionsDialog_;
+}
+
 void GameWindow::cmdOptions_Click() {
     if (left_) return;
     // Closing a dialog from its window menu unloads it; the next Options
     // loads it again, which shows the stored values afresh.
-    if (optionsDialog_.isNull()) optionsDialog_ = createOptionsDialog();
-    if (!optionsDialog_.isNull()) optionsDialog_->exec();
+    if (QDialog* dialog = loadOptionsDialog()) dialog->exec();
 }
 
 void GameWindow::cmdHelp_Click() {
@@ -220,7 +227,8 @@ void GameWindow::setMessage(const QString& text, const QString& spoken) {
     lblMessage->setText(shownText(text));
     lblMessage->repaint();
     // Read as it is said: its lines as one sentence, no leading break.
-    lblMessage->setAccessibleName(spokenText(spoken));
+    const QString said = spokenText(spoken);
+    lblMessage->setAccessibleName(said.isEmpty() ? tr("Message") : said);
     announcer_->announceMessage(spokenText(spoken));
     readAloud(text, this);
 }

@@ -68,8 +68,11 @@ public:
     // What a screen reader was last told, lines joined by spaces.
     QString lastAnnouncement() const;
 
-    // The options dialog while it is loaded (null once closed from its menu).
+    // The options dialog while it is loaded (null once closed from its menu,
+    // and until Options is pressed for a game that makes it only then).
     QDialog* optionsDialog() const { return optionsDialog_; }
+    // The options dialog, loaded hidden now if it is not yet.
+    QDialog* loadOptionsDialog();
 
     // Replaces the window's generator (tests script the draws with it).
     void setRandom(std::unique_ptr<Random> random) { random_ = std::move(random); }

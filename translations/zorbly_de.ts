@@ -890,6 +890,10 @@ Versuche</translation>
         <source>%1: %2, %3: %4</source>
         <translation>%1: %2, %3: %4</translation>
     </message>
+    <message>
+        <source>Message</source>
+        <translation>Mitteilung</translation>
+    </message>
 </context>
 <context>
     <name>zorbly::Games</name>
@@ -1112,6 +1116,10 @@ Versuche</translation>
     <message>
         <source>Zorbly ends</source>
         <translation>Zorbly wird beendet</translation>
+    </message>
+    <message>
+        <source>An owl with a jelly bean, a card, a ball and a checker</source>
+        <translation>Eine Eule mit einer Geleebohne, einer Karte, einem Ball und einem Damestein</translation>
     </message>
 </context>
 <context>
@@ -1610,11 +1618,11 @@ Versuche</translation>
     </message>
     <message>
         <source><byte value="xd"/>Press See Pattern</source>
-        <translation><byte value="xd"/>Drück Muster zeigen</translation>
+        <translation><byte value="xd"/>Drück Folge zeigen</translation>
     </message>
     <message>
         <source>Repeat the Pattern<byte value="xd"/>On the Boxes</source>
-        <translation>Mach das Muster<byte value="xd"/>auf den Feldern nach</translation>
+        <translation>Mach die Folge<byte value="xd"/>auf den Feldern nach</translation>
     </message>
 </context>
 <context>

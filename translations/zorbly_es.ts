@@ -890,6 +890,10 @@ Intentos</translation>
         <source>%1: %2, %3: %4</source>
         <translation>%1: %2, %3: %4</translation>
     </message>
+    <message>
+        <source>Message</source>
+        <translation>Mensaje</translation>
+    </message>
 </context>
 <context>
     <name>zorbly::Games</name>
@@ -1083,8 +1087,8 @@ Intentos</translation>
     <message numerus="yes">
         <source>Take 1 to %n beans</source>
         <translation>
-            <numerusform>Coge de 1 a %n caramelo</numerusform>
-            <numerusform>Coge de 1 a %n caramelos</numerusform>
+            <numerusform>Saca de 1 a %n caramelo</numerusform>
+            <numerusform>Saca de 1 a %n caramelos</numerusform>
         </translation>
     </message>
     <message>
@@ -1112,6 +1116,10 @@ Intentos</translation>
     <message>
         <source>Zorbly ends</source>
         <translation>Zorbly termina</translation>
+    </message>
+    <message>
+        <source>An owl with a jelly bean, a card, a ball and a checker</source>
+        <translation>Un búho con un caramelo, una carta, una pelota y una ficha de damas</translation>
     </message>
 </context>
 <context>

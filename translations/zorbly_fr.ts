@@ -890,6 +890,10 @@ Essais</translation>
         <source>%1: %2, %3: %4</source>
         <translation>%1&#xa0;: %2, %3&#xa0;: %4</translation>
     </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
 </context>
 <context>
     <name>zorbly::Games</name>
@@ -1112,6 +1116,10 @@ Essais</translation>
     <message>
         <source>Zorbly ends</source>
         <translation>Zorbly se termine</translation>
+    </message>
+    <message>
+        <source>An owl with a jelly bean, a card, a ball and a checker</source>
+        <translation>Un hibou avec un bonbon, une carte, une balle et un pion de dames</translation>
     </message>
 </context>
 <context>

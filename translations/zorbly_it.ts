@@ -48,45 +48,45 @@
     </message>
     <message>
         <source>Your score</source>
-        <translation type="unfinished"></translation>
+        <translation>I tuoi punti</translation>
     </message>
     <message>
         <source>Computer&apos;s score</source>
-        <translation type="unfinished"></translation>
+        <translation>Punti del computer</translation>
     </message>
     <message>
         <source>Player %1&apos;s score</source>
-        <translation type="unfinished"></translation>
+        <translation>Punti del giocatore %1</translation>
     </message>
     <message>
         <source><byte value="xd"/>Choose a Pit on the left</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Scegli una buca a sinistra</translation>
     </message>
     <message>
         <source><byte value="xd"/>Choose a Pit on the right</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Scegli una buca a destra</translation>
     </message>
     <message>
         <source>Pit %1 is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>La buca %1 è vuota</translation>
     </message>
     <message>
         <source>Pit %1 is the computer&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>La buca %1 è del computer</translation>
     </message>
     <message>
         <source>Pit %1 is player %2&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>La buca %1 è del giocatore %2</translation>
     </message>
     <message>
         <source>1 seed captured from pit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>1 seme catturato dalla buca %1</translation>
     </message>
     <message numerus="yes">
         <source>%n seeds captured from pit %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n seme catturato dalla buca %1</numerusform>
+            <numerusform>%n semi catturati dalla buca %1</numerusform>
         </translation>
     </message>
 </context>
@@ -116,31 +116,31 @@
     <name>zorbly::BoardCursor</name>
     <message>
         <source>No game is running. Press New Game to play.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna partita in corso. Premi Nuovo gioco per giocare.</translation>
     </message>
     <message>
         <source>Left edge, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordo sinistro, %1</translation>
     </message>
     <message>
         <source>Right edge, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordo destro, %1</translation>
     </message>
     <message>
         <source>Top edge, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordo in alto, %1</translation>
     </message>
     <message>
         <source>Bottom edge, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordo in basso, %1</translation>
     </message>
     <message>
         <source>Already the first, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sei già all&apos;inizio, %1</translation>
     </message>
     <message>
         <source>Already the last, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sei già alla fine, %1</translation>
     </message>
 </context>
 <context>
@@ -184,20 +184,20 @@
     </message>
     <message numerus="yes">
         <source>Add 1 to %n blocks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Metti da 1 a %n mattone</numerusform>
+            <numerusform>Metti da 1 a %n mattoni</numerusform>
         </translation>
     </message>
     <message>
         <source>The wall needs only 1 more block</source>
-        <translation type="unfinished"></translation>
+        <translation>Al muro manca solo 1 mattone</translation>
     </message>
     <message numerus="yes">
         <source>The wall needs only %n more blocks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Al muro manca solo %n mattone</numerusform>
+            <numerusform>Al muro mancano solo %n mattoni</numerusform>
         </translation>
     </message>
 </context>
@@ -309,35 +309,35 @@
     </message>
     <message>
         <source><byte value="xd"/>Your Turn<byte value="xd"/>Choose a Checker</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Tocca a te<byte value="xd"/>Scegli una pedina</translation>
     </message>
     <message>
         <source><byte value="xd"/>Your Move<byte value="xd"/>Choose a Checker</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Tocca a te<byte value="xd"/>Scegli una pedina</translation>
     </message>
     <message>
         <source><byte value="xd"/>That is no move<byte value="xd"/>Choose a Checker</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Non è una mossa<byte value="xd"/>Scegli una pedina</translation>
     </message>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavoliere</translation>
     </message>
     <message>
         <source>You: from row %1, column %2 to row %3, column %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu: dalla riga %1, colonna %2 alla riga %3, colonna %4</translation>
     </message>
     <message>
         <source>That is no jump</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è un salto</translation>
     </message>
     <message>
         <source>taking %1 on row %2, column %3</source>
-        <translation type="unfinished"></translation>
+        <translation>cattura %1 alla riga %2, colonna %3</translation>
     </message>
     <message>
         <source>crowned king</source>
-        <translation type="unfinished"></translation>
+        <translation>diventa dama</translation>
     </message>
 </context>
 <context>
@@ -497,31 +497,31 @@
     </message>
     <message>
         <source>Color squares</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadrati di colore</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished">Colori</translation>
+        <translation>Colori</translation>
     </message>
     <message>
         <source>No color has the letter %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun colore ha la lettera %1</translation>
     </message>
     <message>
         <source>%1 is not in this game</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non c&apos;è in questa partita</translation>
     </message>
     <message>
         <source>There is nothing to erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Non c&apos;è niente da cancellare</translation>
     </message>
     <message>
         <source>You broke the code!</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai scoperto il codice!</translation>
     </message>
     <message>
         <source>The code was not broken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il codice non è stato scoperto.</translation>
     </message>
 </context>
 <context>
@@ -702,49 +702,49 @@ Tentativi</translation>
     </message>
     <message>
         <source>%1. Choose a card that is face down.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Scegli una carta coperta.</translation>
     </message>
     <message>
         <source>Guesses</source>
-        <translation type="unfinished">Tentativi</translation>
+        <translation>Tentativi</translation>
     </message>
     <message>
         <source>1 match</source>
-        <translation type="unfinished"></translation>
+        <translation>1 coppia</translation>
     </message>
     <message numerus="yes">
         <source>%n matches</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n coppia</numerusform>
+            <numerusform>%n coppie</numerusform>
         </translation>
     </message>
     <message>
         <source>1 guess</source>
-        <translation type="unfinished"></translation>
+        <translation>1 tentativo</translation>
     </message>
     <message numerus="yes">
         <source>%n guesses</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tentativo</numerusform>
+            <numerusform>%n tentativi</numerusform>
         </translation>
     </message>
     <message>
         <source>Player 1: %1, Player 2: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Giocatore 1: %1, giocatore 2: %2</translation>
     </message>
     <message>
         <source>Card %1 is face up already. Choose a card that is face down.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carta %1 è già scoperta. Scegli una carta coperta.</translation>
     </message>
     <message>
         <source>A match!</source>
-        <translation type="unfinished"></translation>
+        <translation>Una coppia!</translation>
     </message>
     <message>
         <source>No match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niente coppia.</translation>
     </message>
 </context>
 <context>
@@ -809,11 +809,11 @@ Tentativi</translation>
     </message>
     <message>
         <source><byte value="xd"/>Choose a Column</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Scegli una colonna</translation>
     </message>
     <message>
         <source>Column %1 is full</source>
-        <translation type="unfinished"></translation>
+        <translation>La colonna %1 è piena</translation>
     </message>
 </context>
 <context>
@@ -888,7 +888,11 @@ Tentativi</translation>
     </message>
     <message>
         <source>%1: %2, %3: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, %3: %4</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Messaggio</translation>
     </message>
 </context>
 <context>
@@ -1082,20 +1086,20 @@ Tentativi</translation>
     </message>
     <message numerus="yes">
         <source>Take 1 to %n beans</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Togli da 1 a %n caramella</numerusform>
+            <numerusform>Togli da 1 a %n caramelle</numerusform>
         </translation>
     </message>
     <message>
         <source>Only 1 bean is left</source>
-        <translation type="unfinished"></translation>
+        <translation>È rimasta solo 1 caramella</translation>
     </message>
     <message numerus="yes">
         <source>Only %n beans are left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>È rimasta solo %n caramella</numerusform>
+            <numerusform>Sono rimaste solo %n caramelle</numerusform>
         </translation>
     </message>
 </context>
@@ -1112,6 +1116,10 @@ Tentativi</translation>
     <message>
         <source>Zorbly ends</source>
         <translation>Zorbly si chiude</translation>
+    </message>
+    <message>
+        <source>An owl with a jelly bean, a card, a ball and a checker</source>
+        <translation>Un gufo con una caramella, una carta, una palla e una pedina</translation>
     </message>
 </context>
 <context>
@@ -1251,35 +1259,35 @@ Tentativi</translation>
     </message>
     <message>
         <source>Your discs</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tue pedine</translation>
     </message>
     <message>
         <source>Computer&apos;s discs</source>
-        <translation type="unfinished"></translation>
+        <translation>Pedine del computer</translation>
     </message>
     <message>
         <source>row %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>riga %1, colonna %2</translation>
     </message>
     <message>
         <source>Turned: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Girate: %1</translation>
     </message>
     <message>
         <source>Player %1&apos;s discs</source>
-        <translation type="unfinished"></translation>
+        <translation>Pedine del giocatore %1</translation>
     </message>
     <message>
         <source><byte value="xd"/>Choose a Square</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Scegli una casella</translation>
     </message>
     <message>
         <source>Row %1, column %2 is taken</source>
-        <translation type="unfinished"></translation>
+        <translation>Riga %1, colonna %2 è già occupata</translation>
     </message>
     <message>
         <source>Row %1, column %2 turns no disc</source>
-        <translation type="unfinished"></translation>
+        <translation>Riga %1, colonna %2 non gira nessuna pedina</translation>
     </message>
 </context>
 <context>
@@ -1334,11 +1342,11 @@ Tentativi</translation>
     </message>
     <message>
         <source><byte value="xd"/>Choose a Square</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Scegli una casella</translation>
     </message>
     <message>
         <source>Row %1, column %2 is taken</source>
-        <translation type="unfinished"></translation>
+        <translation>Riga %1, colonna %2 è già occupata</translation>
     </message>
 </context>
 <context>
@@ -1606,15 +1614,15 @@ Tentativi</translation>
     </message>
     <message>
         <source>Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Punti: %1</translation>
     </message>
     <message>
         <source><byte value="xd"/>Press See Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Premi Guarda la serie</translation>
     </message>
     <message>
         <source>Repeat the Pattern<byte value="xd"/>On the Boxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripeti la serie<byte value="xd"/>sulle caselle</translation>
     </message>
 </context>
 <context>

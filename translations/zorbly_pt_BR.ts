@@ -48,45 +48,45 @@
     </message>
     <message>
         <source>Your score</source>
-        <translation type="unfinished"></translation>
+        <translation>Seus pontos</translation>
     </message>
     <message>
         <source>Computer&apos;s score</source>
-        <translation type="unfinished"></translation>
+        <translation>Pontos da máquina</translation>
     </message>
     <message>
         <source>Player %1&apos;s score</source>
-        <translation type="unfinished"></translation>
+        <translation>Pontos do jogador %1</translation>
     </message>
     <message>
         <source><byte value="xd"/>Choose a Pit on the left</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Escolha uma cova à esquerda</translation>
     </message>
     <message>
         <source><byte value="xd"/>Choose a Pit on the right</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Escolha uma cova à direita</translation>
     </message>
     <message>
         <source>Pit %1 is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>A cova %1 está vazia</translation>
     </message>
     <message>
         <source>Pit %1 is the computer&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>A cova %1 é da máquina</translation>
     </message>
     <message>
         <source>Pit %1 is player %2&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>A cova %1 é do jogador %2</translation>
     </message>
     <message>
         <source>1 seed captured from pit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>1 semente capturada da cova %1</translation>
     </message>
     <message numerus="yes">
         <source>%n seeds captured from pit %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n semente capturada da cova %1</numerusform>
+            <numerusform>%n sementes capturadas da cova %1</numerusform>
         </translation>
     </message>
 </context>
@@ -116,31 +116,31 @@
     <name>zorbly::BoardCursor</name>
     <message>
         <source>No game is running. Press New Game to play.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum jogo em andamento. Aperte Novo jogo para jogar.</translation>
     </message>
     <message>
         <source>Left edge, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Borda esquerda, %1</translation>
     </message>
     <message>
         <source>Right edge, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Borda direita, %1</translation>
     </message>
     <message>
         <source>Top edge, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Borda de cima, %1</translation>
     </message>
     <message>
         <source>Bottom edge, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Borda de baixo, %1</translation>
     </message>
     <message>
         <source>Already the first, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Você já está no começo, %1</translation>
     </message>
     <message>
         <source>Already the last, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Você já está no fim, %1</translation>
     </message>
 </context>
 <context>
@@ -184,20 +184,20 @@
     </message>
     <message numerus="yes">
         <source>Add 1 to %n blocks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ponha de 1 a %n tijolo</numerusform>
+            <numerusform>Ponha de 1 a %n tijolos</numerusform>
         </translation>
     </message>
     <message>
         <source>The wall needs only 1 more block</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta só 1 tijolo no muro</translation>
     </message>
     <message numerus="yes">
         <source>The wall needs only %n more blocks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Falta só %n tijolo no muro</numerusform>
+            <numerusform>Faltam só %n tijolos no muro</numerusform>
         </translation>
     </message>
 </context>
@@ -309,35 +309,35 @@
     </message>
     <message>
         <source><byte value="xd"/>Your Turn<byte value="xd"/>Choose a Checker</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Sua vez<byte value="xd"/>Escolha uma peça</translation>
     </message>
     <message>
         <source><byte value="xd"/>Your Move<byte value="xd"/>Choose a Checker</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Sua vez<byte value="xd"/>Escolha uma peça</translation>
     </message>
     <message>
         <source><byte value="xd"/>That is no move<byte value="xd"/>Choose a Checker</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Não é uma jogada<byte value="xd"/>Escolha uma peça</translation>
     </message>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabuleiro</translation>
     </message>
     <message>
         <source>You: from row %1, column %2 to row %3, column %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Você: da linha %1, coluna %2 para a linha %3, coluna %4</translation>
     </message>
     <message>
         <source>That is no jump</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é um pulo</translation>
     </message>
     <message>
         <source>taking %1 on row %2, column %3</source>
-        <translation type="unfinished"></translation>
+        <translation>captura %1 na linha %2, coluna %3</translation>
     </message>
     <message>
         <source>crowned king</source>
-        <translation type="unfinished"></translation>
+        <translation>vira dama</translation>
     </message>
 </context>
 <context>
@@ -497,31 +497,31 @@
     </message>
     <message>
         <source>Color squares</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadrados de cor</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished">Cores</translation>
+        <translation>Cores</translation>
     </message>
     <message>
         <source>No color has the letter %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma cor tem a letra %1</translation>
     </message>
     <message>
         <source>%1 is not in this game</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não está neste jogo</translation>
     </message>
     <message>
         <source>There is nothing to erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há nada para limpar</translation>
     </message>
     <message>
         <source>You broke the code!</source>
-        <translation type="unfinished"></translation>
+        <translation>Você descobriu o código!</translation>
     </message>
     <message>
         <source>The code was not broken.</source>
-        <translation type="unfinished"></translation>
+        <translation>O código não foi descoberto.</translation>
     </message>
 </context>
 <context>
@@ -702,49 +702,49 @@ Tentativas</translation>
     </message>
     <message>
         <source>%1. Choose a card that is face down.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Escolha uma carta virada para baixo.</translation>
     </message>
     <message>
         <source>Guesses</source>
-        <translation type="unfinished">Tentativas</translation>
+        <translation>Tentativas</translation>
     </message>
     <message>
         <source>1 match</source>
-        <translation type="unfinished"></translation>
+        <translation>1 par</translation>
     </message>
     <message numerus="yes">
         <source>%n matches</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n par</numerusform>
+            <numerusform>%n pares</numerusform>
         </translation>
     </message>
     <message>
         <source>1 guess</source>
-        <translation type="unfinished"></translation>
+        <translation>1 tentativa</translation>
     </message>
     <message numerus="yes">
         <source>%n guesses</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tentativa</numerusform>
+            <numerusform>%n tentativas</numerusform>
         </translation>
     </message>
     <message>
         <source>Player 1: %1, Player 2: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogador 1: %1, jogador 2: %2</translation>
     </message>
     <message>
         <source>Card %1 is face up already. Choose a card that is face down.</source>
-        <translation type="unfinished"></translation>
+        <translation>A carta %1 já está virada para cima. Escolha uma carta virada para baixo.</translation>
     </message>
     <message>
         <source>A match!</source>
-        <translation type="unfinished"></translation>
+        <translation>Um par!</translation>
     </message>
     <message>
         <source>No match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é um par.</translation>
     </message>
 </context>
 <context>
@@ -809,11 +809,11 @@ Tentativas</translation>
     </message>
     <message>
         <source><byte value="xd"/>Choose a Column</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Escolha uma coluna</translation>
     </message>
     <message>
         <source>Column %1 is full</source>
-        <translation type="unfinished"></translation>
+        <translation>A coluna %1 está cheia</translation>
     </message>
 </context>
 <context>
@@ -888,7 +888,11 @@ Tentativas</translation>
     </message>
     <message>
         <source>%1: %2, %3: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, %3: %4</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mensagem</translation>
     </message>
 </context>
 <context>
@@ -1082,20 +1086,20 @@ Tentativas</translation>
     </message>
     <message numerus="yes">
         <source>Take 1 to %n beans</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tire de 1 a %n jujuba</numerusform>
+            <numerusform>Tire de 1 a %n jujubas</numerusform>
         </translation>
     </message>
     <message>
         <source>Only 1 bean is left</source>
-        <translation type="unfinished"></translation>
+        <translation>Só sobrou 1 jujuba</translation>
     </message>
     <message numerus="yes">
         <source>Only %n beans are left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Só sobrou %n jujuba</numerusform>
+            <numerusform>Só sobraram %n jujubas</numerusform>
         </translation>
     </message>
 </context>
@@ -1112,6 +1116,10 @@ Tentativas</translation>
     <message>
         <source>Zorbly ends</source>
         <translation>O Zorbly vai fechar</translation>
+    </message>
+    <message>
+        <source>An owl with a jelly bean, a card, a ball and a checker</source>
+        <translation>Uma coruja com uma jujuba, uma carta, uma bola e uma peça de damas</translation>
     </message>
 </context>
 <context>
@@ -1251,35 +1259,35 @@ Tentativas</translation>
     </message>
     <message>
         <source>Your discs</source>
-        <translation type="unfinished"></translation>
+        <translation>Suas peças</translation>
     </message>
     <message>
         <source>Computer&apos;s discs</source>
-        <translation type="unfinished"></translation>
+        <translation>Peças da máquina</translation>
     </message>
     <message>
         <source>row %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>linha %1, coluna %2</translation>
     </message>
     <message>
         <source>Turned: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Viradas: %1</translation>
     </message>
     <message>
         <source>Player %1&apos;s discs</source>
-        <translation type="unfinished"></translation>
+        <translation>Peças do jogador %1</translation>
     </message>
     <message>
         <source><byte value="xd"/>Choose a Square</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Escolha uma casa</translation>
     </message>
     <message>
         <source>Row %1, column %2 is taken</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha %1, coluna %2 já está ocupada</translation>
     </message>
     <message>
         <source>Row %1, column %2 turns no disc</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha %1, coluna %2 não vira nenhuma peça</translation>
     </message>
 </context>
 <context>
@@ -1334,11 +1342,11 @@ Tentativas</translation>
     </message>
     <message>
         <source><byte value="xd"/>Choose a Square</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Escolha uma casa</translation>
     </message>
     <message>
         <source>Row %1, column %2 is taken</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha %1, coluna %2 já está ocupada</translation>
     </message>
 </context>
 <context>
@@ -1606,15 +1614,15 @@ Tentativas</translation>
     </message>
     <message>
         <source>Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pontos: %1</translation>
     </message>
     <message>
         <source><byte value="xd"/>Press See Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Aperte Ver a sequência</translation>
     </message>
     <message>
         <source>Repeat the Pattern<byte value="xd"/>On the Boxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Repita a sequência<byte value="xd"/>nos quadros</translation>
     </message>
 </context>
 <context>

@@ -140,7 +140,8 @@ void CheckersSquare::setBackground(QColor colour) {
 void CheckersSquare::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), background_);
-    paintSvgPicture(painter, picture_, QRectF(rect()).adjusted(2, 2, -2, -2));
+    paintSvgPictureOver(painter, picture_, QRectF(rect()).adjusted(2, 2, -2, -2),
+                        background_.rgb());
     painter.setPen(QPen(Qt::black, 1));
     painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
 }
@@ -269,15 +270,21 @@ void CheckersWindow::prepare() {
     showBoard();
 }
 
+// A whole board is set piece by piece and named once, when it is set: a
+// name for every square after every piece is most of what opening costs.
 void CheckersWindow::showBoard() {
     for (int square = 11; square <= 88; ++square) {
-        if (isCheckersSquare(square)) PutPiece(rules_.Board(square), square);
+        if (isCheckersSquare(square)) showPiece(rules_.Board(square), square);
     }
+    if (cursor_ != nullptr) cursor_->refresh();
+}
+
+void CheckersWindow::showPiece(int piece, int square) {
+    picBox(square)->setPicture(piece, pictures_[static_cast<std::size_t>(piece)]);
 }
 
 void CheckersWindow::PutPiece(int piece, int square) {
-    CheckersSquare* box = picBox(square);
-    box->setPicture(piece, pictures_[static_cast<std::size_t>(piece)]);
+    showPiece(piece, square);
     if (cursor_ != nullptr) cursor_->refresh();
 }
 
@@ -296,7 +303,8 @@ void CheckersWindow::startGame() {
     RandomMoveChance = checkersRandomMoveChanceFor(settings.CheckersDifficulty);
     const bool computerFirst = settings.CheckersFirst == 1;
     rules_.newGame(computerFirst);
-    for (int square : CheckersRules::startingSquares()) PutPiece(rules_.Board(square), square);
+    for (int square : CheckersRules::startingSquares()) showPiece(rules_.Board(square), square);
+    cursor_->refresh();
     cursor_->setCurrent(0);
     // A computer that gives up at once ends the game like any other give-up.
     if (computerFirst && ComputerTurn(tr(kComputersTurn))) return;

@@ -88,6 +88,8 @@ private:
     // ended the game.
     bool ComputerTurn(const QString& prefix);
     void PutPiece(int piece, int square);
+    // The piece's picture alone; the squares' names wait for refresh().
+    void showPiece(int piece, int square);
     void ShowComputerMove(int to, int from, const QString& prefix);
     void flash(int square);
     // Records the result, plays the end sound to its end and ends the game.

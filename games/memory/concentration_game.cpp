@@ -26,6 +26,7 @@ const GameDescriptor& concentrationGame() {
                    .sounds = {"conwin.wav", "boing.wav", "tada.wav"}},
         .launcher = {.column = 0, .row = 0, .tabIndex = 0},
         .createOwnOptions = [](QWidget* parent) { return new ConcOptionsDialog(parent); },
+        .optionsWhenAsked = true,
         .createWindow = [] { return new ConcentrationWindow; },
         .settings = {{{integerField(&Settings::ConcPlayers, 1, 2),
                        integerField(&Settings::ConcCards, 2, 52)},

@@ -109,7 +109,8 @@ void BuildAWallWindow::prepare() { showScene(BuildAWallRules::drawScene(random()
 void BuildAWallWindow::showScene(int scene) {
     shownScene_ = scene;
     picBox->clear();
-    picBox->drawPicture(QRectF(0, 0, kBoxWidth, kBoxHeight), scenePicture(scene));
+    picBox->drawPicture(QRectF(0, 0, kBoxWidth, kBoxHeight), scenePicture(scene),
+                        Surface::Keep::Nothing);
 }
 
 void BuildAWallWindow::startGame() {

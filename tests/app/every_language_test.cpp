@@ -153,7 +153,7 @@ public:
                               window.get(),
                               {window->cmdNew, window->cmdOptions},
                               window->cmdExit});
-            if (QWidget* options = window->optionsDialog())
+            if (QWidget* options = window->loadOptionsDialog())
                 shown_.push_back({game->design.caption + " options", options, {}});
             games_.push_back(std::move(window));
         }

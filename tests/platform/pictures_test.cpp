@@ -1,6 +1,7 @@
 // Pictures rendered ahead at build time: found for the sizes they are shown
 // at, the same pixels as rendering the SVG then and there, and sharp at any
-// pixel ratio.
+// pixel ratio. Pictures kept from one window to the next: the same pixels as
+// rendering them afresh.
 
 #include "platform/pictures.h"
 
@@ -54,6 +55,59 @@ private slots:
         QImage expected = renderSvg(name, pixels);
         expected.setDevicePixelRatio(ratio);
         QCOMPARE(picture.convertToFormat(QImage::Format_ARGB32_Premultiplied), expected);
+    }
+
+    // Drawn over a plain backdrop, a kept rendering must show exactly what
+    // rendering the picture there would, at the ratios of ordinary, scaled and
+    // high-density screens, at whole and part pixels, and the second time,
+    // from what was kept, as the first.
+    void aKeptRenderingIsTheSamePixelsAsRenderingThere_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<QRectF>("target");
+        const QRectF whole(3, 5, 37, 29);
+        const QRectF part(2.4, 6.6, 40.2, 31.8);
+        for (const char* name : {"awari_board", "checkers_computer_king", "drop_four_patched"}) {
+            for (const qreal ratio : {1.0, 1.5, 2.0}) {
+                const QString file = QString(":/pictures/%1.svg").arg(name);
+                QTest::addRow("%s at %g, whole pixels", name, ratio) << file << ratio << whole;
+                QTest::addRow("%s at %g, part pixels", name, ratio) << file << ratio << part;
+            }
+        }
+    }
+    void aKeptRenderingIsTheSamePixelsAsRenderingThere() {
+        QFETCH(QString, file);
+        QFETCH(qreal, ratio);
+        QFETCH(QRectF, target);
+        const QRgb backdrop = qRgb(0, 0, 255);
+        const auto canvas = [&] {
+            QImage image(QSize(48, 40) * ratio, QImage::Format_RGB32);
+            image.setDevicePixelRatio(ratio);
+            image.fill(backdrop);
+            return image;
+        };
+        QImage expected = canvas();
+        {
+            QPainter painter(&expected);
+            painter.setRenderHint(QPainter::Antialiasing);
+            QSvgRenderer(file).render(&painter, target);
+        }
+        for (int time = 1; time <= 2; ++time) {
+            QImage shown = canvas();
+            QPainter painter(&shown);
+            paintSvgPictureOver(painter, sharedSvgPicture(file), target, backdrop);
+            painter.end();
+            QVERIFY2(shown == expected, qPrintable(QString("drawn the %1. time").arg(time)));
+        }
+    }
+
+    void aPlainAreaHasOneColour() {
+        QImage image(8, 6, QImage::Format_RGB32);
+        image.fill(qRgb(10, 20, 30));
+        QCOMPARE(uniformColour(image, QRect(1, 1, 5, 4)), std::optional<QRgb>(qRgb(10, 20, 30)));
+        image.setPixel(5, 4, qRgb(10, 20, 31));
+        QCOMPARE(uniformColour(image, QRect(1, 1, 5, 4)), std::nullopt);
+        QCOMPARE(uniformColour(image, QRect(0, 0, 5, 4)), std::optional<QRgb>(qRgb(10, 20, 30)));
     }
 
     void theProgramIconComesInTheSizesDesktopsAskFor() {

@@ -322,7 +322,10 @@ private slots:
         MemoryGameWindow window(id);
         window.load();
         window.show();
-        QPointer<QDialog> first = window.optionsDialog();
+        // Concentration's dialog waits for Options to be pressed; the others
+        // come with the window.
+        QCOMPARE(window.optionsDialog() == nullptr, &id == &concentrationGame());
+        QPointer<QDialog> first = window.loadOptionsDialog();
         QVERIFY(first && !first->isVisible());
         QTimer::singleShot(0, first, [first, id] {
             if (auto* simon = qobject_cast<SimonOptionsDialog*>(first.data())) {
