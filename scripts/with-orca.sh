@@ -41,7 +41,7 @@ if [ "${1:-}" != --inside-bus ]; then
     { echo "with-orca: missing pyatspi or orca"; exit 77; }
 
   session=$(mktemp -d /tmp/zorbly-orca.XXXXXX)
-  openbox_pid= bus_group=
+  openbox_pid= bus_group= sink_module=
   # shellcheck source=scripts/private-xvfb.sh
   source "$here/private-xvfb.sh"
   # Everything on the private bus (the bus daemons, speech-dispatcher and
@@ -60,6 +60,7 @@ if [ "${1:-}" != --inside-bus ]; then
     fi
     stop_pid "$openbox_pid"
     stop_private_xvfb
+    [ -n "$sink_module" ] && timeout 5 pactl unload-module "$sink_module" >/dev/null 2>&1
     [ -n "${ZORBLY_ORCA_KEEP:-}" ] || rm -rf "$session"
   }
   trap stop_outside EXIT
@@ -67,6 +68,14 @@ if [ "${1:-}" != --inside-bus ]; then
   trap 'exit 143' TERM HUP
   trap 'exit 130' INT
   start_private_xvfb "$session"
+  # The program's sounds go to a sink of this run's own on the tests' sound
+  # server: on the common one they would reach the monitor that the sound
+  # tests record, beside which this runs.
+  if [ -n "${PULSE_SERVER:-}" ] && command -v pactl >/dev/null 2>&1; then
+    sink=zorbly_orca_${session##*.}
+    sink_module=$(timeout 10 pactl load-module module-null-sink "sink_name=$sink" 2>/dev/null) &&
+      export PULSE_SINK=$sink || sink_module=
+  fi
   export DISPLAY=$private_display
   mkdir -p "$session"/{home,config,data,cache,runtime}
   chmod 700 "$session/runtime"
