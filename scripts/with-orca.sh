@@ -15,6 +15,23 @@
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
+# Ends a process we started: politely, then, after two seconds, for
+# certain. An idle Orca may never run its handler for the signal (its main
+# loop sleeps in C, and Python handles signals only between two of its own
+# steps), and waiting for it without a bound hung the run after a failure.
+stop_pid() {
+  local pid=$1
+  [ -n "$pid" ] || return 0
+  kill "$pid" 2>/dev/null || { wait "$pid" 2>/dev/null; return 0; }
+  for _ in $(seq 1 20); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -KILL "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+  return 0
+}
+
 if [ "${1:-}" != --inside-bus ]; then
   for tool in Xvfb openbox dbus-run-session speech-dispatcher xdotool \
               /usr/libexec/at-spi-bus-launcher /usr/lib/speech-dispatcher-modules/sd_generic; do
@@ -24,33 +41,62 @@ if [ "${1:-}" != --inside-bus ]; then
     { echo "with-orca: missing pyatspi or orca"; exit 77; }
 
   session=$(mktemp -d /tmp/zorbly-orca.XXXXXX)
-  openbox_pid=
+  openbox_pid= bus_group= sink_module=
   # shellcheck source=scripts/private-xvfb.sh
   source "$here/private-xvfb.sh"
+  # Everything on the private bus (the bus daemons, speech-dispatcher and
+  # its modules, Orca, the program) is in one process group, which ends as
+  # a whole: also what outlived its parent, such as a bus service whose
+  # bus was gone first, and whatever was left by a test that failed.
   stop_outside() {
-    [ -n "$openbox_pid" ] && kill "$openbox_pid" 2>/dev/null
+    if [ -n "$bus_group" ]; then
+      kill -TERM -- "-$bus_group" 2>/dev/null
+      for _ in $(seq 1 30); do
+        kill -0 -- "-$bus_group" 2>/dev/null || break
+        sleep 0.1
+      done
+      kill -KILL -- "-$bus_group" 2>/dev/null
+      wait "$bus_group" 2>/dev/null
+    fi
+    stop_pid "$openbox_pid"
     stop_private_xvfb
+    [ -n "$sink_module" ] && timeout 5 pactl unload-module "$sink_module" >/dev/null 2>&1
     [ -n "${ZORBLY_ORCA_KEEP:-}" ] || rm -rf "$session"
   }
   trap stop_outside EXIT
+  # A signal (CTest's timeout, Ctrl+C) ends the run through the cleanup.
+  trap 'exit 143' TERM HUP
+  trap 'exit 130' INT
   start_private_xvfb "$session"
+  # The program's sounds go to a sink of this run's own on the tests' sound
+  # server: on the common one they would reach the monitor that the sound
+  # tests record, beside which this runs.
+  if [ -n "${PULSE_SERVER:-}" ] && command -v pactl >/dev/null 2>&1; then
+    sink=zorbly_orca_${session##*.}
+    sink_module=$(timeout 10 pactl load-module module-null-sink "sink_name=$sink" 2>/dev/null) &&
+      export PULSE_SINK=$sink || sink_module=
+  fi
   export DISPLAY=$private_display
   mkdir -p "$session"/{home,config,data,cache,runtime}
   chmod 700 "$session/runtime"
   export HOME=$session/home XDG_CONFIG_HOME=$session/config XDG_DATA_HOME=$session/data \
          XDG_CACHE_HOME=$session/cache XDG_RUNTIME_DIR=$session/runtime
   unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS SPEECHD_ADDRESS
-  openbox --sm-disable >/dev/null 2>&1 &
+  openbox --sm-disable >/dev/null 2>&1 </dev/null &
   openbox_pid=$!
   for _ in $(seq 1 100); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
     sleep 0.05
   done
   # The bus daemons' chatter goes to a file; the command keeps this stdout
-  # and stderr (3 and 4 inside).
+  # and stderr (3 and 4 inside). In the background, so that a signal reaches
+  # the trap at once rather than after the command; in a session of its
+  # own, so that its group can be ended.
   exec 3>&1 4>&2
-  ZORBLY_ORCA_SESSION=$session dbus-run-session -- bash "$0" --inside-bus "$@" \
-    >"$session/bus.log" 2>&1
+  ZORBLY_ORCA_SESSION=$session setsid --wait dbus-run-session -- bash "$0" --inside-bus "$@" \
+    >"$session/bus.log" 2>&1 </dev/null &
+  bus_group=$!
+  wait "$bus_group"
   exit $?
 fi
 
@@ -60,10 +106,13 @@ exec 1>&3 2>&4 3>&- 4>&-
 session=$ZORBLY_ORCA_SESSION
 speechd_pid= orca_pid=
 stop_inside() {
-  [ -n "$orca_pid" ] && kill "$orca_pid" 2>/dev/null && wait "$orca_pid" 2>/dev/null
-  [ -n "$speechd_pid" ] && kill "$speechd_pid" 2>/dev/null && wait "$speechd_pid" 2>/dev/null
+  stop_pid "$orca_pid"
+  stop_pid "$speechd_pid"
+  return 0
 }
 trap stop_inside EXIT
+trap 'exit 143' TERM HUP
+trap 'exit 130' INT
 
 # A generic module whose synthesizer is `true`, into libao's null driver: it
 # speaks nowhere and needs no sound device. Orca logs each utterance before

@@ -194,7 +194,7 @@ void AwariWindow::prepare() {
 
 void AwariWindow::nameSeeds(int pit, int count) {
     shownSeeds_[static_cast<std::size_t>(pit)] = count;
-    if (cursor_ != nullptr) cursor_->refresh();
+    if (cursor_ != nullptr && naming_) cursor_->refresh();
 }
 
 void AwariWindow::clearPit(int pit) {
@@ -275,6 +275,7 @@ void AwariWindow::startGame() {
     randomMoveChance_ = randomMoveChanceFor(settings.AwariDifficulty);
 
     // Both sides of a pair fill together, a seed at a time each.
+    naming_ = false;
     for (int k = 1; k <= kAwariPitsPerSide; ++k) {
         const int facing = k + kAwariPitsPerSide;
         clearPit(k);
@@ -284,6 +285,8 @@ void AwariWindow::startGame() {
             AddSeedPicture(count, facing);
         }
     }
+    naming_ = true;
+    cursor_->refresh();
 
     showScore(1);
     showScore(2);

@@ -87,6 +87,10 @@ private:
     std::array<int, kAwariPits + 1> seedSize_{};
     // The seeds each picture shows, which its name tells.
     std::array<int, kAwariPits + 1> shownSeeds_{};
+    // While the board fills at once, with no pause a reader could look in,
+    // the pits are named once at the end: a name change for every seed
+    // floods the reader, which then drops the turn message said with them.
+    bool naming_ = true;
     BoardCursor* cursor_ = nullptr;
     int seedStepX_ = 0;
     int seedStepY_ = 0;

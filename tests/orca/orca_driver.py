@@ -81,6 +81,17 @@ class OrcaLog:
             time.sleep(0.05)
         self._close_entry()
 
+    def first(self, alive, limit):
+        """Waits until Orca speaks, `limit` seconds at most, while alive()."""
+        start = time.monotonic()
+        before = len(self.lines)
+        while time.monotonic() - start < limit and alive():
+            self.poll()
+            if len(self.lines) > before:
+                return True
+            time.sleep(0.05)
+        return False
+
 
 class Zorbly:
     """The program started from a fresh copy of its folder, beside Orca."""
@@ -91,6 +102,9 @@ class Zorbly:
         self.args = list(args)
         self.env = dict(os.environ, QT_QPA_PLATFORM="xcb", LANG="C.UTF-8", LANGUAGE="en",
                         LC_ALL="C.UTF-8", **(env or {}))
+        # A slow program (a sanitizer's build, a loaded machine) leaves longer
+        # pauses between what Orca says about one key.
+        self.patience = float(os.environ.get("ZORBLY_ORCA_PATIENCE", "1"))
         self.quiet = quiet
         self.log = OrcaLog()
         self.transcript = []  # (what was pressed, [what Orca said])
@@ -114,22 +128,43 @@ class Zorbly:
         if os.path.exists(audio):
             shutil.copy(audio, self.folder)
         self.process = subprocess.Popen(["./zorbly", *self.args], cwd=self.folder, env=self.env)
+        # No key before the program is ready: its window shown and Orca
+        # having begun to speak of it, which on a loaded machine takes many
+        # seconds. Only the waiting is generous; what it said is checked as
+        # ever.
+        before = len(self.log.lines)
+        self._window()
+        if not self.log.first(self.running, 60 * self.patience):
+            self.fail("Orca said nothing of the program" if self.running()
+                      else "the program ended at start")
         # The first words take longer: Orca meets a new application.
-        return self._after("(start)", quiet=max(self.quiet, 1.5))
+        return self._after("(start)", quiet=max(self.quiet, 1.5), since=before)
+
+    def _window(self):
+        """Waits until one of the program's windows is mapped."""
+        deadline = time.monotonic() + 60 * self.patience
+        while time.monotonic() < deadline and self.running():
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid",
+                                    str(self.process.pid)], capture_output=True, timeout=20)
+            if found.returncode == 0 and found.stdout.strip():
+                return
+            time.sleep(0.1)
+        self.fail("the program's window never showed" if self.running()
+                  else "the program ended at start")
 
     def press(self, *keys, quiet=None):
         """Presses the keys in turn; the lines spoken after the last of them."""
         for key in keys:
-            subprocess.run(["xdotool", "key", "--clearmodifiers", key], check=True)
+            subprocess.run(["xdotool", "key", "--clearmodifiers", key], check=True, timeout=20)
         return self._after(" ".join(keys), quiet=quiet)
 
     def listen(self, quiet=None):
         """What Orca says without a key (the computer's turn, a timer)."""
         return self._after("(wait)", quiet=quiet)
 
-    def _after(self, what, quiet=None):
-        before = len(self.log.lines)
-        self.log.settle(quiet=quiet or self.quiet)
+    def _after(self, what, quiet=None, since=None):
+        before = len(self.log.lines) if since is None else since
+        self.log.settle(quiet=(quiet or self.quiet) * self.patience, limit=15 * self.patience)
         said = self.log.lines[before:]
         self.transcript.append((what, said))
         return said
@@ -167,10 +202,10 @@ class Zorbly:
         if self.process is not None and self.process.poll() is None:
             self.process.terminate()
             try:
-                self.process.wait(timeout=10)
+                self.process.wait(timeout=5)
             except subprocess.TimeoutExpired:
                 self.process.kill()
-                self.process.wait()
+                self.process.wait(timeout=5)
         if self.folder:
             shutil.rmtree(self.folder, ignore_errors=True)
             self.folder = None

@@ -105,7 +105,16 @@ private slots:
         QCOMPARE(nameOf(4), QString("Pit 4: 0 seeds"));
         // Yellow seeds, pairs of 1, 2, 3, 4, 5 and 2.
         script(startDraws(14, {1, 2, 3, 4, 5, 2}));
+        testing::AccessibleLog log;
         QTest::mouseClick(window_->cmdNew, Qt::LeftButton);
+        // Each pit is named once, with its seeds at the end: a name for
+        // every seed dropped in would flood the reader.
+        QStringList named = log.names(QAccessible::NameChanged).filter(QRegularExpression("^Pit "));
+        QStringList final;
+        for (int pit = 1; pit <= kAwariPits; ++pit) final << nameOf(pit);
+        named.sort();
+        final.sort();
+        QCOMPARE(named, final);
 
         QCOMPARE(window_->SeedColour(), 14);
         QCOMPARE(pits(), (Pits{1, 2, 3, 4, 5, 2, 1, 2, 3, 4, 5, 2}));
