@@ -67,9 +67,9 @@ constexpr auto kFinishWait = 500ms;
 
 // Converts the server's preferred sample layout to ours; a layout that no
 // sound of ours could need is replaced by plain CD-quality stereo.
-PcmFormat formatFor(const pa_sample_spec& spec) {
-    PcmFormat format{static_cast<int>(spec.rate), spec.channels, PcmFormat::Int16};
-    switch (spec.format) {
+PcmFormat formatFor(const pa_sample_spec& server) {
+    PcmFormat format{static_cast<int>(server.rate), server.channels, PcmFormat::Int16};
+    switch (server.format) {
         case PA_SAMPLE_U8:
             format.sample = PcmFormat::UInt8;
             break;
@@ -88,14 +88,14 @@ PcmFormat formatFor(const pa_sample_spec& spec) {
 }
 
 pa_sample_spec specFor(const PcmFormat& format) {
-    pa_sample_spec spec{};
-    spec.format = format.sample == PcmFormat::UInt8   ? PA_SAMPLE_U8
+    pa_sample_spec wire{};
+    wire.format = format.sample == PcmFormat::UInt8   ? PA_SAMPLE_U8
                   : format.sample == PcmFormat::Int32 ? PA_SAMPLE_S32NE
                   : format.sample == PcmFormat::Float ? PA_SAMPLE_FLOAT32NE
                                                       : PA_SAMPLE_S16NE;
-    spec.rate = static_cast<std::uint32_t>(format.sampleRate);
-    spec.channels = static_cast<std::uint8_t>(format.channels);
-    return spec;
+    wire.rate = static_cast<std::uint32_t>(format.sampleRate);
+    wire.channels = static_cast<std::uint8_t>(format.channels);
+    return wire;
 }
 
 // The sound that is to play. The player puts a sound in (or takes it out)
@@ -367,8 +367,8 @@ private:
     void openStream(Clock::time_point now) {
         pa_proplist* properties = pa_proplist_new();
         pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "game");
-        const pa_sample_spec spec = specFor(*format_);
-        stream_ = pa_stream_new_with_proplist(context_, "Zorbly", &spec, nullptr, properties);
+        const pa_sample_spec wire = specFor(*format_);
+        stream_ = pa_stream_new_with_proplist(context_, "Zorbly", &wire, nullptr, properties);
         pa_proplist_free(properties);
         openDeadline_ = now + kOpenTimeout;
         corked_ = false;
