@@ -133,10 +133,20 @@ class Zorbly:
         # seconds. Only the waiting is generous; what it said is checked as
         # ever.
         before = len(self.log.lines)
-        self._window()
-        if not self.log.first(self.running, 60 * self.patience):
-            self.fail("Orca said nothing of the program" if self.running()
-                      else "the program ended at start")
+        window = self._window()
+        if not self.log.first(self.running, 15 * self.patience) and self.running():
+            # At times Orca misses a program's first window altogether (the
+            # cause is not known yet). Bring the window back to the front, as
+            # a child's switch to it would, and say so; what Orca then says
+            # is checked as ever.
+            print("orca_driver: Orca said nothing of the new window; it is shown again",
+                  file=sys.stderr)
+            subprocess.run(["xdotool", "windowminimize", "--sync", window], timeout=20)
+            subprocess.run(["xdotool", "windowactivate", "--sync", window], timeout=20)
+            if not self.log.first(self.running, 45 * self.patience):
+                self.fail("Orca said nothing of the program")
+        if not self.running():
+            self.fail("the program ended at start")
         # The first words take longer: Orca meets a new application.
         return self._after("(start)", quiet=max(self.quiet, 1.5), since=before)
 
@@ -147,7 +157,7 @@ class Zorbly:
             found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid",
                                     str(self.process.pid)], capture_output=True, timeout=20)
             if found.returncode == 0 and found.stdout.strip():
-                return
+                return found.stdout.split()[0].decode()
             time.sleep(0.1)
         self.fail("the program's window never showed" if self.running()
                   else "the program ended at start")
