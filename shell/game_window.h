@@ -78,7 +78,9 @@ public:
     void setRandom(std::unique_ptr<Random> random) { random_ = std::move(random); }
     Random& random() { return *random_; }
 
-    int GameRunning = 0;
+    // True from New Game until the game ends or is stopped; board clicks,
+    // number buttons and keys are ignored while it is false.
+    bool gameRunning() const { return GameRunning != 0; }
 
     QFrame* fraChoice = nullptr;
     QPushButton* cmdNew = nullptr;
@@ -159,6 +161,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    // 1 while a game runs, 0 in Idle.
+    int GameRunning = 0;
     const GameDescriptor& game_;
     const WindowDesign& design_;
     std::unique_ptr<Random> random_;

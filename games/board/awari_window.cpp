@@ -152,7 +152,7 @@ AwariWindow::AwariWindow(QWidget* parent) : GameWindow(awariGame(), parent) {
     pits.count = [] { return kAwariPits; };
     pits.rect = [this](int i) { return shpBowl[static_cast<std::size_t>(cellPit(i))]->geometry(); };
     pits.name = [this](int i) { return pitName(cellPit(i)); };
-    pits.active = [this] { return GameRunning != 0; };
+    pits.active = [this] { return gameRunning(); };
     // A key on a pit is a click on its seeds, through the click's own path.
     pits.activate = [this](int i) {
         const int pit = cellPit(i);
@@ -350,7 +350,7 @@ bool AwariWindow::ComputerTurn() {
 }
 
 void AwariWindow::picSeeds_Click(int pit) {
-    if (GameRunning != 1) return;
+    if (!gameRunning()) return;
     const int mover = rules_.CurrentPlayer();
     if (!rules_.mayPlay(pit, mover)) {
         announce(refusal(pit, mover));

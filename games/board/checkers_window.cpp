@@ -211,7 +211,7 @@ CheckersWindow::CheckersWindow(QWidget* parent) : GameWindow(checkersGame(), par
         const int square = cellSquare(i);
         handle([this, square] { picBox_Click(square); });
     };
-    squares.active = [this] { return GameRunning != 0; };
+    squares.active = [this] { return gameRunning(); };
     squares.columns = kDarkPerRow;
     cursor_ = new BoardCursor(tray_, tr("Squares"), std::move(squares));
     // No is the default button: Enter answers No while the question stands.
@@ -362,13 +362,13 @@ void CheckersWindow::flash(int square) {
 }
 
 void CheckersWindow::picBox_Click(int square) {
-    if (GameRunning != 1) return;
+    if (!gameRunning()) return;
     showPress(rules_.pressSquare(square));
 }
 
 void CheckersWindow::cmdAnswer_Click(int index) {
     setAnswersEnabled(false);
-    if (GameRunning != 1) return;
+    if (!gameRunning()) return;
     showPress(rules_.answerJumpAgain(index));
 }
 
@@ -469,7 +469,7 @@ void CheckersWindow::mousePressEvent(QMouseEvent* event) {
 }
 
 void CheckersWindow::Form_MouseDown() {
-    if (GameRunning == 1) PlaySound(sound(kSoundError), kSoundWait);
+    if (gameRunning()) PlaySound(sound(kSoundError), kSoundWait);
 }
 
 }  // namespace zorbly

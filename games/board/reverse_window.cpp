@@ -60,7 +60,7 @@ ReverseWindow::ReverseWindow(QWidget* parent) : GameWindow(reverseGame(), parent
     BoardCells squares = kGrid.cursorCells(
         [this](int column, int row) { return squareName(row, column); },
         [this](QPointF at) { handle([this, at] { Form_MouseDown(at.x(), at.y()); }); });
-    squares.active = [this] { return GameRunning != 0; };
+    squares.active = [this] { return gameRunning(); };
     cursor_ = new BoardCursor(this, tr("Squares"), std::move(squares));
 }
 
@@ -239,7 +239,7 @@ void ReverseWindow::NextTurn() {
 }
 
 void ReverseWindow::cmdPass_Click() {
-    if (GameRunning != 1) return;
+    if (!gameRunning()) return;
     rules_.pass();
     NextTurn();
 }
@@ -253,7 +253,7 @@ void ReverseWindow::mousePressEvent(QMouseEvent* event) {
 }
 
 void ReverseWindow::Form_MouseDown(double x, double y) {
-    if (GameRunning != 1) return;
+    if (!gameRunning()) return;
     if (!kGrid.contains(x, y)) return;
     const int column = kGrid.columnAt(x);
     const int row = kGrid.rowAt(y);

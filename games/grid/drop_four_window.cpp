@@ -99,7 +99,7 @@ DropFourWindow::DropFourWindow(QWidget* parent) : GameWindow(dropFourGame(), par
         const int y = (line2Y(0) + line2Y(1)) / 2;
         handle([this, x, y] { Form_MouseDown(x, y); });
     };
-    columns.active = [this] { return GameRunning != 0; };
+    columns.active = [this] { return gameRunning(); };
     columns.columns = kDropFourColumns;
     cursor_ = new BoardCursor(this, tr("Columns"), std::move(columns));
 }
@@ -191,7 +191,7 @@ void DropFourWindow::mousePressEvent(QMouseEvent* event) {
 }
 
 void DropFourWindow::Form_MouseDown(int x, int y) {
-    if (GameRunning == 0 || y > line2Y(kDropFourRows)) return;
+    if (!gameRunning() || y > line2Y(kDropFourRows)) return;
     if (!kGrid.containsX(x)) return;
     const int column = kGrid.columnAt(x);
     if (rules_.columnFull(column)) {

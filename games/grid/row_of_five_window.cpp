@@ -76,7 +76,7 @@ RowOfFiveWindow::RowOfFiveWindow(QWidget* parent) : GameWindow(rowOfFiveGame(), 
     BoardCells cells = kGrid.cursorCells(
         [this](int column, int row) { return cellName(column, row); },
         [this](QPointF at) { handle([this, at] { Form_MouseDown(at.x(), at.y()); }); });
-    cells.active = [this] { return GameRunning != 0; };
+    cells.active = [this] { return gameRunning(); };
     cursor_ = new BoardCursor(this, tr("Grid"), std::move(cells));
 }
 
@@ -155,7 +155,7 @@ void RowOfFiveWindow::mousePressEvent(QMouseEvent* event) {
 }
 
 void RowOfFiveWindow::Form_MouseDown(double x, double y) {
-    if (GameRunning == 0 || !kGrid.contains(x, y)) return;
+    if (!gameRunning() || !kGrid.contains(x, y)) return;
     const int column = kGrid.columnAt(x);
     const int row = kGrid.rowAt(y);
     if (!rules_.isEmpty(column, row)) {

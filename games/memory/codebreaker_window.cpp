@@ -208,7 +208,7 @@ CodebreakerWindow::CodebreakerWindow(QWidget* parent)
     rows.rect = [this](int i) { return shpGuess(i == 0 ? kSolution : i)->geometry(); };
     rows.name = [this](int i) { return rowName(i == 0 ? kSolution : i); };
     rows.activate = [](int) {};
-    rows.active = [this] { return GameRunning != 0; };
+    rows.active = [this] { return gameRunning(); };
     rows.role = QAccessible::ListItem;
     rows.enabled = [](int) { return false; };
     board_ = new BoardCursor(this, tr("Guesses"), std::move(rows));
@@ -254,7 +254,7 @@ void CodebreakerWindow::createColours() {
     };
     colours.name = [](int i) { return tr(kColourNames.at(static_cast<std::size_t>(i))); };
     colours.activate = [this](int i) { handle([this, i] { lblColor_Click(i + 1); }); };
-    colours.active = [this] { return GameRunning != 0; };
+    colours.active = [this] { return gameRunning(); };
     colours.wrap = true;
     colours_ = new BoardCursor(tray, tr("Colors"), std::move(colours));
 }
@@ -329,7 +329,7 @@ void CodebreakerWindow::startGame() {
 }
 
 void CodebreakerWindow::lblColor_Click(int colour) {
-    if (GameRunning == 0) return;
+    if (!gameRunning()) return;
     const CodebreakerRules::PegResult placed = rules_.placePeg(colour);
     DrawPeg(placed.row, placed.position, colour);
     board_->refresh();
@@ -379,7 +379,7 @@ void CodebreakerWindow::gameKeyPress(const QString& text) {
     if (text.size() != 1 || !text.at(0).isLetter()) return;
     const int colour = colourOfKey(text.at(0).toLatin1(), colourKeys_);
     // A letter that places nothing says why; the screen shows nothing.
-    if (GameRunning == 0) {
+    if (!gameRunning()) {
         if (colour != 0) announce(BoardCursor::idleText());
         return;
     }
@@ -395,7 +395,7 @@ void CodebreakerWindow::gameKeyPress(const QString& text) {
 }
 
 void CodebreakerWindow::cmdErase_Click() {
-    if (GameRunning == 0) return;
+    if (!gameRunning()) return;
     if (rules_.CurrentPos() == 1) {
         announce(tr("There is nothing to erase"));
         return;

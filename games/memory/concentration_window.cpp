@@ -182,7 +182,7 @@ ConcentrationWindow::ConcentrationWindow(QWidget* parent)
         const QPoint at = cardCentre(i + 1);
         handle([this, at] { Form_MouseDown(at.x(), at.y()); });
     };
-    cards.active = [this] { return GameRunning != 0; };
+    cards.active = [this] { return gameRunning(); };
     cards.enabled = [this](int i) { return shpBack(i + 1) != nullptr; };
     cards.refusal = [this](int i) {
         return tr("%1. Choose a card that is face down.").arg(cardName(i + 1));
@@ -314,7 +314,7 @@ void ConcentrationWindow::mousePressEvent(QMouseEvent* event) {
 
 void ConcentrationWindow::Form_MouseDown(int x, int y) {
     const int position = table_.positionAt(x, y);
-    if (position == 0 || GameRunning == 0) return;
+    if (position == 0 || !gameRunning()) return;
     const int slot = rules_.PickSlot();
     const ConcentrationRules::Pick pick = rules_.pick(position);
     if (pick == ConcentrationRules::Pick::Ignored) {

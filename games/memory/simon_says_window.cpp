@@ -163,7 +163,7 @@ SimonSaysWindow::SimonSaysWindow(QWidget* parent) : GameWindow(simonSaysGame(), 
     cells.rect = [this](int i) { return picHidden(i + 1)->geometry(); };
     cells.name = [this](int i) { return boxName(i + 1); };
     cells.activate = [this](int i) { boxPressed(i + 1); };
-    cells.active = [this] { return GameRunning != 0; };
+    cells.active = [this] { return gameRunning(); };
     // Otherwise Enter stays See Pattern's key.
     cells.enabled = [this](int) { return rules_.phase() == SimonPhase::WaitingForClicks; };
     cells.columns = 3;
@@ -238,7 +238,7 @@ void SimonSaysWindow::gameKeyPress(const QString& text) {
 }
 
 void SimonSaysWindow::cmdSee_Click() {
-    if (GameRunning == 0 || rules_.phase() != SimonPhase::WaitingForSee) return;
+    if (!gameRunning() || rules_.phase() != SimonPhase::WaitingForSee) return;
     cmdSee->setEnabled(false);
     setMessage("");
     if (rules_.nextTurn(random()) == SimonTurn::TooGood) {
@@ -260,12 +260,12 @@ void SimonSaysWindow::playPattern() {
 }
 
 void SimonSaysWindow::boxPressed(int box) {
-    if (GameRunning == 0 || rules_.phase() != SimonPhase::WaitingForClicks) return;
+    if (!gameRunning() || rules_.phase() != SimonPhase::WaitingForClicks) return;
     handle([this, box] { picHidden_Click(box); });
 }
 
 void SimonSaysWindow::picHidden_Click(int index) {
-    if (GameRunning == 0) return;
+    if (!gameRunning()) return;
     const SimonClick outcome = rules_.click(index);
     if (outcome == SimonClick::Ignored) return;
     ShowItem(index);

@@ -78,7 +78,7 @@ BuildAWallWindow::BuildAWallWindow(QWidget* parent) : GameWindow(buildAWallGame(
     wall.rect = [this](int) { return QRect(QPoint(0, 0), picBox->size()); };
     wall.name = [this](int) { return wallText(); };
     wall.activate = [](int) {};
-    wall.active = [this] { return GameRunning != 0; };
+    wall.active = [this] { return gameRunning(); };
     wall.role = QAccessible::StaticText;
     wall.keys = false;
     wallCount_ = new BoardCursor(picBox, tr("Wall"), std::move(wall));
@@ -139,7 +139,7 @@ void BuildAWallWindow::startGame() {
 }
 
 void BuildAWallWindow::cmdPick_Click(int index) {
-    if (GameRunning == 0) return;
+    if (!gameRunning()) return;
     const bool computer = players_ == 1 && rules_.CurrentPlayer() == 2;
     const BuildAWallRules::Addition addition = rules_.add(index + 1);
     if (addition.result != BuildAWallRules::AddResult::Added) {
@@ -173,7 +173,7 @@ void BuildAWallWindow::cmdPick_Click(int index) {
 void BuildAWallWindow::gameKeyPress(const QString& text) {
     const int digit = digitOf(text);
     if (digit < 0) return;
-    if (GameRunning == 0) {
+    if (!gameRunning()) {
         announce(BoardCursor::idleText());
         return;
     }

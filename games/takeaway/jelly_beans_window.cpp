@@ -74,7 +74,7 @@ JellyBeansWindow::JellyBeansWindow(QWidget* parent) : GameWindow(jellyBeansGame(
     };
     jar.name = [this](int) { return jarText(); };
     jar.activate = [](int) {};
-    jar.active = [this] { return GameRunning != 0; };
+    jar.active = [this] { return gameRunning(); };
     jar.role = QAccessible::StaticText;
     jar.keys = false;
     jarCount_ = new BoardCursor(this, tr("Jar"), std::move(jar));
@@ -121,7 +121,7 @@ void JellyBeansWindow::startGame() {
 }
 
 void JellyBeansWindow::cmdPick_Click(int index) {
-    if (GameRunning == 0) return;
+    if (!gameRunning()) return;
     const int before = rules_.BeanCount();
     const int n = index + 1;
     const bool computer = players_ == 1 && rules_.CurrentPlayer() == 2;
@@ -149,7 +149,7 @@ void JellyBeansWindow::cmdPick_Click(int index) {
 void JellyBeansWindow::gameKeyPress(const QString& text) {
     const int digit = digitOf(text);
     if (digit < 0) return;
-    if (GameRunning == 0) {
+    if (!gameRunning()) {
         announce(BoardCursor::idleText());
         return;
     }

@@ -317,7 +317,7 @@ private slots:
 
         launcher.cmdChoice_Click(9);
         GameWindow* again = launcher.gameWindow();
-        QCOMPARE(again->GameRunning, 0);
+        QCOMPARE(again->gameRunning(), false);
         QCOMPARE(again->cmdExit->text(), QString("E&xit"));
         QVERIFY(again->message().isEmpty());
         dialog = qobject_cast<OptionsDialog*>(again->optionsDialog());

@@ -200,7 +200,7 @@ private slots:
         QVERIFY(!game.isNull());
         QCOMPARE(launcher.gameWindow(), beans);
         QVERIFY(!launcher.isVisible());
-        QCOMPARE(beans->GameRunning, 0);
+        QCOMPARE(beans->gameRunning(), false);
         QCOMPARE(beans->message(), QString("\rGame Over\r"));
         QCOMPARE(beans->cmdExit->text(), QString("E&xit"));
 
@@ -241,7 +241,7 @@ private slots:
         setPaceFactor(0.05);
         bool queuedInPause = false;
         QTimer::singleShot(10, wall, [&] {
-            queuedInPause = inPause() && wall->GameRunning == 1;
+            queuedInPause = inPause() && wall->gameRunning();
             pressAfterThePause(wall->cmdExit, Way::WindowSystem);
             queueEscape(wall);
         });
@@ -252,7 +252,7 @@ private slots:
 
         QVERIFY(!game.isNull());
         QVERIFY(!launcher.isVisible());
-        QCOMPARE(wall->GameRunning, 0);
+        QCOMPARE(wall->gameRunning(), false);
         QCOMPARE(wall->message(), QString("Game Over\rComputer Wins!"));
         QCOMPARE(wall->cmdExit->text(), QString("E&xit"));
         delete game.data();

@@ -122,12 +122,12 @@ private slots:
         auto* four = qobject_cast<DropFourWindow*>(game.data());
         QVERIFY(four);
         QTest::mouseClick(four->cmdNew, Qt::LeftButton);
-        QCOMPARE(four->GameRunning, 1);
+        QCOMPARE(four->gameRunning(), true);
         QTest::mouseClick(four, Qt::LeftButton, {}, twipsPoint(120 + 720 * 2 + 360, 360));
         QCOMPARE(four->rules().Board(6, 3), 1);
         QCOMPARE(four->message(), QString("Player 2's Turn\rClick Column"));
         QTest::mouseClick(four->cmdExit, Qt::LeftButton);  // Stop
-        QCOMPARE(four->GameRunning, 0);
+        QCOMPARE(four->gameRunning(), false);
 
         // The options dialog is modal, of fixed size, on screen, and OK
         // closes it.

@@ -81,7 +81,7 @@ private slots:
         QCOMPARE(window.windowTitle(), QString("Build a Wall"));
         QCOMPARE(window.size(), QSize(468, 317));
         QCOMPARE(window.prepared, 1);
-        QCOMPARE(window.GameRunning, 0);
+        QCOMPARE(window.gameRunning(), false);
         QVERIFY(window.cmdNew->isEnabled() && window.cmdOptions->isEnabled());
         QCOMPARE(window.cmdExit->text(), QString("E&xit"));
         QVERIFY(window.optionsDialog() != nullptr);
@@ -119,7 +119,7 @@ private slots:
         QSignalSpy left(&window, &GameWindow::left);
 
         QTest::mouseClick(window.cmdNew, Qt::LeftButton);
-        QCOMPARE(window.GameRunning, 1);
+        QCOMPARE(window.gameRunning(), true);
         QVERIFY(!window.cmdNew->isEnabled());
         QVERIFY(!window.cmdOptions->isEnabled());
         QVERIFY(window.cmdHelp->isEnabled());
@@ -128,7 +128,7 @@ private slots:
 
         // Esc is Stop during a game, then Exit.
         QTest::keyClick(&window, Qt::Key_Escape);
-        QCOMPARE(window.GameRunning, 0);
+        QCOMPARE(window.gameRunning(), false);
         QCOMPARE(window.message(), QString("\rGame Over\r"));
         QCOMPARE(window.lblMessage->text(), QString("\nGame Over\n"));
         QVERIFY(window.cmdNew->isEnabled() && window.cmdOptions->isEnabled());
@@ -178,9 +178,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&window));
         window.cmdNew->setFocus(Qt::TabFocusReason);
         QTest::keyClick(window.cmdNew, Qt::Key_Return);
-        QCOMPARE(window.GameRunning, 1);
+        QCOMPARE(window.gameRunning(), true);
         QTest::mouseClick(window.cmdExit, Qt::LeftButton);
-        QCOMPARE(window.GameRunning, 0);
+        QCOMPARE(window.gameRunning(), false);
         QVERIFY(!window.cmdExit->hasFocus());
         QSignalSpy left(&window, &GameWindow::left);
         window.cmdExit->setFocus(Qt::TabFocusReason);
@@ -197,13 +197,13 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTimer::singleShot(10, &window, [&window] {
-            QVERIFY(window.GameRunning == 1);
+            QVERIFY(window.gameRunning());
             QTest::mouseClick(window.cmdExit, Qt::LeftButton);
             QVERIFY(window.log.isEmpty());
         });
         QTest::mouseClick(window.cmdNew, Qt::LeftButton);
         QCOMPARE(window.log, (QStringList{"move done", "game ended"}));
-        QCOMPARE(window.GameRunning, 0);
+        QCOMPARE(window.gameRunning(), false);
         QCOMPARE(window.message(), QString("\rGame Over\r"));
     }
 
@@ -233,9 +233,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&window));
         // An access key presses its button the way a click does, a moment later.
         QTest::keyClick(&window, Qt::Key_N, Qt::AltModifier);
-        QTRY_COMPARE(window.GameRunning, 1);
+        QTRY_COMPARE(window.gameRunning(), true);
         QTest::keyClick(&window, Qt::Key_S, Qt::AltModifier);
-        QTRY_COMPARE(window.GameRunning, 0);
+        QTRY_COMPARE(window.gameRunning(), false);
     }
 
     void closeRequestIsRefusedDuringAGameAndIsExitWhenIdle() {
@@ -246,7 +246,7 @@ private slots:
         QSignalSpy left(&window, &GameWindow::left);
         window.cmdNew_Click();
         QVERIFY(!window.close());
-        QCOMPARE(window.GameRunning, 1);
+        QCOMPARE(window.gameRunning(), true);
         QCOMPARE(left.count(), 0);
         window.cmdExit_Click();
         window.close();
@@ -282,7 +282,7 @@ private slots:
         window.load();
         window.cmdNew_Click();
         QCOMPARE(env.audio().sounds(), std::vector<std::string>{"beep"});
-        QCOMPARE(window.GameRunning, 1);
+        QCOMPARE(window.gameRunning(), true);
         window.cmdExit_Click();
         QCOMPARE(window.message(), QString("\rGame Over\r"));
     }

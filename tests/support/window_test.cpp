@@ -45,11 +45,11 @@ QString frameState(const GameWindow& window) {
     const bool newGame = window.cmdNew->isEnabled();
     const bool options = window.cmdOptions->isEnabled();
     const QString exit = window.cmdExit->text();
-    if (newGame && options && exit == "E&xit" && window.GameRunning == 0) return "Idle";
-    if (!newGame && !options && exit == "&Stop" && window.GameRunning == 1) return "Playing";
+    if (newGame && options && exit == "E&xit" && !window.gameRunning()) return "Idle";
+    if (!newGame && !options && exit == "&Stop" && window.gameRunning()) return "Playing";
     return QString("New Game %1, Options %2, \"%3\", GameRunning %4")
         .arg(newGame ? "enabled" : "disabled", options ? "enabled" : "disabled", exit)
-        .arg(window.GameRunning);
+        .arg(window.gameRunning() ? 1 : 0);
 }
 
 double captionContrast(QGroupBox* frame) {

@@ -350,7 +350,7 @@ private slots:
                      QString(" %1: %2, %3: %4").arg(names[0]).arg(captured1 + 1).arg(names[1]).arg(captured2));
         QCOMPARE(sounds(), (std::vector<std::string>{kSeed, kEnd}));
         expectAllSoundsWaited();
-        QCOMPARE(window_->GameRunning, 0);
+        QCOMPARE(window_->gameRunning(), false);
         QCOMPARE(testing::frameState(*window_), QString("Idle"));
         env_->audio().clear();
         clickPit(12);
@@ -377,7 +377,7 @@ private slots:
 
         QCOMPARE(window_->message(), QString("\rGame Stopped\r"));
         QVERIFY(sounds().empty());
-        QCOMPARE(window_->GameRunning, 0);
+        QCOMPARE(window_->gameRunning(), false);
         QCOMPARE(testing::frameState(*window_), QString("Idle"));
         clickPit(12);
         QVERIFY(sounds().empty());
@@ -429,7 +429,7 @@ private slots:
             for (int pit = 1; pit <= kAwariPits; ++pit) total += window_->rules().Pits(pit);
             env_->audio().clear();
 
-            for (int moves = 0; window_->GameRunning == 1; ++moves) {
+            for (int moves = 0; window_->gameRunning(); ++moves) {
                 QVERIFY2(moves < 2000, trace.constData());
                 const int player = window_->rules().CurrentPlayer();
                 QCOMPARE(window_->message(),

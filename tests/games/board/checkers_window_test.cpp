@@ -200,7 +200,7 @@ private:
     }
     void newGame() {
         QTest::mouseClick(window().cmdNew, Qt::LeftButton);
-        QCOMPARE(window().GameRunning, 1);
+        QCOMPARE(window().gameRunning(), true);
     }
     // A position for the child to move in.
     void setPosition(const CheckersPicture& rows) {
@@ -473,7 +473,7 @@ private slots:
         QCOMPARE(sounds(), Sounds{kEnd});
         QCOMPARE(shownAtEnd, QStringList{"Computer's\rTurn"});
         QCOMPARE(window().message(), QString("\rGame Over\rComputer Gives Up!"));
-        QCOMPARE(window().GameRunning, 0);
+        QCOMPARE(window().gameRunning(), false);
         QVERIFY(window().cmdNew->isEnabled());
         QVERIFY(answersDisabled());
     }
@@ -522,7 +522,7 @@ private slots:
         QCOMPARE(shownAtEnd.size(), 1);
         QVERIFY(!shownAtEnd.first().contains("Game Over"));
         QCOMPARE(window().message(), result);
-        QCOMPARE(window().GameRunning, 0);
+        QCOMPARE(window().gameRunning(), false);
         QVERIFY(answersDisabled());
         QCOMPARE(testing::frameState(window()), QString("Idle"));
     }
@@ -544,7 +544,7 @@ private slots:
         QCOMPARE(window().message(), QString("\rGame Over\r"));
         QVERIFY(sounds().empty());
         QVERIFY(answersDisabled());
-        QCOMPARE(window().GameRunning, 0);
+        QCOMPARE(window().gameRunning(), false);
         QCOMPARE(testing::frameState(window()), QString("Idle"));
         press(window().picBox(33));
         QTest::keyClick(&window(), Qt::Key_Return);
@@ -570,7 +570,7 @@ private slots:
         audio().onPlay = [&](const std::string& name) {
             if (name != kComputer) return;
             QTest::mouseClick(window().cmdExit, Qt::LeftButton);
-            stopped = window().GameRunning == 0;
+            stopped = !window().gameRunning();
         };
         press(window().picBox(44));
         QVERIFY(!stopped);
@@ -578,7 +578,7 @@ private slots:
         QCOMPARE(shownBoard(), picture(window().rules()));
         QCOMPARE(log.entries.mid(log.entries.size() - 2),
                  (QStringList{"msg \rYour Move\rClick Checker", "msg \rGame Over\r"}));
-        QCOMPARE(window().GameRunning, 0);
+        QCOMPARE(window().gameRunning(), false);
     }
 
     void theFourPiecesAreToldApartOnRedAndOnBlue() {

@@ -260,7 +260,7 @@ private slots:
 
         QCOMPARE(window_->message(), message);
         QCOMPARE(sounds(), std::vector<std::string>{kEnd});
-        QCOMPARE(window_->GameRunning, 0);
+        QCOMPARE(window_->gameRunning(), false);
         QVERIFY(window_->cmdPass->isHidden());
         QVERIFY(window_->cmdNew->isEnabled());
     }
@@ -349,7 +349,7 @@ private slots:
         QCOMPARE(log.shown, (QStringList{"\rComputer's\rTurn", "\rGame Over\rComputer Wins!"}));
         QCOMPARE(window_->lblScore[1]->text(), QString("0"));
         QCOMPARE(window_->lblScore[2]->text(), QString("3"));
-        QCOMPARE(window_->GameRunning, 0);
+        QCOMPARE(window_->gameRunning(), false);
         QVERIFY(window_->cmdPass->isHidden());
     }
 
@@ -417,7 +417,7 @@ private slots:
                  (QStringList{"Row 6, column 7: red", "Row 6, column 8: blue",
                               "Row 7, column 7: blue", "Row 7, column 8: blue",
                               "Row 8, column 7: blue", "Row 8, column 8: blue"}));
-        QCOMPARE(window_->GameRunning, 0);
+        QCOMPARE(window_->gameRunning(), false);
         QCOMPARE(sounds(), (std::vector<std::string>{kError, kPlace, kEnd}));
         QVERIFY(log.names(QAccessible::Focus).contains("Row 8, column 7: empty"));
         const QStringList told = log.announcements();
@@ -491,7 +491,7 @@ private slots:
         QTest::keyClick(board, Qt::Key_Right);
         QVERIFY(window_->grab(ring).toImage() != before.copy(ring));
         QTest::keyClick(board, Qt::Key_Escape);
-        QCOMPARE(window_->GameRunning, 0);
+        QCOMPARE(window_->gameRunning(), false);
         QCOMPARE(window_->grab(ring).toImage(), before.copy(ring));
     }
 };

@@ -57,7 +57,7 @@ private:
 
     void newGame() {
         QTest::mouseClick(window().cmdNew, Qt::LeftButton);
-        QCOMPARE(window().GameRunning, 1);
+        QCOMPARE(window().gameRunning(), true);
     }
     void press(int column) {
         QTest::mouseClick(&window(), Qt::LeftButton, {}, aboveColumn(column));
@@ -164,7 +164,7 @@ private slots:
         QCOMPARE(shown.pixelColor(twipsPoint(1200, 4680)), QColor(0, 255, 255));
         QCOMPARE(shown.pixelColor(twipsPoint(1200, 4000)) == QColor(0, 255, 255), false);
 
-        QCOMPARE(window().GameRunning, 0);
+        QCOMPARE(window().gameRunning(), false);
         QCOMPARE(testing::frameState(window()), QString("Idle"));
         // The game is over: presses do nothing, and the balls and the line
         // stay until New Game.
@@ -209,13 +209,13 @@ private slots:
         // in column 7.
         play({3, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 4, 4, 4,
               4, 4, 4, 7, 5, 5, 5, 5, 5, 5, 6, 6, 6, 6, 6, 6, 7, 7, 7, 7});
-        QCOMPARE(window().GameRunning, 1);
+        QCOMPARE(window().gameRunning(), true);
         audio().clear();
         press(7);
         QCOMPARE(window().message(), QString("Game Over\rNo Winner!"));
         QCOMPARE(audio().sounds(), (Sounds{"pboing1.wav", "tada.wav"}));
         QVERIFY(!window().winLineVisible());
-        QCOMPARE(window().GameRunning, 0);
+        QCOMPARE(window().gameRunning(), false);
     }
 
     void stopShowsOnlyGameOverAndKeepsTheBalls() {
@@ -225,7 +225,7 @@ private slots:
         QTest::mouseClick(window().cmdExit, Qt::LeftButton);
         QCOMPARE(window().message(), QString("\rGame Over\r"));
         QVERIFY(audio().sounds().empty());
-        QCOMPARE(window().GameRunning, 0);
+        QCOMPARE(window().gameRunning(), false);
         QCOMPARE(testing::frameState(window()), QString("Idle"));
         QCOMPARE(window().BallCount(), 2);
         QVERIFY(window().imgBoard(2)->isVisible());
@@ -267,7 +267,7 @@ private slots:
 
         window().cmdNew->setFocus(Qt::TabFocusReason);
         QTest::keyClick(window().cmdNew, Qt::Key_Space);
-        QCOMPARE(window().GameRunning, 1);
+        QCOMPARE(window().gameRunning(), true);
         board = tabToBoard();
         QVERIFY(board != nullptr);
         QCOMPARE(testing::childNames(board), emptyColumns());
@@ -294,7 +294,7 @@ private slots:
         QCOMPARE(testing::childNames(board), names);
         QCOMPARE(window().message(), QString("Game Over\rYou Win!"));
         QVERIFY(window().winLineVisible());
-        QCOMPARE(window().GameRunning, 0);
+        QCOMPARE(window().gameRunning(), false);
         // The game is over: Enter drops nothing more.
         QTest::keyClick(board, Qt::Key_Return);
         QCOMPARE(window().rules().BallCount(), 7);

@@ -360,7 +360,7 @@ private slots:
         QCOMPARE(messageAtEnd_, message);
         QCOMPARE(sounds().size(), static_cast<std::size_t>(cells.size()) + 1);
         expectAllSoundsWaited();
-        QCOMPARE(window().GameRunning, 0);
+        QCOMPARE(window().gameRunning(), false);
 
         // Cyan near both ends, inside the first and the fifth cell; none half
         // a cell beyond either end.
@@ -386,14 +386,14 @@ private slots:
         newGame();
         const Cells cells = fullGridWithoutFive();
         play(cells.mid(0, 63));
-        QCOMPARE(window().GameRunning, 1);
+        QCOMPARE(window().gameRunning(), true);
         env_->audio().clear();
         press(cells.back());
         QCOMPARE(window().message(), QString("\rGame Over\rBoard Full-No Winner!"));
         QCOMPARE(messageAtEnd_, window().message());
         QCOMPARE(sounds(), (Sounds{kPlace, kEnd}));
         QVERIFY(!window().winLineVisible());
-        QCOMPARE(window().GameRunning, 0);
+        QCOMPARE(window().gameRunning(), false);
     }
 
     void onePlayerEndings_data() {
@@ -511,7 +511,7 @@ private slots:
         QTest::mouseClick(window().cmdExit, Qt::LeftButton);
         QCOMPARE(window().message(), QString("\rGame Over\r"));
         QVERIFY(sounds().empty());
-        QCOMPARE(window().GameRunning, 0);
+        QCOMPARE(window().gameRunning(), false);
         QCOMPARE(testing::frameState(window()), QString("Idle"));
         QVERIFY(!window().winLineVisible());
         const QImage image = shown();

@@ -45,7 +45,7 @@ private:
         for (int c : code) random->push((c - 0.5) / colors);
         window().setRandom(std::move(random));
         QTest::mouseClick(window().cmdNew, Qt::LeftButton);
-        QCOMPARE(window().GameRunning, 1);
+        QCOMPARE(window().gameRunning(), true);
     }
     void click(int colour) { QTest::mouseClick(window().lblColor(colour), Qt::LeftButton); }
     void type(char key) { QTest::keyClicks(&window(), QString(QChar(key))); }
@@ -207,7 +207,7 @@ private slots:
         bool coveredAtTada = false;
         audio().onPlay = [&](const std::string& name) {
             if (name == "tada.wav")
-                coveredAtTada = window().GameRunning == 1 && window().shpBack()->isVisible();
+                coveredAtTada = window().gameRunning() && window().shpBack()->isVisible();
         };
         for (int c : {3, 1, 2}) click(c);
         audio().onPlay = nullptr;
@@ -215,7 +215,7 @@ private slots:
         QCOMPARE(audio().sounds(),
                  (Sounds{"corkpop.wav", "corkpop.wav", "corkpop.wav", "tada.wav"}));
         QCOMPARE(audio().events().back().flags, kSoundWait);
-        QCOMPARE(window().GameRunning, 0);
+        QCOMPARE(window().gameRunning(), false);
         QVERIFY(!window().shpBack()->isVisible());
         QCOMPARE(pegShown(21, 1), kBlue);
         QCOMPARE(pegShown(21, 2), kRed);
@@ -237,7 +237,7 @@ private slots:
             click(3);
             click(3);
         }
-        QCOMPARE(window().GameRunning, 0);
+        QCOMPARE(window().gameRunning(), false);
         QCOMPARE(log.announcements().back(), QString("The code was not broken. Solution: red, yellow"));
         QCOMPARE(audio().sounds().back(), std::string("uhoh.wav"));
         QVERIFY(!window().shpBack()->isVisible());
@@ -252,7 +252,7 @@ private slots:
         const int width = window().shpGuess(1)->width();
         audio().clear();
         QTest::mouseClick(window().cmdExit, Qt::LeftButton);
-        QCOMPARE(window().GameRunning, 0);
+        QCOMPARE(window().gameRunning(), false);
         QCOMPARE(audio().sounds(), Sounds{});
         QVERIFY(!window().shpBack()->isVisible());
         QCOMPARE(pegShown(21, 5), paletteColor(15));

@@ -86,7 +86,7 @@ private:
         random_ = random.get();
         window().setRandom(std::move(random));
         QTest::mouseClick(window().cmdNew, Qt::LeftButton);
-        QCOMPARE(window().GameRunning, 1);
+        QCOMPARE(window().gameRunning(), true);
         QCOMPARE(random_->remaining(), 0u);
     }
     // See Pattern, with the new entry of the pattern drawn for box.
@@ -404,7 +404,7 @@ private slots:
         QCOMPARE(audio().sounds(), (Sounds{kBoxSound[2], "uhoh.wav", kBoxSound[1]}));
         QCOMPARE(messages.at(1), QString("\rSorry ...\rWatch Again"));
         QCOMPARE(window().message(), QString("\rGame Over"));
-        QCOMPARE(window().GameRunning, 0);
+        QCOMPARE(window().gameRunning(), false);
         QVERIFY(!window().cmdSee->isEnabled());
         QCOMPARE(testing::frameState(window()), QString("Idle"));
         // A score of 0 asks for no name.
@@ -699,7 +699,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&window()));
         window().cmdNew->setFocus(Qt::TabFocusReason);
         QTest::keyClick(window().cmdNew, Qt::Key_Space);
-        QCOMPARE(window().GameRunning, 1);
+        QCOMPARE(window().gameRunning(), true);
         BoardCursor* boxes = window().cursor();
         for (int tab = 0; tab < 8 && !boxes->hasFocus(); ++tab)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

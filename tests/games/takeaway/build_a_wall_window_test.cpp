@@ -262,7 +262,7 @@ class BuildAWallWindowTest : public QObject {
         QCOMPARE(game.window.message(), result);
         QCOMPARE(game.sounds().back(), std::string("tada.wav"));
         QCOMPARE(game.window.rules().blocksLacking(), 0);
-        QCOMPARE(game.window.GameRunning, 0);
+        QCOMPARE(game.window.gameRunning(), false);
         QCOMPARE(testing::frameState(game.window), QString("Idle"));
         QVERIFY(game.window.fraBlocks->isEnabled());
         game.env.audio().clear();

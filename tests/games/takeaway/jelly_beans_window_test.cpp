@@ -96,7 +96,7 @@ class JellyBeansWindowTest : public QObject {
         QCOMPARE(game.window.rules().BeanCount(), 2);
         QCOMPARE(game.window.rules().CurrentPlayer(), player);
         QCOMPARE(game.window.message(), before);
-        QCOMPARE(game.window.GameRunning, 1);
+        QCOMPARE(game.window.gameRunning(), true);
     }
 
     void buttonsAndKeysFollowMaxTake_data() {
@@ -233,7 +233,7 @@ class JellyBeansWindowTest : public QObject {
         QCOMPARE(game.window.message(), result);
         QCOMPARE(game.sounds().back(), std::string("tada.wav"));
         QCOMPARE(game.window.rules().BeanCount(), 0);
-        QCOMPARE(game.window.GameRunning, 0);
+        QCOMPARE(game.window.gameRunning(), false);
         QCOMPARE(testing::frameState(game.window), QString("Idle"));
         QVERIFY(game.window.fraBeans->isEnabled());
         // A game over takes no more numbers.
