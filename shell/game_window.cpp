@@ -303,6 +303,17 @@ void GameWindow::setPlayerLabels(int players) {
     lblPlayer[1]->setText(players == 2 ? tr("Player 2") : tr("Computer"));
 }
 
+void GameWindow::repaintPlayerLabels() {
+    for (QLabel* label : lblPlayer)
+        if (label != nullptr) label->repaint();
+}
+
+void GameWindow::keepFramePressesOwn() {
+    for (QWidget* own : {static_cast<QWidget*>(lblMessage), static_cast<QWidget*>(fraChoice),
+                         static_cast<QWidget*>(lblPlayer[0]), static_cast<QWidget*>(lblPlayer[1])})
+        if (own != nullptr) own->setAttribute(Qt::WA_NoMousePropagation);
+}
+
 QString GameWindow::playerScores(int first, int second) const {
     return tr("%1: %2, %3: %4").arg(lblPlayer[0]->text()).arg(first).arg(lblPlayer[1]->text()).arg(second);
 }

@@ -82,15 +82,6 @@ public:
     // number buttons and keys are ignored while it is false.
     bool gameRunning() const { return GameRunning != 0; }
 
-    QFrame* fraChoice = nullptr;
-    QPushButton* cmdNew = nullptr;
-    QPushButton* cmdOptions = nullptr;
-    QPushButton* cmdHelp = nullptr;
-    QPushButton* cmdExit = nullptr;
-    QLabel* lblMessage = nullptr;
-    // The player labels of the two-sided board games; null elsewhere.
-    std::array<QLabel*, 2> lblPlayer{};
-
 signals:
     // The child left the window with Exit: the launcher unloads it and shows
     // itself again.
@@ -138,6 +129,12 @@ protected:
     void createPlayerLabels(QRect first, QRect second, QColor text, QColor background);
     // "You" and "Computer" with one player, "Player 1" and "Player 2" with two.
     void setPlayerLabels(int players);
+    // Paints the player labels now, before a pause that follows.
+    void repaintPlayerLabels();
+    // Presses on the message, the player labels and the frame's buttons are
+    // theirs, not the window's, for a game that takes presses on its
+    // background.
+    void keepFramePressesOwn();
     // "You: 2, Computer: 0": the two players' scores under their labels, as
     // a listener hears them.
     QString playerScores(int first, int second) const;
@@ -163,6 +160,15 @@ protected:
 private:
     // 1 while a game runs, 0 in Idle.
     int GameRunning = 0;
+
+    QFrame* fraChoice = nullptr;
+    QPushButton* cmdNew = nullptr;
+    QPushButton* cmdOptions = nullptr;
+    QPushButton* cmdHelp = nullptr;
+    QPushButton* cmdExit = nullptr;
+    QLabel* lblMessage = nullptr;
+    // The player labels of the two-sided board games; null elsewhere.
+    std::array<QLabel*, 2> lblPlayer{};
     const GameDescriptor& game_;
     const WindowDesign& design_;
     std::unique_ptr<Random> random_;

@@ -291,7 +291,7 @@ void AwariWindow::startGame() {
     showScore(1);
     showScore(2);
     setPlayerLabels(players_);
-    for (QLabel* label : lblPlayer) label->repaint();
+    repaintPlayerLabels();
     setMessage(QString());
 
     // The opening move cannot end the game: it only adds seeds to the child's

@@ -225,12 +225,8 @@ CheckersWindow::CheckersWindow(QWidget* parent) : GameWindow(checkersGame(), par
 
     // Presses on the labels, the frame and the buttons (also disabled ones)
     // are theirs; only the background and the light squares are the window's.
-    for (QWidget* own :
-         {static_cast<QWidget*>(lblMessage), static_cast<QWidget*>(fraChoice),
-          static_cast<QWidget*>(lblPlayer[0]), static_cast<QWidget*>(lblPlayer[1]),
-          static_cast<QWidget*>(cmdAnswer[0]), static_cast<QWidget*>(cmdAnswer[1])}) {
-        own->setAttribute(Qt::WA_NoMousePropagation);
-    }
+    keepFramePressesOwn();
+    for (QPushButton* own : cmdAnswer) own->setAttribute(Qt::WA_NoMousePropagation);
 }
 
 void CheckersWindow::drawLightSquares() {

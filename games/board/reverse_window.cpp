@@ -179,7 +179,7 @@ void ReverseWindow::startGame() {
     rules_.newGame(computerFirst ? kReverseBlue : kReverseRed);
     setPlayerLabels(players_);
     showScores();
-    for (QLabel* label : lblPlayer) label->repaint();
+    repaintPlayerLabels();
     setMessage(QString());
 
     for (const ReverseRules::StartingDisc& disc : ReverseRules::startingDiscs()) {

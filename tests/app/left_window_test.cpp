@@ -110,7 +110,7 @@ private slots:
         });
         watch.start(10);
 
-        QTest::mouseClick(wall->cmdNew, Qt::LeftButton);
+        QTest::mouseClick(testing::cmdNew(*wall), Qt::LeftButton);
         QTest::mouseClick(wall->cmdPick[4], Qt::LeftButton);
         QTest::mouseClick(wall->cmdPick[4], Qt::LeftButton);
         // The next game, should one start in the left window, is heard at once:
@@ -122,7 +122,7 @@ private slots:
             options().of<BuildAWallOptions>().WallPlayers = 1;
             options().of<BuildAWallOptions>().WallFirst = 1;
             wall->setRandom(std::make_unique<ClockRandom>());
-            pressAfterThePause(wall->cmdExit, way);
+            pressAfterThePause(testing::cmdExit(*wall), way);
             pressAfterThePause(wall->findChild<QPushButton*>(then), way);
             start.env.audio().onPlay = nullptr;
         };
@@ -184,15 +184,15 @@ private slots:
         bool queuedInPause = false;
         QTimer::singleShot(10, beans, [&] {
             queuedInPause = inPause();
-            QCOMPARE(beans->cmdExit->text(), QString("&Stop"));
+            QCOMPARE(testing::cmdExit(*beans)->text(), QString("&Stop"));
             for (int i = 0; i < 2; ++i) {
                 if (press == "Esc")
                     queueEscape(beans);
                 else
-                    pressAfterThePause(beans->cmdExit, Way::WindowSystem);
+                    pressAfterThePause(testing::cmdExit(*beans), Way::WindowSystem);
             }
         });
-        QTest::mouseClick(beans->cmdNew, Qt::LeftButton);
+        QTest::mouseClick(testing::cmdNew(*beans), Qt::LeftButton);
         QTest::qWait(100);
         setPaceFactor(0);
         QVERIFY(queuedInPause);
@@ -202,13 +202,13 @@ private slots:
         QVERIFY(!launcher.isVisible());
         QCOMPARE(beans->gameRunning(), false);
         QCOMPARE(beans->message(), QString("\rGame Over\r"));
-        QCOMPARE(beans->cmdExit->text(), QString("E&xit"));
+        QCOMPARE(testing::cmdExit(*beans)->text(), QString("E&xit"));
 
         // A press made on Exit leaves, as ever.
         if (press == "Esc")
             queueEscape(beans);
         else
-            pressAfterThePause(beans->cmdExit, Way::WindowSystem);
+            pressAfterThePause(testing::cmdExit(*beans), Way::WindowSystem);
         QTRY_VERIFY(game.isNull());
         QVERIFY(launcher.isVisible());
     }
@@ -235,14 +235,14 @@ private slots:
         std::vector<double> draws = fifteenByFives();
         draws.insert(draws.end(), {0.9, 0.9});
         wall->setRandom(std::make_unique<ScriptedRandom>(draws));
-        QTest::mouseClick(wall->cmdNew, Qt::LeftButton);
+        QTest::mouseClick(testing::cmdNew(*wall), Qt::LeftButton);
         QTest::mouseClick(wall->cmdPick[4], Qt::LeftButton);
 
         setPaceFactor(0.05);
         bool queuedInPause = false;
         QTimer::singleShot(10, wall, [&] {
             queuedInPause = inPause() && wall->gameRunning();
-            pressAfterThePause(wall->cmdExit, Way::WindowSystem);
+            pressAfterThePause(testing::cmdExit(*wall), Way::WindowSystem);
             queueEscape(wall);
         });
         QTest::mouseClick(wall->cmdPick[0], Qt::LeftButton);
@@ -254,7 +254,7 @@ private slots:
         QVERIFY(!launcher.isVisible());
         QCOMPARE(wall->gameRunning(), false);
         QCOMPARE(wall->message(), QString("Game Over\rComputer Wins!"));
-        QCOMPARE(wall->cmdExit->text(), QString("E&xit"));
+        QCOMPARE(testing::cmdExit(*wall)->text(), QString("E&xit"));
         delete game.data();
     }
 };

@@ -82,11 +82,11 @@ private slots:
         QCOMPARE(window.size(), QSize(468, 317));
         QCOMPARE(window.prepared, 1);
         QCOMPARE(window.gameRunning(), false);
-        QVERIFY(window.cmdNew->isEnabled() && window.cmdOptions->isEnabled());
-        QCOMPARE(window.cmdExit->text(), QString("E&xit"));
+        QVERIFY(testing::cmdNew(window)->isEnabled() && testing::cmdOptions(window)->isEnabled());
+        QCOMPARE(testing::cmdExit(window)->text(), QString("E&xit"));
         QVERIFY(window.optionsDialog() != nullptr);
         QVERIFY(!(window.windowFlags() & Qt::WindowCloseButtonHint));
-        QCOMPARE(window.lblMessage->geometry(), QRect(8, 224, 129, 89));
+        QCOMPARE(testing::lblMessage(window)->geometry(), QRect(8, 224, 129, 89));
     }
 
     void windowAndItsOptionsDialogAreCentredWithTheirFrames() {
@@ -118,21 +118,21 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QSignalSpy left(&window, &GameWindow::left);
 
-        QTest::mouseClick(window.cmdNew, Qt::LeftButton);
+        QTest::mouseClick(testing::cmdNew(window), Qt::LeftButton);
         QCOMPARE(window.gameRunning(), true);
-        QVERIFY(!window.cmdNew->isEnabled());
-        QVERIFY(!window.cmdOptions->isEnabled());
-        QVERIFY(window.cmdHelp->isEnabled());
-        QCOMPARE(window.cmdExit->text(), QString("&Stop"));
+        QVERIFY(!testing::cmdNew(window)->isEnabled());
+        QVERIFY(!testing::cmdOptions(window)->isEnabled());
+        QVERIFY(testing::cmdHelp(window)->isEnabled());
+        QCOMPARE(testing::cmdExit(window)->text(), QString("&Stop"));
         QCOMPARE(env.audio().sounds(), std::vector<std::string>{"chimes.wav"});
 
         // Esc is Stop during a game, then Exit.
         QTest::keyClick(&window, Qt::Key_Escape);
         QCOMPARE(window.gameRunning(), false);
         QCOMPARE(window.message(), QString("\rGame Over\r"));
-        QCOMPARE(window.lblMessage->text(), QString("\nGame Over\n"));
-        QVERIFY(window.cmdNew->isEnabled() && window.cmdOptions->isEnabled());
-        QCOMPARE(window.cmdExit->text(), QString("E&xit"));
+        QCOMPARE(testing::lblMessage(window)->text(), QString("\nGame Over\n"));
+        QVERIFY(testing::cmdNew(window)->isEnabled() && testing::cmdOptions(window)->isEnabled());
+        QCOMPARE(testing::cmdExit(window)->text(), QString("E&xit"));
         QCOMPARE(left.count(), 0);
 
         QTest::keyClick(&window, Qt::Key_Escape);
@@ -148,14 +148,14 @@ private slots:
             return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
         };
         QCOMPARE(name(&window), QString("Build a Wall"));
-        QCOMPARE(name(window.cmdNew), QString("New Game"));
-        QCOMPARE(name(window.cmdExit), QString("Exit"));
+        QCOMPARE(name(testing::cmdNew(window)), QString("New Game"));
+        QCOMPARE(name(testing::cmdExit(window)), QString("Exit"));
         window.cmdNew_Click();
-        QCOMPARE(name(window.cmdExit), QString("Stop"));
+        QCOMPARE(name(testing::cmdExit(window)), QString("Stop"));
         window.cmdExit_Click();
-        QCOMPARE(name(window.lblMessage).trimmed(), QString("Game Over"));
+        QCOMPARE(name(testing::lblMessage(window)).trimmed(), QString("Game Over"));
         // The frame of the buttons is a panel of the window, not a window.
-        QCOMPARE(QAccessible::queryAccessibleInterface(window.fraChoice)->role(),
+        QCOMPARE(QAccessible::queryAccessibleInterface(testing::fraChoice(window))->role(),
                  QAccessible::Grouping);
         // A score says whose it is, as it stands now; a box with no owner
         // is its number.
@@ -176,15 +176,15 @@ private slots:
         window.load();
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        window.cmdNew->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(window.cmdNew, Qt::Key_Return);
+        testing::cmdNew(window)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(testing::cmdNew(window), Qt::Key_Return);
         QCOMPARE(window.gameRunning(), true);
-        QTest::mouseClick(window.cmdExit, Qt::LeftButton);
+        QTest::mouseClick(testing::cmdExit(window), Qt::LeftButton);
         QCOMPARE(window.gameRunning(), false);
-        QVERIFY(!window.cmdExit->hasFocus());
+        QVERIFY(!testing::cmdExit(window)->hasFocus());
         QSignalSpy left(&window, &GameWindow::left);
-        window.cmdExit->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(window.cmdExit, Qt::Key_Enter, Qt::KeypadModifier);
+        testing::cmdExit(window)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(testing::cmdExit(window), Qt::Key_Enter, Qt::KeypadModifier);
         QCOMPARE(left.count(), 1);
     }
 
@@ -198,10 +198,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTimer::singleShot(10, &window, [&window] {
             QVERIFY(window.gameRunning());
-            QTest::mouseClick(window.cmdExit, Qt::LeftButton);
+            QTest::mouseClick(testing::cmdExit(window), Qt::LeftButton);
             QVERIFY(window.log.isEmpty());
         });
-        QTest::mouseClick(window.cmdNew, Qt::LeftButton);
+        QTest::mouseClick(testing::cmdNew(window), Qt::LeftButton);
         QCOMPARE(window.log, (QStringList{"move done", "game ended"}));
         QCOMPARE(window.gameRunning(), false);
         QCOMPARE(window.message(), QString("\rGame Over\r"));
@@ -221,7 +221,7 @@ private slots:
         QTest::keyClick(&window, Qt::Key_F1);
         QCOMPARE(topLine(), QString("Build a Wall"));
         helpViewerBrowser()->window()->close();
-        QTest::mouseClick(window.cmdHelp, Qt::LeftButton);
+        QTest::mouseClick(testing::cmdHelp(window), Qt::LeftButton);
         QCOMPARE(topLine(), QString("Build a Wall"));
     }
 

@@ -56,7 +56,7 @@ private:
 
 
     void newGame() {
-        QTest::mouseClick(window().cmdNew, Qt::LeftButton);
+        QTest::mouseClick(testing::cmdNew(window()), Qt::LeftButton);
         QCOMPARE(window().gameRunning(), true);
     }
     void press(int column) {
@@ -70,7 +70,7 @@ private:
     BoardCursor* tabToBoard() {
         window().activateWindow();
         if (!QTest::qWaitForWindowActive(&window())) return nullptr;
-        window().cmdNew->setFocus(Qt::TabFocusReason);
+        testing::cmdNew(window())->setFocus(Qt::TabFocusReason);
         BoardCursor* board = window().cursor();
         for (int tab = 0; tab < 8 && !board->hasFocus(); ++tab)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -93,8 +93,8 @@ private slots:
 
     void ballsFallOneStepPerRowAndAFullColumnIsRefused() {
         newGame();
-        QCOMPARE(window().lblPlayer[0]->text(), QString("Player 1"));
-        QCOMPARE(window().lblPlayer[1]->text(), QString("Player 2"));
+        QCOMPARE(testing::lblPlayer(window())[0]->text(), QString("Player 1"));
+        QCOMPARE(testing::lblPlayer(window())[1]->text(), QString("Player 2"));
         QCOMPARE(window().message(), QString("Player 1's Turn\rClick Column"));
         const char* turns[] = {"Player 2's Turn\rClick Column", "Player 1's Turn\rClick Column"};
         for (int placed = 0; placed < 6; ++placed) {
@@ -222,7 +222,7 @@ private slots:
         newGame();
         play({2, 5});
         audio().clear();
-        QTest::mouseClick(window().cmdExit, Qt::LeftButton);
+        QTest::mouseClick(testing::cmdExit(window()), Qt::LeftButton);
         QCOMPARE(window().message(), QString("\rGame Over\r"));
         QVERIFY(audio().sounds().empty());
         QCOMPARE(window().gameRunning(), false);
@@ -237,8 +237,8 @@ private slots:
         // picks the first of its candidate cells, above, and keeps it.
         window().setRandom(std::make_unique<ScriptedRandom>(ScriptedRandom{0.5, 0.0, 0.99}));
         newGame();
-        QCOMPARE(window().lblPlayer[0]->text(), QString("You"));
-        QCOMPARE(window().lblPlayer[1]->text(), QString("Computer"));
+        QCOMPARE(testing::lblPlayer(window())[0]->text(), QString("You"));
+        QCOMPARE(testing::lblPlayer(window())[1]->text(), QString("Computer"));
         QCOMPARE(window().rules().Board(6, 4), 2);
         QCOMPARE(window().BallCount(), 1);
         QCOMPARE(audio().sounds(), repeated("pboing1.wav", 6));
@@ -265,8 +265,8 @@ private slots:
         QCOMPARE(window().rules().BallCount(), 0);
         QVERIFY(!board->ringShown());
 
-        window().cmdNew->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(window().cmdNew, Qt::Key_Space);
+        testing::cmdNew(window())->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(testing::cmdNew(window()), Qt::Key_Space);
         QCOMPARE(window().gameRunning(), true);
         board = tabToBoard();
         QVERIFY(board != nullptr);

@@ -44,7 +44,7 @@ private:
         auto random = std::make_unique<ScriptedRandom>();
         for (int c : code) random->push((c - 0.5) / colors);
         window().setRandom(std::move(random));
-        QTest::mouseClick(window().cmdNew, Qt::LeftButton);
+        QTest::mouseClick(testing::cmdNew(window()), Qt::LeftButton);
         QCOMPARE(window().gameRunning(), true);
     }
     void click(int colour) { QTest::mouseClick(window().lblColor(colour), Qt::LeftButton); }
@@ -251,7 +251,7 @@ private slots:
         click(2);                                // one peg in row 2
         const int width = window().shpGuess(1)->width();
         audio().clear();
-        QTest::mouseClick(window().cmdExit, Qt::LeftButton);
+        QTest::mouseClick(testing::cmdExit(window()), Qt::LeftButton);
         QCOMPARE(window().gameRunning(), false);
         QCOMPARE(audio().sounds(), Sounds{});
         QVERIFY(!window().shpBack()->isVisible());
@@ -270,7 +270,7 @@ private slots:
     void optionsShowAtTheNextNewGame() {
         options().of<CodebreakerOptions>().CodeRepeat = 0;
         options().of<CodebreakerOptions>().CodeColors = 8;
-        window().cmdExit->click();  // leaves; load again as the launcher would
+        testing::cmdExit(window())->click();  // leaves; load again as the launcher would
         window_ = std::make_unique<CodebreakerWindow>();
         window().load();
         QCOMPARE(window().message(), QString("Colors Cannot Repeat"));

@@ -73,7 +73,7 @@ private:
         options().of<ConcentrationOptions>().ConcCards = cards;
         options().of<ConcentrationOptions>().ConcPlayers = players;
         window().setRandom(unshuffled(cards, colour, hatch));
-        QTest::mouseClick(window().cmdNew, Qt::LeftButton);
+        QTest::mouseClick(testing::cmdNew(window()), Qt::LeftButton);
         QCOMPARE(window().gameRunning(), true);
     }
     QPoint centreOf(int position) {
@@ -335,7 +335,7 @@ private slots:
         press(2);
         press(3);
         audio().clear();
-        QTest::mouseClick(window().cmdExit, Qt::LeftButton);
+        QTest::mouseClick(testing::cmdExit(window()), Qt::LeftButton);
         QCOMPARE(window().message(), QString("\rGame Over\r"));
         QCOMPARE(audio().sounds(), Sounds{});
         QVERIFY(window().shpCard(1)->isVisible());  // the card turned stays up
@@ -350,8 +350,8 @@ private slots:
         window().setRandom(unshuffled(6));
         window().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window()));
-        window().cmdNew->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(window().cmdNew, Qt::Key_Space);
+        testing::cmdNew(window())->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(testing::cmdNew(window()), Qt::Key_Space);
         QCOMPARE(window().gameRunning(), true);
         BoardCursor* cards = window().cursor();
         for (int tab = 0; tab < 8 && !cards->hasFocus(); ++tab)
