@@ -180,7 +180,7 @@ QDialog* GameWindow::loadOptionsDialog() {
 }
 
 void GameWindow::cmdOptions_Click() {
-    if (left_) return;
+    if (handlers_.closed()) return;
     // Closing a dialog from its window menu unloads it; the next Options
     // loads it again, which shows the stored values afresh.
     if (QDialog* dialog = loadOptionsDialog()) dialog->exec();
@@ -192,14 +192,14 @@ void GameWindow::cmdHelp_Click() {
 
 void GameWindow::cmdExit_Click() {
     if (GameRunning == 0) {
-        left_ = true;
+        handlers_.close();
         delete optionsDialog_.data();
         emit left();
         return;
     }
     // Whatever the child pressed while Stop showed is taken as a press on
     // Stop, before the button turns back into Exit.
-    takeHeldInput();
+    handlers_.takeHeldInput();
     GameRunning = 0;
     cmdNew->setEnabled(true);
     cmdOptions->setEnabled(true);
@@ -242,36 +242,7 @@ void GameWindow::connectHandler(QAbstractButton* button, std::function<void()> h
             [this, handler = std::move(handler)] { handle(handler); });
 }
 
-void GameWindow::handle(std::function<void()> handler) {
-    // A window that has been left takes no more input: what the child pressed
-    // after Exit, held behind the last handler or still on its way from the
-    // window system to the hidden window, is dropped.
-    runHandler(this, [this, handler = std::move(handler)] {
-        if (left_) return;
-        ++handlerDepth_;
-        const unsigned long pausesBefore = pausesWaited();
-        const unsigned long outerPauses = pausesAtStart_;
-        pausesAtStart_ = pausesBefore;
-        handler();
-        // What the window system held back during the handler's pauses was
-        // pressed while the window looked as it does now: let it reach the
-        // controls here, so that each press is taken for what it was made
-        // on. The handlers it starts are held and run next, in order.
-        takeHeldInput();
-        pausesAtStart_ = outerPauses;
-        --handlerDepth_;
-    });
-}
-
-void GameWindow::takeHeldInput() {
-    // Only inside a handler of this window: elsewhere the input would run
-    // its handlers at once, in the middle of whoever called.
-    // Input is held back only by a pause (or a wait for a sound, which is
-    // one); without one there is nothing to take.
-    if (handlerDepth_ == 0 || left_ || pausesWaited() == pausesAtStart_) return;
-    pausesAtStart_ = pausesWaited();
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-}
+void GameWindow::handle(std::function<void()> handler) { handlers_.run(this, std::move(handler)); }
 
 void GameWindow::createPlayerLabels(QRect first, QRect second, QColor text, QColor background) {
     const QRect rects[2] = {first, second};

@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/pacing.h"
 #include "platform/random.h"
 #include "platform/sound.h"
 #include "shell/game_descriptor.h"
@@ -174,17 +175,10 @@ private:
     std::unique_ptr<Random> random_;
     std::vector<WaveData> sounds_;
     QPointer<QDialog> optionsDialog_;
-    // Delivers the input the window system held during a pause to the
-    // controls now (their handlers are held behind the running one).
-    void takeHeldInput();
-
-    // Set once Exit has left the window; it waits only to be deleted.
-    bool left_ = false;
-    // How many handlers of this window are running, one inside another's
-    // held input.
-    int handlerDepth_ = 0;
-    // pausesWaited() when the running handler began or last took held input.
-    unsigned long pausesAtStart_ = 0;
+    // The handlers the child starts, and the input held during their pauses;
+    // closed once Exit has left the window, which then waits only to be
+    // deleted.
+    WindowHandlers handlers_;
     QString message_;
     Surface* formSurface_ = nullptr;
     Announcer* announcer_ = nullptr;
