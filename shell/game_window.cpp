@@ -17,14 +17,17 @@
 #include "platform/announcer.h"
 #include "platform/base_path.h"
 #include "platform/captioned_frame.h"
+#include "platform/clock_random.h"
 #include "platform/file_names.h"
 #include "platform/fonts.h"
 #include "platform/help.h"
 #include "platform/pacing.h"
 #include "platform/read_aloud.h"
+#include "platform/sound.h"
 #include "platform/surface.h"
 #include "platform/twips.h"
 #include "shell/board_cursor.h"
+#include "shell/game_descriptor.h"
 #include "shell/options_dialog.h"
 #include "shell/score_box.h"
 
@@ -146,6 +149,10 @@ GameWindow::GameWindow(const GameDescriptor& game, QWidget* parent)
 
 GameWindow::~GameWindow() = default;
 
+void GameWindow::setRandom(std::unique_ptr<Random> random) { random_ = std::move(random); }
+
+const WaveData& GameWindow::sound(std::size_t index) const { return sounds_.at(index); }
+
 void GameWindow::load() {
     random_ = std::make_unique<ClockRandom>();
     if (!game_.optionsWhenAsked) optionsDialog_ = createOptionsDialog();
@@ -173,6 +180,8 @@ void GameWindow::cmdNew_Click() {
     cmdExit->setText(tr("&Stop"));
     startGame();
 }
+
+QDialog* GameWindow::optionsDialog() const { return optionsDialog_; }
 
 QDialog* GameWindow::loadOptionsDialog() {
     if (optionsDialog_.isNull()) optionsDialog_ = createOptionsDialog();

@@ -14,14 +14,12 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/pacing.h"
-#include "platform/random.h"
-#include "platform/sound.h"
-#include "shell/game_descriptor.h"
 
 class QAbstractButton;
-#include <QDialog>
+class QDialog;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -29,7 +27,11 @@ class QPushButton;
 namespace zorbly {
 
 class Announcer;
+class Random;
 class Surface;
+struct GameDescriptor;
+struct WaveData;
+struct WindowDesign;
 
 class GameWindow : public QWidget {
     Q_OBJECT
@@ -43,7 +45,7 @@ public:
     void load();
 
     const GameDescriptor& game() const { return game_; }
-    const WindowDesign& design() const { return game_.design; }
+    const WindowDesign& design() const { return design_; }
 
     // The frame handlers, as a click on their buttons runs them.
     void cmdNew_Click();
@@ -71,12 +73,12 @@ public:
 
     // The options dialog while it is loaded (null once closed from its menu,
     // and until Options is pressed for a game that makes it only then).
-    QDialog* optionsDialog() const { return optionsDialog_; }
+    QDialog* optionsDialog() const;
     // The options dialog, loaded hidden now if it is not yet.
     QDialog* loadOptionsDialog();
 
     // Replaces the window's generator (tests script the draws with it).
-    void setRandom(std::unique_ptr<Random> random) { random_ = std::move(random); }
+    void setRandom(std::unique_ptr<Random> random);
     Random& random() { return *random_; }
 
     // True from New Game until the game ends or is stopped; board clicks,
@@ -119,7 +121,7 @@ protected:
     void announce(const QString& text);
 
     // The wave data of design().sounds[index], read at load.
-    const WaveData& sound(std::size_t index) const { return sounds_.at(index); }
+    const WaveData& sound(std::size_t index) const;
 
     // Runs handler through runHandler when the button is clicked.
     void connectHandler(QAbstractButton* button, std::function<void()> handler);

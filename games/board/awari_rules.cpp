@@ -1,4 +1,5 @@
 #include "games/board/awari_rules.h"
+#include "platform/random.h"
 
 #include <cassert>
 

@@ -10,6 +10,7 @@
 #include "games/random_move_chance.h"
 #include "platform/pacing.h"
 #include "platform/palette.h"
+#include "platform/random.h"
 #include "platform/sound.h"
 #include "platform/surface.h"
 #include "platform/twips.h"

@@ -1,4 +1,5 @@
 #include "games/board/checkers_player.h"
+#include "platform/random.h"
 
 #include <array>
 #include <cassert>

@@ -1,4 +1,5 @@
 #include "games/grid/drop_four_player.h"
+#include "platform/random.h"
 
 #include <array>
 

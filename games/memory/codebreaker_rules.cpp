@@ -1,4 +1,5 @@
 #include "games/memory/codebreaker_rules.h"
+#include "platform/random.h"
 
 #include <cassert>
 #include <cctype>

@@ -1,4 +1,5 @@
 #include "games/memory/concentration_rules.h"
+#include "platform/random.h"
 
 #include <cassert>
 

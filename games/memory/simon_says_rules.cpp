@@ -1,4 +1,5 @@
 #include "games/memory/simon_says_rules.h"
+#include "platform/random.h"
 
 #include <cassert>
 #include <vector>

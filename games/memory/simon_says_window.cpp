@@ -15,6 +15,7 @@
 #include "platform/fonts.h"
 #include "platform/pacing.h"
 #include "platform/palette.h"
+#include "platform/random.h"
 #include "platform/sound.h"
 #include "platform/surface.h"
 #include "platform/twips.h"

@@ -1,4 +1,5 @@
 #include "games/takeaway/build_a_wall_rules.h"
+#include "platform/random.h"
 
 #include <algorithm>
 #include <cassert>

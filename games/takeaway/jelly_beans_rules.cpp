@@ -1,4 +1,5 @@
 #include "games/takeaway/jelly_beans_rules.h"
+#include "platform/random.h"
 
 #include <algorithm>
 #include <cassert>

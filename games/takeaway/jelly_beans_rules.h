@@ -18,9 +18,10 @@
 #include <vector>
 
 #include "games/random_move_chance.h"
-#include "platform/random.h"
 
 namespace zorbly {
+
+class Random;
 
 class JellyBeansRules {
 public:

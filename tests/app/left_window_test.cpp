@@ -21,6 +21,7 @@
 #include "games/takeaway/jelly_beans_options.h"
 #include "games/takeaway/jelly_beans_window.h"
 #include "platform/base_path.h"
+#include "platform/clock_random.h"
 #include "platform/pacing.h"
 #include "shell/settings.h"
 #include "tests/support/scripted_random.h"

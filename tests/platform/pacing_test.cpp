@@ -9,7 +9,7 @@
 #include <QtTest>
 
 #include "platform/pacing.h"
-#include "platform/random.h"
+#include "platform/clock_random.h"
 #include "tests/support/scripted_random.h"
 
 using namespace zorbly;

@@ -1,4 +1,5 @@
 #include "games/board/awari_rules.h"
+#include "platform/clock_random.h"
 #include "tests/support/scripted_random.h"
 
 #include <gtest/gtest.h>

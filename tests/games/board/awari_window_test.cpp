@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "games/board/awari_options.h"
+#include "platform/clock_random.h"
 #include "platform/palette.h"
 #include "platform/surface.h"
 #include "shell/board_cursor.h"

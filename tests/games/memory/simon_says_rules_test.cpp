@@ -1,4 +1,5 @@
 #include "games/memory/simon_says_rules.h"
+#include "platform/clock_random.h"
 #include "tests/support/scripted_random.h"
 
 #include <gtest/gtest.h>
