@@ -27,6 +27,7 @@
 #include "platform/surface.h"
 #include "platform/twips.h"
 #include "shell/board_cursor.h"
+#include "shell/frame_texts.h"
 #include "shell/game_descriptor.h"
 #include "shell/options_dialog.h"
 #include "shell/score_box.h"
@@ -216,7 +217,7 @@ void GameWindow::cmdExit_Click() {
     finishGame();
 }
 
-void GameWindow::finishGame() { setMessage(tr("\rGame Over\r")); }
+void GameWindow::finishGame() { setMessage("\r" + gameOverText() + "\r"); }
 
 QString GameWindow::playerTurn(int player) { return tr("Player %1's Turn").arg(player); }
 

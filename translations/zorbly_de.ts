@@ -8,22 +8,6 @@
         <translation><byte value="xd"/>Klick auf eine Mulde</translation>
     </message>
     <message>
-        <source><byte value="xd"/>Computer&apos;s<byte value="xd"/>Turn</source>
-        <translation><byte value="xd"/>Der Computer<byte value="xd"/>ist dran</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Stopped<byte value="xd"/></source>
-        <translation><byte value="xd"/>Spiel gestoppt<byte value="xd"/></translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation><byte value="xd"/>Spiel vorbei<byte value="xd"/></translation>
-    </message>
-    <message>
-        <source>It&apos;s A Draw!</source>
-        <translation>Unentschieden!</translation>
-    </message>
-    <message>
         <source>Pits</source>
         <translation>Mulden</translation>
     </message>
@@ -156,10 +140,6 @@
             <numerusform>Der Computer ist&#xa0;dran<byte value="xd"/>legt %n dazu</numerusform>
         </translation>
     </message>
-    <message>
-        <source>Game Over<byte value="xd"/></source>
-        <translation>Spiel vorbei<byte value="xd"/></translation>
-    </message>
     <message numerus="yes">
         <source>Wall: %1 of %n blocks</source>
         <translation>
@@ -244,10 +224,6 @@
         <translation><byte value="xd"/>Noch mal springen?</translation>
     </message>
     <message>
-        <source>Computer&apos;s<byte value="xd"/>Turn</source>
-        <translation>Der Computer<byte value="xd"/>ist dran</translation>
-    </message>
-    <message>
         <source>Computer&apos;s<byte value="xd"/>Move</source>
         <translation>Der Computer<byte value="xd"/>zieht</translation>
     </message>
@@ -266,10 +242,6 @@
     <message>
         <source><byte value="xd"/>To Here</source>
         <translation><byte value="xd"/>Hierhin</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation><byte value="xd"/>Spiel vorbei<byte value="xd"/></translation>
     </message>
     <message>
         <source>Computer Gives Up!</source>
@@ -601,16 +573,8 @@ Versuche</translation>
         <translation>Nimm eine Karte</translation>
     </message>
     <message>
-        <source>Game Over<byte value="xd"/></source>
-        <translation>Spiel vorbei<byte value="xd"/></translation>
-    </message>
-    <message>
         <source>It&apos;s a Tie!</source>
         <translation>Unentschieden!</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation><byte value="xd"/>Spiel vorbei<byte value="xd"/></translation>
     </message>
     <message>
         <source>Cards</source>
@@ -754,20 +718,8 @@ Versuche</translation>
         <translation><byte value="xd"/>Wähl eine Spalte</translation>
     </message>
     <message>
-        <source>Computer&apos;s<byte value="xd"/>Turn</source>
-        <translation>Der Computer<byte value="xd"/>ist dran</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation><byte value="xd"/>Spiel vorbei<byte value="xd"/></translation>
-    </message>
-    <message>
         <source>No Winner!</source>
         <translation>Keiner gewinnt!</translation>
-    </message>
-    <message>
-        <source>Game Over<byte value="xd"/></source>
-        <translation>Spiel vorbei<byte value="xd"/></translation>
     </message>
     <message>
         <source>Columns</source>
@@ -839,10 +791,6 @@ Versuche</translation>
         <translation>&amp;Stopp</translation>
     </message>
     <message>
-        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation><byte value="xd"/>Spiel vorbei<byte value="xd"/></translation>
-    </message>
-    <message>
         <source>Player %1&apos;s Turn</source>
         <translation>Jetzt Spieler %1</translation>
     </message>
@@ -893,6 +841,22 @@ Versuche</translation>
     <message>
         <source>Message</source>
         <translation>Mitteilung</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Spiel vorbei</translation>
+    </message>
+    <message>
+        <source>Game Stopped</source>
+        <translation>Spiel gestoppt</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s<byte value="xd"/>Turn</source>
+        <translation>Der Computer<byte value="xd"/>ist dran</translation>
+    </message>
+    <message>
+        <source>It&apos;s A Draw!</source>
+        <translation>Unentschieden!</translation>
     </message>
 </context>
 <context>
@@ -1055,10 +1019,6 @@ Versuche</translation>
         </translation>
     </message>
     <message>
-        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation><byte value="xd"/>Spiel vorbei<byte value="xd"/></translation>
-    </message>
-    <message>
         <source>Jar: 1 bean</source>
         <translation>Glas: 1 Bohne</translation>
     </message>
@@ -1210,24 +1170,8 @@ Versuche</translation>
         <translation><byte value="xd"/>Klick auf ein Feld</translation>
     </message>
     <message>
-        <source><byte value="xd"/>Computer&apos;s<byte value="xd"/>Turn</source>
-        <translation><byte value="xd"/>Der Computer<byte value="xd"/>ist dran</translation>
-    </message>
-    <message>
         <source><byte value="xd"/>Computer<byte value="xd"/>Passes</source>
         <translation><byte value="xd"/>Der Computer<byte value="xd"/>passt</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation><byte value="xd"/>Spiel vorbei<byte value="xd"/></translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Stopped<byte value="xd"/></source>
-        <translation><byte value="xd"/>Spiel gestoppt<byte value="xd"/></translation>
-    </message>
-    <message>
-        <source>It&apos;s A Draw!</source>
-        <translation>Unentschieden!</translation>
     </message>
     <message>
         <source>Squares</source>
@@ -1295,14 +1239,6 @@ Versuche</translation>
     <message>
         <source><byte value="xd"/>Click Grid</source>
         <translation><byte value="xd"/>Klick auf ein Feld</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Computer&apos;s<byte value="xd"/>Turn</source>
-        <translation><byte value="xd"/>Der Computer<byte value="xd"/>ist dran</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation><byte value="xd"/>Spiel vorbei<byte value="xd"/></translation>
     </message>
     <message>
         <source>Computer Concedes!</source>
@@ -1487,10 +1423,6 @@ Versuche</translation>
     <message>
         <source><byte value="xd"/>Good</source>
         <translation><byte value="xd"/>Gut</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Over</source>
-        <translation><byte value="xd"/>Spiel vorbei</translation>
     </message>
     <message>
         <source>Boxes</source>

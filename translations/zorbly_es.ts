@@ -8,22 +8,6 @@
         <translation><byte value="xd"/>Pulsa un hoyo</translation>
     </message>
     <message>
-        <source><byte value="xd"/>Computer&apos;s<byte value="xd"/>Turn</source>
-        <translation><byte value="xd"/>Le toca al<byte value="xd"/>ordenador</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Stopped<byte value="xd"/></source>
-        <translation><byte value="xd"/>Partida detenida<byte value="xd"/></translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation><byte value="xd"/>Fin de la partida<byte value="xd"/></translation>
-    </message>
-    <message>
-        <source>It&apos;s A Draw!</source>
-        <translation>¡Empate!</translation>
-    </message>
-    <message>
         <source>Pits</source>
         <translation>Hoyos</translation>
     </message>
@@ -156,10 +140,6 @@
             <numerusform>Le toca al&#xa0;ordenador<byte value="xd"/>Pone %n</numerusform>
         </translation>
     </message>
-    <message>
-        <source>Game Over<byte value="xd"/></source>
-        <translation>Fin de la partida<byte value="xd"/></translation>
-    </message>
     <message numerus="yes">
         <source>Wall: %1 of %n blocks</source>
         <translation>
@@ -244,10 +224,6 @@
         <translation><byte value="xd"/>¿Saltar otra vez?</translation>
     </message>
     <message>
-        <source>Computer&apos;s<byte value="xd"/>Turn</source>
-        <translation>Le toca al<byte value="xd"/>ordenador</translation>
-    </message>
-    <message>
         <source>Computer&apos;s<byte value="xd"/>Move</source>
         <translation>Juega el<byte value="xd"/>ordenador</translation>
     </message>
@@ -266,10 +242,6 @@
     <message>
         <source><byte value="xd"/>To Here</source>
         <translation><byte value="xd"/>Llega aquí</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation><byte value="xd"/>Fin de la partida<byte value="xd"/></translation>
     </message>
     <message>
         <source>Computer Gives Up!</source>
@@ -601,16 +573,8 @@ Intentos</translation>
         <translation>Elige una carta</translation>
     </message>
     <message>
-        <source>Game Over<byte value="xd"/></source>
-        <translation>Fin de la partida<byte value="xd"/></translation>
-    </message>
-    <message>
         <source>It&apos;s a Tie!</source>
         <translation>¡Empate!</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation><byte value="xd"/>Fin de la partida<byte value="xd"/></translation>
     </message>
     <message>
         <source>ace</source>
@@ -754,20 +718,8 @@ Intentos</translation>
         <translation><byte value="xd"/>Pulsa una columna</translation>
     </message>
     <message>
-        <source>Computer&apos;s<byte value="xd"/>Turn</source>
-        <translation>Le toca al<byte value="xd"/>ordenador</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation><byte value="xd"/>Fin de la partida<byte value="xd"/></translation>
-    </message>
-    <message>
         <source>No Winner!</source>
         <translation>¡No gana nadie!</translation>
-    </message>
-    <message>
-        <source>Game Over<byte value="xd"/></source>
-        <translation>Fin de la partida<byte value="xd"/></translation>
     </message>
     <message>
         <source>Columns</source>
@@ -839,10 +791,6 @@ Intentos</translation>
         <translation>Pa&amp;rar</translation>
     </message>
     <message>
-        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation><byte value="xd"/>Fin de la partida<byte value="xd"/></translation>
-    </message>
-    <message>
         <source>Player %1&apos;s Turn</source>
         <translation>Juega el&#xa0;Jugador %1</translation>
     </message>
@@ -893,6 +841,22 @@ Intentos</translation>
     <message>
         <source>Message</source>
         <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Fin de la partida</translation>
+    </message>
+    <message>
+        <source>Game Stopped</source>
+        <translation>Partida detenida</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s<byte value="xd"/>Turn</source>
+        <translation>Le toca al<byte value="xd"/>ordenador</translation>
+    </message>
+    <message>
+        <source>It&apos;s A Draw!</source>
+        <translation>¡Empate!</translation>
     </message>
 </context>
 <context>
@@ -1055,10 +1019,6 @@ Intentos</translation>
         </translation>
     </message>
     <message>
-        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation><byte value="xd"/>Fin de la partida<byte value="xd"/></translation>
-    </message>
-    <message>
         <source>Jar: 1 bean</source>
         <translation>Bote: 1 caramelo</translation>
     </message>
@@ -1210,24 +1170,8 @@ Intentos</translation>
         <translation><byte value="xd"/>Pulsa una casilla</translation>
     </message>
     <message>
-        <source><byte value="xd"/>Computer&apos;s<byte value="xd"/>Turn</source>
-        <translation><byte value="xd"/>Le toca al<byte value="xd"/>ordenador</translation>
-    </message>
-    <message>
         <source><byte value="xd"/>Computer<byte value="xd"/>Passes</source>
         <translation><byte value="xd"/>El ordenador<byte value="xd"/>pasa</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation><byte value="xd"/>Fin de la partida<byte value="xd"/></translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Stopped<byte value="xd"/></source>
-        <translation><byte value="xd"/>Partida detenida<byte value="xd"/></translation>
-    </message>
-    <message>
-        <source>It&apos;s A Draw!</source>
-        <translation>¡Empate!</translation>
     </message>
     <message>
         <source>Squares</source>
@@ -1295,14 +1239,6 @@ Intentos</translation>
     <message>
         <source><byte value="xd"/>Click Grid</source>
         <translation><byte value="xd"/>Pulsa una casilla</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Computer&apos;s<byte value="xd"/>Turn</source>
-        <translation><byte value="xd"/>Le toca al<byte value="xd"/>ordenador</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation><byte value="xd"/>Fin de la partida<byte value="xd"/></translation>
     </message>
     <message>
         <source>Computer Concedes!</source>
@@ -1487,10 +1423,6 @@ Intentos</translation>
     <message>
         <source><byte value="xd"/>Good</source>
         <translation><byte value="xd"/>Bien</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Over</source>
-        <translation><byte value="xd"/>Fin de la partida</translation>
     </message>
     <message>
         <source>white</source>

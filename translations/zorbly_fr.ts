@@ -8,22 +8,6 @@
         <translation><byte value="xd"/>Clique sur un trou</translation>
     </message>
     <message>
-        <source><byte value="xd"/>Computer&apos;s<byte value="xd"/>Turn</source>
-        <translation><byte value="xd"/>L&apos;ordinateur<byte value="xd"/>joue</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Stopped<byte value="xd"/></source>
-        <translation><byte value="xd"/>Partie arrêtée<byte value="xd"/></translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation><byte value="xd"/>Partie finie<byte value="xd"/></translation>
-    </message>
-    <message>
-        <source>It&apos;s A Draw!</source>
-        <translation>Égalité&#xa0;!</translation>
-    </message>
-    <message>
         <source>Pits</source>
         <translation>Trous</translation>
     </message>
@@ -156,10 +140,6 @@
             <numerusform>À l&apos;ordinateur<byte value="xd"/>Il pose %n</numerusform>
         </translation>
     </message>
-    <message>
-        <source>Game Over<byte value="xd"/></source>
-        <translation>Partie finie<byte value="xd"/></translation>
-    </message>
     <message numerus="yes">
         <source>Wall: %1 of %n blocks</source>
         <translation>
@@ -244,10 +224,6 @@
         <translation><byte value="xd"/>Sauter encore&#xa0;?</translation>
     </message>
     <message>
-        <source>Computer&apos;s<byte value="xd"/>Turn</source>
-        <translation>L&apos;ordinateur<byte value="xd"/>joue</translation>
-    </message>
-    <message>
         <source>Computer&apos;s<byte value="xd"/>Move</source>
         <translation>L&apos;ordinateur<byte value="xd"/>joue</translation>
     </message>
@@ -266,10 +242,6 @@
     <message>
         <source><byte value="xd"/>To Here</source>
         <translation><byte value="xd"/>Arrive ici</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation><byte value="xd"/>Partie finie<byte value="xd"/></translation>
     </message>
     <message>
         <source>Computer Gives Up!</source>
@@ -601,16 +573,8 @@ Essais</translation>
         <translation>Prends une carte</translation>
     </message>
     <message>
-        <source>Game Over<byte value="xd"/></source>
-        <translation>Partie finie<byte value="xd"/></translation>
-    </message>
-    <message>
         <source>It&apos;s a Tie!</source>
         <translation>Égalité&#xa0;!</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation><byte value="xd"/>Partie finie<byte value="xd"/></translation>
     </message>
     <message>
         <source>ace</source>
@@ -754,20 +718,8 @@ Essais</translation>
         <translation><byte value="xd"/>Choisis ta colonne</translation>
     </message>
     <message>
-        <source>Computer&apos;s<byte value="xd"/>Turn</source>
-        <translation>L&apos;ordinateur<byte value="xd"/>joue</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation><byte value="xd"/>Partie finie<byte value="xd"/></translation>
-    </message>
-    <message>
         <source>No Winner!</source>
         <translation>Pas de gagnant&#xa0;!</translation>
-    </message>
-    <message>
-        <source>Game Over<byte value="xd"/></source>
-        <translation>Partie finie<byte value="xd"/></translation>
     </message>
     <message>
         <source>Columns</source>
@@ -839,10 +791,6 @@ Essais</translation>
         <translation>A&amp;rrêter</translation>
     </message>
     <message>
-        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation><byte value="xd"/>Partie finie<byte value="xd"/></translation>
-    </message>
-    <message>
         <source>Player %1&apos;s Turn</source>
         <translation>Au tour du&#xa0;joueur %1</translation>
     </message>
@@ -893,6 +841,22 @@ Essais</translation>
     <message>
         <source>Message</source>
         <translation>Message</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Partie finie</translation>
+    </message>
+    <message>
+        <source>Game Stopped</source>
+        <translation>Partie arrêtée</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s<byte value="xd"/>Turn</source>
+        <translation>L&apos;ordinateur<byte value="xd"/>joue</translation>
+    </message>
+    <message>
+        <source>It&apos;s A Draw!</source>
+        <translation>Égalité&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -1055,10 +1019,6 @@ Essais</translation>
         </translation>
     </message>
     <message>
-        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation><byte value="xd"/>Partie finie<byte value="xd"/></translation>
-    </message>
-    <message>
         <source>Jar: 1 bean</source>
         <translation>Bocal&#xa0;: 1 bonbon</translation>
     </message>
@@ -1210,24 +1170,8 @@ Essais</translation>
         <translation><byte value="xd"/>Clique sur une case</translation>
     </message>
     <message>
-        <source><byte value="xd"/>Computer&apos;s<byte value="xd"/>Turn</source>
-        <translation><byte value="xd"/>L&apos;ordinateur<byte value="xd"/>joue</translation>
-    </message>
-    <message>
         <source><byte value="xd"/>Computer<byte value="xd"/>Passes</source>
         <translation><byte value="xd"/>L&apos;ordinateur<byte value="xd"/>passe</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation><byte value="xd"/>Partie finie<byte value="xd"/></translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Stopped<byte value="xd"/></source>
-        <translation><byte value="xd"/>Partie arrêtée<byte value="xd"/></translation>
-    </message>
-    <message>
-        <source>It&apos;s A Draw!</source>
-        <translation>Égalité&#xa0;!</translation>
     </message>
     <message>
         <source>Squares</source>
@@ -1295,14 +1239,6 @@ Essais</translation>
     <message>
         <source><byte value="xd"/>Click Grid</source>
         <translation><byte value="xd"/>Clique sur une case</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Computer&apos;s<byte value="xd"/>Turn</source>
-        <translation><byte value="xd"/>L&apos;ordinateur<byte value="xd"/>joue</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation><byte value="xd"/>Partie finie<byte value="xd"/></translation>
     </message>
     <message>
         <source>Computer Concedes!</source>
@@ -1487,10 +1423,6 @@ Essais</translation>
     <message>
         <source><byte value="xd"/>Good</source>
         <translation><byte value="xd"/>Bravo</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Over</source>
-        <translation><byte value="xd"/>Partie finie</translation>
     </message>
     <message>
         <source>white</source>

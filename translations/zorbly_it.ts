@@ -23,28 +23,12 @@
         <translation><byte value="xd"/>Clicca una buca</translation>
     </message>
     <message>
-        <source><byte value="xd"/>Computer&apos;s<byte value="xd"/>Turn</source>
-        <translation><byte value="xd"/>Tocca al<byte value="xd"/>computer</translation>
-    </message>
-    <message>
         <source>Computer: pit %1</source>
         <translation>Computer: buca %1</translation>
     </message>
     <message>
         <source>Player %1: pit %2</source>
         <translation>Giocatore %1: buca %2</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Stopped<byte value="xd"/></source>
-        <translation><byte value="xd"/>Partita fermata<byte value="xd"/></translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation><byte value="xd"/>Partita finita<byte value="xd"/></translation>
-    </message>
-    <message>
-        <source>It&apos;s A Draw!</source>
-        <translation>Pareggio!</translation>
     </message>
     <message>
         <source>Your score</source>
@@ -178,10 +162,6 @@
             <numerusform>Tocca al&#xa0;computer<byte value="xd"/>Mette %n</numerusform>
         </translation>
     </message>
-    <message>
-        <source>Game Over<byte value="xd"/></source>
-        <translation>Partita finita<byte value="xd"/></translation>
-    </message>
     <message numerus="yes">
         <source>Add 1 to %n blocks</source>
         <translation>
@@ -264,10 +244,6 @@
         <translation><byte value="xd"/>Salti ancora?</translation>
     </message>
     <message>
-        <source>Computer&apos;s<byte value="xd"/>Turn</source>
-        <translation>Tocca al<byte value="xd"/>computer</translation>
-    </message>
-    <message>
         <source>Computer&apos;s<byte value="xd"/>Move</source>
         <translation>Muove il<byte value="xd"/>computer</translation>
     </message>
@@ -298,10 +274,6 @@
     <message>
         <source><byte value="xd"/>To Here</source>
         <translation><byte value="xd"/>Arriva qui</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation><byte value="xd"/>Partita finita<byte value="xd"/></translation>
     </message>
     <message>
         <source>Computer Gives Up!</source>
@@ -689,16 +661,8 @@ Tentativi</translation>
         <translation>Scegli una carta</translation>
     </message>
     <message>
-        <source>Game Over<byte value="xd"/></source>
-        <translation>Partita finita<byte value="xd"/></translation>
-    </message>
-    <message>
         <source>It&apos;s a Tie!</source>
         <translation>Pareggio!</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation><byte value="xd"/>Partita finita<byte value="xd"/></translation>
     </message>
     <message>
         <source>%1. Choose a card that is face down.</source>
@@ -792,20 +756,8 @@ Tentativi</translation>
         <translation>Giocatore %1: colonna %2</translation>
     </message>
     <message>
-        <source>Computer&apos;s<byte value="xd"/>Turn</source>
-        <translation>Tocca al<byte value="xd"/>computer</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation><byte value="xd"/>Partita finita<byte value="xd"/></translation>
-    </message>
-    <message>
         <source>No Winner!</source>
         <translation>Pareggio!</translation>
-    </message>
-    <message>
-        <source>Game Over<byte value="xd"/></source>
-        <translation>Partita finita<byte value="xd"/></translation>
     </message>
     <message>
         <source><byte value="xd"/>Choose a Column</source>
@@ -837,10 +789,6 @@ Tentativi</translation>
     <message>
         <source>&amp;Stop</source>
         <translation>&amp;Ferma</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation><byte value="xd"/>Partita finita<byte value="xd"/></translation>
     </message>
     <message>
         <source>Player %1&apos;s Turn</source>
@@ -893,6 +841,22 @@ Tentativi</translation>
     <message>
         <source>Message</source>
         <translation>Messaggio</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Partita finita</translation>
+    </message>
+    <message>
+        <source>Game Stopped</source>
+        <translation>Partita fermata</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s<byte value="xd"/>Turn</source>
+        <translation>Tocca al<byte value="xd"/>computer</translation>
+    </message>
+    <message>
+        <source>It&apos;s A Draw!</source>
+        <translation>Pareggio!</translation>
     </message>
 </context>
 <context>
@@ -1080,10 +1044,6 @@ Tentativi</translation>
             <numerusform><byte value="xd"/>Tocca al computer<byte value="xd"/>Toglie %n</numerusform>
         </translation>
     </message>
-    <message>
-        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation><byte value="xd"/>Partita finita<byte value="xd"/></translation>
-    </message>
     <message numerus="yes">
         <source>Take 1 to %n beans</source>
         <translation>
@@ -1238,24 +1198,8 @@ Tentativi</translation>
         <translation><byte value="xd"/>Clicca una casella</translation>
     </message>
     <message>
-        <source><byte value="xd"/>Computer&apos;s<byte value="xd"/>Turn</source>
-        <translation><byte value="xd"/>Tocca al<byte value="xd"/>computer</translation>
-    </message>
-    <message>
         <source><byte value="xd"/>Computer<byte value="xd"/>Passes</source>
         <translation><byte value="xd"/>Il computer<byte value="xd"/>passa</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation><byte value="xd"/>Partita finita<byte value="xd"/></translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Stopped<byte value="xd"/></source>
-        <translation><byte value="xd"/>Partita fermata<byte value="xd"/></translation>
-    </message>
-    <message>
-        <source>It&apos;s A Draw!</source>
-        <translation>Pareggio!</translation>
     </message>
     <message>
         <source>Your discs</source>
@@ -1323,14 +1267,6 @@ Tentativi</translation>
     <message>
         <source>Player %1: row %2, column %3</source>
         <translation>Giocatore %1: riga %2, colonna %3</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Computer&apos;s<byte value="xd"/>Turn</source>
-        <translation><byte value="xd"/>Tocca al<byte value="xd"/>computer</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation><byte value="xd"/>Partita finita<byte value="xd"/></translation>
     </message>
     <message>
         <source>Computer Concedes!</source>
@@ -1607,10 +1543,6 @@ Tentativi</translation>
     <message>
         <source><byte value="xd"/>Good</source>
         <translation><byte value="xd"/>Bene</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Over</source>
-        <translation><byte value="xd"/>Partita finita</translation>
     </message>
     <message>
         <source>Score: %1</source>

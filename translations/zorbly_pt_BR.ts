@@ -23,28 +23,12 @@
         <translation><byte value="xd"/>Clique numa cova</translation>
     </message>
     <message>
-        <source><byte value="xd"/>Computer&apos;s<byte value="xd"/>Turn</source>
-        <translation><byte value="xd"/>Vez da<byte value="xd"/>máquina</translation>
-    </message>
-    <message>
         <source>Computer: pit %1</source>
         <translation>Máquina: cova %1</translation>
     </message>
     <message>
         <source>Player %1: pit %2</source>
         <translation>Jogador %1: cova %2</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Stopped<byte value="xd"/></source>
-        <translation><byte value="xd"/>Jogo parado<byte value="xd"/></translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation><byte value="xd"/>Fim de jogo<byte value="xd"/></translation>
-    </message>
-    <message>
-        <source>It&apos;s A Draw!</source>
-        <translation>Empate!</translation>
     </message>
     <message>
         <source>Your score</source>
@@ -178,10 +162,6 @@
             <numerusform>A máquina joga<byte value="xd"/>Põe %n</numerusform>
         </translation>
     </message>
-    <message>
-        <source>Game Over<byte value="xd"/></source>
-        <translation>Fim de jogo<byte value="xd"/></translation>
-    </message>
     <message numerus="yes">
         <source>Add 1 to %n blocks</source>
         <translation>
@@ -264,10 +244,6 @@
         <translation><byte value="xd"/>Pular de novo?</translation>
     </message>
     <message>
-        <source>Computer&apos;s<byte value="xd"/>Turn</source>
-        <translation>Vez da<byte value="xd"/>máquina</translation>
-    </message>
-    <message>
         <source>Computer&apos;s<byte value="xd"/>Move</source>
         <translation>Jogada da<byte value="xd"/>máquina</translation>
     </message>
@@ -298,10 +274,6 @@
     <message>
         <source><byte value="xd"/>To Here</source>
         <translation><byte value="xd"/>Chega aqui</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation><byte value="xd"/>Fim de jogo<byte value="xd"/></translation>
     </message>
     <message>
         <source>Computer Gives Up!</source>
@@ -689,16 +661,8 @@ Tentativas</translation>
         <translation>Escolha uma carta</translation>
     </message>
     <message>
-        <source>Game Over<byte value="xd"/></source>
-        <translation>Fim de jogo<byte value="xd"/></translation>
-    </message>
-    <message>
         <source>It&apos;s a Tie!</source>
         <translation>Empate!</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation><byte value="xd"/>Fim de jogo<byte value="xd"/></translation>
     </message>
     <message>
         <source>%1. Choose a card that is face down.</source>
@@ -792,20 +756,8 @@ Tentativas</translation>
         <translation>Jogador %1: coluna %2</translation>
     </message>
     <message>
-        <source>Computer&apos;s<byte value="xd"/>Turn</source>
-        <translation>Vez da<byte value="xd"/>máquina</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation><byte value="xd"/>Fim de jogo<byte value="xd"/></translation>
-    </message>
-    <message>
         <source>No Winner!</source>
         <translation>Empate!</translation>
-    </message>
-    <message>
-        <source>Game Over<byte value="xd"/></source>
-        <translation>Fim de jogo<byte value="xd"/></translation>
     </message>
     <message>
         <source><byte value="xd"/>Choose a Column</source>
@@ -837,10 +789,6 @@ Tentativas</translation>
     <message>
         <source>&amp;Stop</source>
         <translation>Pa&amp;rar</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation><byte value="xd"/>Fim de jogo<byte value="xd"/></translation>
     </message>
     <message>
         <source>Player %1&apos;s Turn</source>
@@ -893,6 +841,22 @@ Tentativas</translation>
     <message>
         <source>Message</source>
         <translation>Mensagem</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Fim de jogo</translation>
+    </message>
+    <message>
+        <source>Game Stopped</source>
+        <translation>Jogo parado</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s<byte value="xd"/>Turn</source>
+        <translation>Vez da<byte value="xd"/>máquina</translation>
+    </message>
+    <message>
+        <source>It&apos;s A Draw!</source>
+        <translation>Empate!</translation>
     </message>
 </context>
 <context>
@@ -1080,10 +1044,6 @@ Tentativas</translation>
             <numerusform><byte value="xd"/>Vez da máquina<byte value="xd"/>Tira %n</numerusform>
         </translation>
     </message>
-    <message>
-        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation><byte value="xd"/>Fim de jogo<byte value="xd"/></translation>
-    </message>
     <message numerus="yes">
         <source>Take 1 to %n beans</source>
         <translation>
@@ -1238,24 +1198,8 @@ Tentativas</translation>
         <translation><byte value="xd"/>Clique numa casa</translation>
     </message>
     <message>
-        <source><byte value="xd"/>Computer&apos;s<byte value="xd"/>Turn</source>
-        <translation><byte value="xd"/>Vez da<byte value="xd"/>máquina</translation>
-    </message>
-    <message>
         <source><byte value="xd"/>Computer<byte value="xd"/>Passes</source>
         <translation><byte value="xd"/>A máquina<byte value="xd"/>passa</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation><byte value="xd"/>Fim de jogo<byte value="xd"/></translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Stopped<byte value="xd"/></source>
-        <translation><byte value="xd"/>Jogo parado<byte value="xd"/></translation>
-    </message>
-    <message>
-        <source>It&apos;s A Draw!</source>
-        <translation>Empate!</translation>
     </message>
     <message>
         <source>Your discs</source>
@@ -1323,14 +1267,6 @@ Tentativas</translation>
     <message>
         <source>Player %1: row %2, column %3</source>
         <translation>Jogador %1: linha %2, coluna %3</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Computer&apos;s<byte value="xd"/>Turn</source>
-        <translation><byte value="xd"/>Vez da<byte value="xd"/>máquina</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation><byte value="xd"/>Fim de jogo<byte value="xd"/></translation>
     </message>
     <message>
         <source>Computer Concedes!</source>
@@ -1607,10 +1543,6 @@ Tentativas</translation>
     <message>
         <source><byte value="xd"/>Good</source>
         <translation><byte value="xd"/>Muito bem</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Over</source>
-        <translation><byte value="xd"/>Fim de jogo</translation>
     </message>
     <message>
         <source>Score: %1</source>

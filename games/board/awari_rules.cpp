@@ -1,7 +1,8 @@
 #include "games/board/awari_rules.h"
-#include "platform/random.h"
 
 #include <cassert>
+
+#include "platform/random.h"
 
 namespace zorbly {
 namespace {

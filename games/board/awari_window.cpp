@@ -15,6 +15,7 @@
 #include "platform/surface.h"
 #include "platform/twips.h"
 #include "shell/board_cursor.h"
+#include "shell/frame_texts.h"
 #include "shell/score_box.h"
 #include "shell/settings.h"
 
@@ -337,7 +338,7 @@ void AwariWindow::endGame() {
 }
 
 bool AwariWindow::ComputerTurn() {
-    setMessage(tr("\rComputer's\rTurn"));
+    setMessage("\r" + computersTurnText());
     Delay(1);
     const int pit = ChooseComputerPit(rules_, randomMoveChance_, random());
     announce(tr("Computer: pit %1").arg(pit));
@@ -375,12 +376,12 @@ void AwariWindow::picSeeds_Click(int pit) {
 void AwariWindow::finishGame() {
     cursor_->refresh();
     if (!rules_.GameOver()) {
-        setMessage(tr("\rGame Stopped\r"));
+        setMessage("\r" + gameStoppedText() + "\r");
         return;
     }
     const int leader = rules_.leader();
     const QString text =
-        tr("\rGame Over\r") + (leader == 0 ? tr("It's A Draw!") : winnerText(leader, players_));
+        "\r" + gameOverText() + "\r" + (leader == 0 ? drawText() : winnerText(leader, players_));
     setMessage(text, text + "\r" + scoreText());
 }
 

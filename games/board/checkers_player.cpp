@@ -1,9 +1,10 @@
 #include "games/board/checkers_player.h"
-#include "platform/random.h"
 
 #include <array>
 #include <cassert>
 #include <utility>
+
+#include "platform/random.h"
 
 namespace zorbly {
 namespace {

@@ -20,6 +20,7 @@
 #include "platform/svg_picture.h"
 #include "platform/twips.h"
 #include "shell/board_cursor.h"
+#include "shell/frame_texts.h"
 #include "shell/settings.h"
 
 namespace zorbly {
@@ -99,7 +100,6 @@ const char* const kSpokenAgain =
     QT_TRANSLATE_NOOP("zorbly::CheckersWindow", "\rThat is no move\rChoose a Checker");
 const char* const kMoveWhere = QT_TRANSLATE_NOOP("zorbly::CheckersWindow", "\rMove Where?");
 const char* const kJumpAgain = QT_TRANSLATE_NOOP("zorbly::CheckersWindow", "\rJump Again?");
-const char* const kComputersTurn = QT_TRANSLATE_NOOP("zorbly::CheckersWindow", "Computer's\rTurn");
 const char* const kComputersMove = QT_TRANSLATE_NOOP("zorbly::CheckersWindow", "Computer's\rMove");
 
 // A legend picture is a picture to a reader, not a button.
@@ -304,7 +304,7 @@ void CheckersWindow::startGame() {
     cursor_->refresh();
     cursor_->setCurrent(0);
     // A computer that gives up at once ends the game like any other give-up.
-    if (computerFirst && ComputerTurn(tr(kComputersTurn))) return;
+    if (computerFirst && ComputerTurn(computersTurnText())) return;
     setMessage(tr(kYourTurn), tr(kSpokenTurn));
 }
 
@@ -449,7 +449,7 @@ void CheckersWindow::endGame(int result) {
 void CheckersWindow::finishGame() {
     setAnswersEnabled(false);
     cursor_->refresh();
-    QString text = tr("\rGame Over\r");
+    QString text = "\r" + gameOverText() + "\r";
     if (GameResult == -1) {
         text += tr("Computer Gives Up!");
     } else if (GameResult != 0) {

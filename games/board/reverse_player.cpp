@@ -1,4 +1,5 @@
 #include "games/board/reverse_player.h"
+
 #include "platform/random.h"
 
 namespace zorbly {

@@ -14,8 +14,9 @@
 #include "platform/surface.h"
 #include "platform/twips.h"
 #include "shell/board_cursor.h"
-#include "shell/score_box.h"
+#include "shell/frame_texts.h"
 #include "shell/grid_lines.h"
+#include "shell/score_box.h"
 #include "shell/settings.h"
 
 namespace zorbly {
@@ -196,7 +197,7 @@ void ReverseWindow::startGame() {
 
 bool ReverseWindow::ComputerTurn(bool opening) {
     cmdPass->hide();
-    setMessage(tr("\rComputer's\rTurn"));
+    setMessage("\r" + computersTurnText());
     Delay(1);
     const ComputerChoice choice = ChooseComputerMove(rules_, randomMoveChance_, random());
     const bool found = choice.result != kMoveRejected;
@@ -291,8 +292,8 @@ void ReverseWindow::finishGame() {
     cursor_->refresh();
     // A stopped game is scored by the discs as they stand, like a finished one.
     const int leader = rules_.leader();
-    QString text = rules_.gameOver() ? tr("\rGame Over\r") : tr("\rGame Stopped\r");
-    text += leader == 0 ? tr("It's A Draw!") : winnerText(leader, players_);
+    QString text = "\r" + (rules_.gameOver() ? gameOverText() : gameStoppedText()) + "\r";
+    text += leader == 0 ? drawText() : winnerText(leader, players_);
     setMessage(text, text + "\r" + scoreText());
 }
 

@@ -1,7 +1,8 @@
 #include "games/grid/drop_four_player.h"
-#include "platform/random.h"
 
 #include <array>
+
+#include "platform/random.h"
 
 namespace zorbly {
 namespace {

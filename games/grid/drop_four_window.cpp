@@ -13,6 +13,7 @@
 #include "platform/svg_picture.h"
 #include "platform/twips.h"
 #include "shell/board_cursor.h"
+#include "shell/frame_texts.h"
 #include "shell/grid_lines.h"
 #include "shell/settings.h"
 #include "shell/win_line.h"
@@ -167,7 +168,7 @@ void DropFourWindow::startGame() {
 
     // One ball makes no four: the opening ball only hands the turn over.
     if (computerFirst) {
-        setMessage(tr("Computer's\rTurn"));
+        setMessage(computersTurnText());
         const int column = openingColumn(random());
         NewBall(column);
         Delay(0.5);
@@ -214,7 +215,7 @@ void DropFourWindow::Form_MouseDown(int x, int y) {
         setTurnMessage(rules_.CurrentPlayer());
         return;
     }
-    setMessage(tr("Computer's\rTurn"));
+    setMessage(computersTurnText());
     check = ComputerMove();
     if (check.result != kGameGoesOn) {
         endGame(check);
@@ -245,12 +246,12 @@ void DropFourWindow::finishGame() {
     cursor_->refresh();
     const int result = rules_.GameResult();
     if (result == kGameGoesOn) {
-        setMessage(tr("\rGame Over\r"));
+        setMessage("\r" + gameOverText() + "\r");
         return;
     }
     rules_.clearOutcome();
     const QString text = result < 0 ? tr("No Winner!") : winnerText(result, players_);
-    setMessage(tr("Game Over\r") + text);
+    setMessage(gameOverText() + "\r" + text);
     PlaySound(sound(kSoundEnd), kSoundWait);
 }
 

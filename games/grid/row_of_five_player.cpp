@@ -1,4 +1,5 @@
 #include "games/grid/row_of_five_player.h"
+
 #include "platform/random.h"
 
 namespace zorbly {

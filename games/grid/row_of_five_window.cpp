@@ -12,6 +12,7 @@
 #include "platform/surface.h"
 #include "platform/twips.h"
 #include "shell/board_cursor.h"
+#include "shell/frame_texts.h"
 #include "shell/grid_lines.h"
 #include "shell/settings.h"
 #include "shell/win_line.h"
@@ -129,7 +130,7 @@ void RowOfFiveWindow::startGame() {
     setPlayerLabels(players_);
 
     if (computerFirst) {
-        setMessage(tr("\rComputer's\rTurn"));
+        setMessage("\r" + computersTurnText());
         Delay(1);
         // One mark makes no line: the opening mark only hands the turn over.
         const FiveCell opening = openingCell(random());
@@ -177,7 +178,7 @@ void RowOfFiveWindow::Form_MouseDown(double x, double y) {
         return;
     }
 
-    setMessage(tr("\rComputer's\rTurn"));
+    setMessage("\r" + computersTurnText());
     Delay(1);
     const FiveChoice choice = ChooseComputerMove(rules_, randomMoveChance_, random());
     if (choice.result == kNoMove) {
@@ -210,7 +211,7 @@ void RowOfFiveWindow::endGame(const WinCheck& check) {
 
 void RowOfFiveWindow::finishGame() {
     cursor_->refresh();
-    QString text = tr("\rGame Over\r");
+    QString text = "\r" + gameOverText() + "\r";
     const int result = rules_.GameResult();
     rules_.clearOutcome();
     switch (result) {

@@ -1,8 +1,9 @@
 #include "games/memory/codebreaker_rules.h"
-#include "platform/random.h"
 
 #include <cassert>
 #include <cctype>
+
+#include "platform/random.h"
 
 namespace zorbly {
 

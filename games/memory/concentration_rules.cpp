@@ -1,7 +1,8 @@
 #include "games/memory/concentration_rules.h"
-#include "platform/random.h"
 
 #include <cassert>
+
+#include "platform/random.h"
 
 namespace zorbly {
 

@@ -17,6 +17,7 @@
 #include "platform/svg_picture.h"
 #include "platform/twips.h"
 #include "shell/board_cursor.h"
+#include "shell/frame_texts.h"
 #include "shell/score_box.h"
 #include "shell/settings.h"
 
@@ -410,11 +411,12 @@ void ConcentrationWindow::finishGame() {
     if (rules_.players() == 2 && rules_.CardsLeft() == 0) {
         const int winner = rules_.winner();
         const QString text =
-            tr("Game Over\r") + (winner == 0 ? tr("It's a Tie!") : winnerText(winner, 2));
+            gameOverText() + "\r" + (winner == 0 ? tr("It's a Tie!") : winnerText(winner, 2));
         setMessage(text, text + score);
         return;
     }
-    setMessage(tr("\rGame Over\r"), tr("\rGame Over\r") + score);
+    const QString over = "\r" + gameOverText() + "\r";
+    setMessage(over, over + score);
 }
 
 }  // namespace zorbly

@@ -1,8 +1,9 @@
 #include "games/memory/simon_says_rules.h"
-#include "platform/random.h"
 
 #include <cassert>
 #include <vector>
+
+#include "platform/random.h"
 
 namespace zorbly {
 

@@ -20,6 +20,7 @@
 #include "platform/surface.h"
 #include "platform/twips.h"
 #include "shell/board_cursor.h"
+#include "shell/frame_texts.h"
 #include "shell/settings.h"
 
 namespace zorbly {
@@ -414,7 +415,7 @@ void SimonSaysWindow::finishGame() {
     rules_.endGame();
     cursor_->refresh();
     cmdSee->setEnabled(false);
-    setMessage(tr("\rGame Over"), tr("\rGame Over") + "\r" + scoreText());
+    setMessage("\r" + gameOverText(), "\r" + gameOverText() + "\r" + scoreText());
     if (rules_.Score() == 0) return;
     BestScoreCheck(rules_.Score(), rules_.itemCount());
 }

@@ -1,9 +1,10 @@
 #include "games/takeaway/build_a_wall_rules.h"
-#include "platform/random.h"
 
 #include <algorithm>
 #include <cassert>
 #include <numeric>
+
+#include "platform/random.h"
 
 namespace zorbly {
 

@@ -14,6 +14,7 @@
 #include "platform/twips.h"
 #include "shell/board_cursor.h"
 #include "shell/disabled_while.h"
+#include "shell/frame_texts.h"
 #include "shell/settings.h"
 
 namespace zorbly {
@@ -194,7 +195,7 @@ void BuildAWallWindow::ComputerTurn() {
 }
 
 void BuildAWallWindow::finishGame() {
-    const QString text = tr("Game Over\r");
+    const QString text = gameOverText() + "\r";
     const int winner = rules_.Winner();
     if (winner != 0) {
         setMessage(text + winnerText(winner, players_));

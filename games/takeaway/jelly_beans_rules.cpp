@@ -1,9 +1,10 @@
 #include "games/takeaway/jelly_beans_rules.h"
-#include "platform/random.h"
 
 #include <algorithm>
 #include <cassert>
 #include <cstdlib>
+
+#include "platform/random.h"
 
 namespace zorbly {
 

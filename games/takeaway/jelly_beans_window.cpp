@@ -14,6 +14,7 @@
 #include "platform/twips.h"
 #include "shell/board_cursor.h"
 #include "shell/disabled_while.h"
+#include "shell/frame_texts.h"
 #include "shell/settings.h"
 
 namespace zorbly {
@@ -170,7 +171,7 @@ void JellyBeansWindow::ComputerMove() {
 }
 
 void JellyBeansWindow::finishGame() {
-    const QString text = tr("\rGame Over\r");
+    const QString text = "\r" + gameOverText() + "\r";
     const int tookLast = rules_.tookLastBean();
     if (tookLast != 0) {
         // Whoever took the last bean has lost.

@@ -316,8 +316,8 @@ private slots:
                 const QStringList messages = testing::messagesOf(game->design.caption);
                 if (messages.isEmpty()) faults << game->design.caption + ": no messages known";
                 for (const QString& message : messages) {
-                    const QString fault =
-                        testing::messageFault(testing::lblMessage(*window), message, language == "en");
+                    const QString fault = testing::messageFault(testing::lblMessage(*window),
+                                                                message, language == "en");
                     if (!fault.isEmpty())
                         faults << QString("%1, %2: %3").arg(language, game->design.caption, fault);
                 }
