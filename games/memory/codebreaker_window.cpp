@@ -174,22 +174,22 @@ CodebreakerWindow::CodebreakerWindow(QWidget* parent)
     shpBack_->setObjectName("shpBack");
     shpBack_->setGeometry(twipsRect(kSolutionRow.x(), kSolutionRow.y(), kRowWidth, kRowHeight));
 
-    auto* label1 = new QLabel(tr("Solution:"), this);
-    label1->setObjectName("Label1");
-    label1->setGeometry(twipsRect(6720, 4320, 1455, 255));
-    label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label1->setFont(designFont(FontFace::Arial, 12, true));
+    auto* solutionLabel = new QLabel(tr("Solution:"), this);
+    solutionLabel->setObjectName("Label1");
+    solutionLabel->setGeometry(twipsRect(6720, 4320, 1455, 255));
+    solutionLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    solutionLabel->setFont(designFont(FontFace::Arial, 12, true));
     // "Lösung:" reaches below the line the design gives "Solution:".
-    shrinkToFit(label1);
-    QPalette yellow = label1->palette();
+    shrinkToFit(solutionLabel);
+    QPalette yellow = solutionLabel->palette();
     yellow.setColor(QPalette::WindowText, paletteColor(14));
-    label1->setPalette(yellow);
+    solutionLabel->setPalette(yellow);
 
-    Frame1 = new CaptionedFrame(tr("Colors "), this);
-    Frame1->setObjectName("Frame1");
-    Frame1->setGeometry(twipsRect(3000, 3360, 3375, 1935));
-    Frame1->setFont(designFont(FontFace::MsSansSerif, 9.75, true));
-    Frame1->setPalette(yellow);
+    colorsFrame = new CaptionedFrame(tr("Colors "), this);
+    colorsFrame->setObjectName("Frame1");
+    colorsFrame->setGeometry(twipsRect(3000, 3360, 3375, 1935));
+    colorsFrame->setFont(designFont(FontFace::MsSansSerif, 9.75, true));
+    colorsFrame->setPalette(yellow);
     createColours();
 
     cmdErase = new QPushButton(tr("&Erase Guess"), this);
@@ -215,10 +215,10 @@ CodebreakerWindow::CodebreakerWindow(QWidget* parent)
 }
 
 void CodebreakerWindow::createColours() {
-    auto* tray = new BoardTray(Frame1);
+    auto* tray = new BoardTray(colorsFrame);
     tray->setObjectName("colourTray");
     tray->setAccessibleName(tr("Color squares"));
-    tray->setGeometry(Frame1->rect());
+    tray->setGeometry(colorsFrame->rect());
     for (int c = 1; c <= kCodeMaxColors; ++c) {
         const std::size_t i = static_cast<std::size_t>(c - 1);
         const int left = c <= 4 ? 240 : 1800;

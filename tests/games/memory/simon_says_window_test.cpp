@@ -130,7 +130,7 @@ private:
             answerPending_ = false;
             seen->opened = true;
             seen->text = dialog->text();
-            seen->shownText = dialog->Label1->text();
+            seen->shownText = dialog->congratulationsLabel->text();
             seen->title = dialog->windowTitle();
             seen->position = dialog->pos();
             seen->size = dialog->size();
