@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio_output.h"
 #include "platform/random.h"
 #include "platform/sound.h"
 #include "tests/support/recording_audio_output.h"
