@@ -268,14 +268,6 @@
         <translation>Dame vom Computer</translation>
     </message>
     <message>
-        <source>Squares</source>
-        <translation>Felder</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2: %3</source>
-        <translation>Reihe %1, Spalte %2: %3</translation>
-    </message>
-    <message>
         <source>Computer: from row %1, column %2 to row %3, column %4</source>
         <translation>Computer: von Reihe %1, Spalte %2 nach Reihe %3, Spalte %4</translation>
     </message>
@@ -858,6 +850,34 @@ Versuche</translation>
         <source>It&apos;s A Draw!</source>
         <translation>Unentschieden!</translation>
     </message>
+    <message>
+        <source>Squares</source>
+        <translation>Felder</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <translation>Reihe %1, Spalte %2: %3</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 is taken</source>
+        <translation>Reihe %1, Spalte %2 ist schon besetzt</translation>
+    </message>
+    <message>
+        <source>Player %1: row %2, column %3</source>
+        <translation>Spieler %1: Reihe %2, Spalte %3</translation>
+    </message>
+    <message>
+        <source>Computer: row %1, column %2</source>
+        <translation>Computer: Reihe %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>Click Grid</source>
+        <translation>Klick auf ein Feld</translation>
+    </message>
+    <message>
+        <source>Choose a Square</source>
+        <translation>Wähl ein Feld</translation>
+    </message>
 </context>
 <context>
     <name>zorbly::Games</name>
@@ -1166,16 +1186,8 @@ Versuche</translation>
         <translation>&amp;Passen</translation>
     </message>
     <message>
-        <source><byte value="xd"/>Click Grid</source>
-        <translation><byte value="xd"/>Klick auf ein Feld</translation>
-    </message>
-    <message>
         <source><byte value="xd"/>Computer<byte value="xd"/>Passes</source>
         <translation><byte value="xd"/>Der Computer<byte value="xd"/>passt</translation>
-    </message>
-    <message>
-        <source>Squares</source>
-        <translation>Felder</translation>
     </message>
     <message>
         <source>red</source>
@@ -1190,32 +1202,12 @@ Versuche</translation>
         <translation>leer</translation>
     </message>
     <message>
-        <source>Row %1, column %2: %3</source>
-        <translation>Reihe %1, Spalte %2: %3</translation>
-    </message>
-    <message>
-        <source>Player %1: row %2, column %3</source>
-        <translation>Spieler %1: Reihe %2, Spalte %3</translation>
-    </message>
-    <message>
-        <source>Computer: row %1, column %2</source>
-        <translation>Computer: Reihe %1, Spalte %2</translation>
-    </message>
-    <message>
         <source>row %1, column %2</source>
         <translation>Reihe %1, Spalte %2</translation>
     </message>
     <message>
         <source>Turned: %1</source>
         <translation>Umgedreht: %1</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Choose a Square</source>
-        <translation><byte value="xd"/>Wähl ein Feld</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2 is taken</source>
-        <translation>Reihe %1, Spalte %2 ist schon besetzt</translation>
     </message>
     <message>
         <source>Row %1, column %2 turns no disc</source>
@@ -1236,10 +1228,6 @@ Versuche</translation>
 </context>
 <context>
     <name>zorbly::RowOfFiveWindow</name>
-    <message>
-        <source><byte value="xd"/>Click Grid</source>
-        <translation><byte value="xd"/>Klick auf ein Feld</translation>
-    </message>
     <message>
         <source>Computer Concedes!</source>
         <translation>Der Computer gibt auf!</translation>
@@ -1263,26 +1251,6 @@ Versuche</translation>
     <message>
         <source>empty</source>
         <translation>leer</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2: %3</source>
-        <translation>Reihe %1, Spalte %2: %3</translation>
-    </message>
-    <message>
-        <source>Computer: row %1, column %2</source>
-        <translation>Computer: Reihe %1, Spalte %2</translation>
-    </message>
-    <message>
-        <source>Player %1: row %2, column %3</source>
-        <translation>Spieler %1: Reihe %2, Spalte %3</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Choose a Square</source>
-        <translation><byte value="xd"/>Wähl ein Feld</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2 is taken</source>
-        <translation>Reihe %1, Spalte %2 ist schon besetzt</translation>
     </message>
 </context>
 <context>

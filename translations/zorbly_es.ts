@@ -268,14 +268,6 @@
         <translation>dama del ordenador</translation>
     </message>
     <message>
-        <source>Squares</source>
-        <translation>Casillas</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2: %3</source>
-        <translation>Fila %1, columna %2: %3</translation>
-    </message>
-    <message>
         <source>Computer: from row %1, column %2 to row %3, column %4</source>
         <translation>Ordenador: de la fila %1, columna %2 a la fila %3, columna %4</translation>
     </message>
@@ -858,6 +850,34 @@ Intentos</translation>
         <source>It&apos;s A Draw!</source>
         <translation>¡Empate!</translation>
     </message>
+    <message>
+        <source>Squares</source>
+        <translation>Casillas</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <translation>Fila %1, columna %2: %3</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 is taken</source>
+        <translation>Fila %1, columna %2 ya está ocupada</translation>
+    </message>
+    <message>
+        <source>Player %1: row %2, column %3</source>
+        <translation>Jugador %1: fila %2, columna %3</translation>
+    </message>
+    <message>
+        <source>Computer: row %1, column %2</source>
+        <translation>Ordenador: fila %1, columna %2</translation>
+    </message>
+    <message>
+        <source>Click Grid</source>
+        <translation>Pulsa una casilla</translation>
+    </message>
+    <message>
+        <source>Choose a Square</source>
+        <translation>Elige una casilla</translation>
+    </message>
 </context>
 <context>
     <name>zorbly::Games</name>
@@ -1166,16 +1186,8 @@ Intentos</translation>
         <translation>&amp;Pasar</translation>
     </message>
     <message>
-        <source><byte value="xd"/>Click Grid</source>
-        <translation><byte value="xd"/>Pulsa una casilla</translation>
-    </message>
-    <message>
         <source><byte value="xd"/>Computer<byte value="xd"/>Passes</source>
         <translation><byte value="xd"/>El ordenador<byte value="xd"/>pasa</translation>
-    </message>
-    <message>
-        <source>Squares</source>
-        <translation>Casillas</translation>
     </message>
     <message>
         <source>red</source>
@@ -1190,32 +1202,12 @@ Intentos</translation>
         <translation>vacía</translation>
     </message>
     <message>
-        <source>Row %1, column %2: %3</source>
-        <translation>Fila %1, columna %2: %3</translation>
-    </message>
-    <message>
-        <source>Player %1: row %2, column %3</source>
-        <translation>Jugador %1: fila %2, columna %3</translation>
-    </message>
-    <message>
-        <source>Computer: row %1, column %2</source>
-        <translation>Ordenador: fila %1, columna %2</translation>
-    </message>
-    <message>
         <source>row %1, column %2</source>
         <translation>fila %1, columna %2</translation>
     </message>
     <message>
         <source>Turned: %1</source>
         <translation>Girados: %1</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Choose a Square</source>
-        <translation><byte value="xd"/>Elige una casilla</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2 is taken</source>
-        <translation>Fila %1, columna %2 ya está ocupada</translation>
     </message>
     <message>
         <source>Row %1, column %2 turns no disc</source>
@@ -1236,10 +1228,6 @@ Intentos</translation>
 </context>
 <context>
     <name>zorbly::RowOfFiveWindow</name>
-    <message>
-        <source><byte value="xd"/>Click Grid</source>
-        <translation><byte value="xd"/>Pulsa una casilla</translation>
-    </message>
     <message>
         <source>Computer Concedes!</source>
         <translation>¡El ordenador se&#xa0;rinde!</translation>
@@ -1263,26 +1251,6 @@ Intentos</translation>
     <message>
         <source>empty</source>
         <translation>vacía</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2: %3</source>
-        <translation>Fila %1, columna %2: %3</translation>
-    </message>
-    <message>
-        <source>Computer: row %1, column %2</source>
-        <translation>Ordenador: fila %1, columna %2</translation>
-    </message>
-    <message>
-        <source>Player %1: row %2, column %3</source>
-        <translation>Jugador %1: fila %2, columna %3</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Choose a Square</source>
-        <translation><byte value="xd"/>Elige una casilla</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2 is taken</source>
-        <translation>Fila %1, columna %2 ya está ocupada</translation>
     </message>
 </context>
 <context>

@@ -268,14 +268,6 @@
         <translation>dame de l&apos;ordinateur</translation>
     </message>
     <message>
-        <source>Squares</source>
-        <translation>Cases</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2: %3</source>
-        <translation>Ligne %1, colonne %2&#xa0;: %3</translation>
-    </message>
-    <message>
         <source>Computer: from row %1, column %2 to row %3, column %4</source>
         <translation>Ordinateur&#xa0;: de la ligne %1, colonne %2 à la ligne %3, colonne %4</translation>
     </message>
@@ -858,6 +850,34 @@ Essais</translation>
         <source>It&apos;s A Draw!</source>
         <translation>Égalité&#xa0;!</translation>
     </message>
+    <message>
+        <source>Squares</source>
+        <translation>Cases</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <translation>Ligne %1, colonne %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 is taken</source>
+        <translation>Ligne %1, colonne %2 est déjà prise</translation>
+    </message>
+    <message>
+        <source>Player %1: row %2, column %3</source>
+        <translation>Joueur %1&#xa0;: ligne %2, colonne %3</translation>
+    </message>
+    <message>
+        <source>Computer: row %1, column %2</source>
+        <translation>Ordinateur&#xa0;: ligne %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>Click Grid</source>
+        <translation>Clique sur une case</translation>
+    </message>
+    <message>
+        <source>Choose a Square</source>
+        <translation>Choisis une case</translation>
+    </message>
 </context>
 <context>
     <name>zorbly::Games</name>
@@ -1166,16 +1186,8 @@ Essais</translation>
         <translation>&amp;Passer</translation>
     </message>
     <message>
-        <source><byte value="xd"/>Click Grid</source>
-        <translation><byte value="xd"/>Clique sur une case</translation>
-    </message>
-    <message>
         <source><byte value="xd"/>Computer<byte value="xd"/>Passes</source>
         <translation><byte value="xd"/>L&apos;ordinateur<byte value="xd"/>passe</translation>
-    </message>
-    <message>
-        <source>Squares</source>
-        <translation>Cases</translation>
     </message>
     <message>
         <source>red</source>
@@ -1190,32 +1202,12 @@ Essais</translation>
         <translation>vide</translation>
     </message>
     <message>
-        <source>Row %1, column %2: %3</source>
-        <translation>Ligne %1, colonne %2&#xa0;: %3</translation>
-    </message>
-    <message>
-        <source>Player %1: row %2, column %3</source>
-        <translation>Joueur %1&#xa0;: ligne %2, colonne %3</translation>
-    </message>
-    <message>
-        <source>Computer: row %1, column %2</source>
-        <translation>Ordinateur&#xa0;: ligne %1, colonne %2</translation>
-    </message>
-    <message>
         <source>row %1, column %2</source>
         <translation>ligne %1, colonne %2</translation>
     </message>
     <message>
         <source>Turned: %1</source>
         <translation>Retournés&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Choose a Square</source>
-        <translation><byte value="xd"/>Choisis une case</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2 is taken</source>
-        <translation>Ligne %1, colonne %2 est déjà prise</translation>
     </message>
     <message>
         <source>Row %1, column %2 turns no disc</source>
@@ -1236,10 +1228,6 @@ Essais</translation>
 </context>
 <context>
     <name>zorbly::RowOfFiveWindow</name>
-    <message>
-        <source><byte value="xd"/>Click Grid</source>
-        <translation><byte value="xd"/>Clique sur une case</translation>
-    </message>
     <message>
         <source>Computer Concedes!</source>
         <translation>L&apos;ordinateur abandonne&#xa0;!</translation>
@@ -1263,26 +1251,6 @@ Essais</translation>
     <message>
         <source>empty</source>
         <translation>vide</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2: %3</source>
-        <translation>Ligne %1, colonne %2&#xa0;: %3</translation>
-    </message>
-    <message>
-        <source>Computer: row %1, column %2</source>
-        <translation>Ordinateur&#xa0;: ligne %1, colonne %2</translation>
-    </message>
-    <message>
-        <source>Player %1: row %2, column %3</source>
-        <translation>Joueur %1&#xa0;: ligne %2, colonne %3</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Choose a Square</source>
-        <translation><byte value="xd"/>Choisis une case</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2 is taken</source>
-        <translation>Ligne %1, colonne %2 est déjà prise</translation>
     </message>
 </context>
 <context>

@@ -256,14 +256,6 @@
         <translation>&amp;No</translation>
     </message>
     <message>
-        <source>Squares</source>
-        <translation>Caselle</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2: %3</source>
-        <translation>Riga %1, colonna %2: %3</translation>
-    </message>
-    <message>
         <source>Computer: from row %1, column %2 to row %3, column %4</source>
         <translation>Computer: dalla riga %1, colonna %2 alla riga %3, colonna %4</translation>
     </message>
@@ -858,6 +850,34 @@ Tentativi</translation>
         <source>It&apos;s A Draw!</source>
         <translation>Pareggio!</translation>
     </message>
+    <message>
+        <source>Squares</source>
+        <translation>Caselle</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <translation>Riga %1, colonna %2: %3</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 is taken</source>
+        <translation>Riga %1, colonna %2 è già occupata</translation>
+    </message>
+    <message>
+        <source>Player %1: row %2, column %3</source>
+        <translation>Giocatore %1: riga %2, colonna %3</translation>
+    </message>
+    <message>
+        <source>Computer: row %1, column %2</source>
+        <translation>Computer: riga %1, colonna %2</translation>
+    </message>
+    <message>
+        <source>Click Grid</source>
+        <translation>Clicca una casella</translation>
+    </message>
+    <message>
+        <source>Choose a Square</source>
+        <translation>Scegli una casella</translation>
+    </message>
 </context>
 <context>
     <name>zorbly::Games</name>
@@ -1166,10 +1186,6 @@ Tentativi</translation>
         <translation>&amp;Passa</translation>
     </message>
     <message>
-        <source>Squares</source>
-        <translation>Caselle</translation>
-    </message>
-    <message>
         <source>red</source>
         <translation>rossa</translation>
     </message>
@@ -1180,22 +1196,6 @@ Tentativi</translation>
     <message>
         <source>empty</source>
         <translation>vuota</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2: %3</source>
-        <translation>Riga %1, colonna %2: %3</translation>
-    </message>
-    <message>
-        <source>Player %1: row %2, column %3</source>
-        <translation>Giocatore %1: riga %2, colonna %3</translation>
-    </message>
-    <message>
-        <source>Computer: row %1, column %2</source>
-        <translation>Computer: riga %1, colonna %2</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Click Grid</source>
-        <translation><byte value="xd"/>Clicca una casella</translation>
     </message>
     <message>
         <source><byte value="xd"/>Computer<byte value="xd"/>Passes</source>
@@ -1222,24 +1222,12 @@ Tentativi</translation>
         <translation>Pedine del giocatore %1</translation>
     </message>
     <message>
-        <source><byte value="xd"/>Choose a Square</source>
-        <translation><byte value="xd"/>Scegli una casella</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2 is taken</source>
-        <translation>Riga %1, colonna %2 è già occupata</translation>
-    </message>
-    <message>
         <source>Row %1, column %2 turns no disc</source>
         <translation>Riga %1, colonna %2 non gira nessuna pedina</translation>
     </message>
 </context>
 <context>
     <name>zorbly::RowOfFiveWindow</name>
-    <message>
-        <source><byte value="xd"/>Click Grid</source>
-        <translation><byte value="xd"/>Clicca una casella</translation>
-    </message>
     <message>
         <source>Grid</source>
         <translation>Griglia</translation>
@@ -1257,32 +1245,12 @@ Tentativi</translation>
         <translation>vuota</translation>
     </message>
     <message>
-        <source>Row %1, column %2: %3</source>
-        <translation>Riga %1, colonna %2: %3</translation>
-    </message>
-    <message>
-        <source>Computer: row %1, column %2</source>
-        <translation>Computer: riga %1, colonna %2</translation>
-    </message>
-    <message>
-        <source>Player %1: row %2, column %3</source>
-        <translation>Giocatore %1: riga %2, colonna %3</translation>
-    </message>
-    <message>
         <source>Computer Concedes!</source>
         <translation>Il computer si&#xa0;arrende!</translation>
     </message>
     <message>
         <source>Board Full-No Winner!</source>
         <translation>Pareggio!</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Choose a Square</source>
-        <translation><byte value="xd"/>Scegli una casella</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2 is taken</source>
-        <translation>Riga %1, colonna %2 è già occupata</translation>
     </message>
 </context>
 <context>

@@ -256,14 +256,6 @@
         <translation>&amp;Não</translation>
     </message>
     <message>
-        <source>Squares</source>
-        <translation>Casas</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2: %3</source>
-        <translation>Linha %1, coluna %2: %3</translation>
-    </message>
-    <message>
         <source>Computer: from row %1, column %2 to row %3, column %4</source>
         <translation>Máquina: da linha %1, coluna %2 para a linha %3, coluna %4</translation>
     </message>
@@ -858,6 +850,34 @@ Tentativas</translation>
         <source>It&apos;s A Draw!</source>
         <translation>Empate!</translation>
     </message>
+    <message>
+        <source>Squares</source>
+        <translation>Casas</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <translation>Linha %1, coluna %2: %3</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 is taken</source>
+        <translation>Linha %1, coluna %2 já está ocupada</translation>
+    </message>
+    <message>
+        <source>Player %1: row %2, column %3</source>
+        <translation>Jogador %1: linha %2, coluna %3</translation>
+    </message>
+    <message>
+        <source>Computer: row %1, column %2</source>
+        <translation>Máquina: linha %1, coluna %2</translation>
+    </message>
+    <message>
+        <source>Click Grid</source>
+        <translation>Clique numa casa</translation>
+    </message>
+    <message>
+        <source>Choose a Square</source>
+        <translation>Escolha uma casa</translation>
+    </message>
 </context>
 <context>
     <name>zorbly::Games</name>
@@ -1166,10 +1186,6 @@ Tentativas</translation>
         <translation>&amp;Passar</translation>
     </message>
     <message>
-        <source>Squares</source>
-        <translation>Casas</translation>
-    </message>
-    <message>
         <source>red</source>
         <translation>vermelha</translation>
     </message>
@@ -1180,22 +1196,6 @@ Tentativas</translation>
     <message>
         <source>empty</source>
         <translation>vazia</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2: %3</source>
-        <translation>Linha %1, coluna %2: %3</translation>
-    </message>
-    <message>
-        <source>Player %1: row %2, column %3</source>
-        <translation>Jogador %1: linha %2, coluna %3</translation>
-    </message>
-    <message>
-        <source>Computer: row %1, column %2</source>
-        <translation>Máquina: linha %1, coluna %2</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Click Grid</source>
-        <translation><byte value="xd"/>Clique numa casa</translation>
     </message>
     <message>
         <source><byte value="xd"/>Computer<byte value="xd"/>Passes</source>
@@ -1222,24 +1222,12 @@ Tentativas</translation>
         <translation>Peças do jogador %1</translation>
     </message>
     <message>
-        <source><byte value="xd"/>Choose a Square</source>
-        <translation><byte value="xd"/>Escolha uma casa</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2 is taken</source>
-        <translation>Linha %1, coluna %2 já está ocupada</translation>
-    </message>
-    <message>
         <source>Row %1, column %2 turns no disc</source>
         <translation>Linha %1, coluna %2 não vira nenhuma peça</translation>
     </message>
 </context>
 <context>
     <name>zorbly::RowOfFiveWindow</name>
-    <message>
-        <source><byte value="xd"/>Click Grid</source>
-        <translation><byte value="xd"/>Clique numa casa</translation>
-    </message>
     <message>
         <source>Grid</source>
         <translation>Grade</translation>
@@ -1257,32 +1245,12 @@ Tentativas</translation>
         <translation>vazia</translation>
     </message>
     <message>
-        <source>Row %1, column %2: %3</source>
-        <translation>Linha %1, coluna %2: %3</translation>
-    </message>
-    <message>
-        <source>Computer: row %1, column %2</source>
-        <translation>Máquina: linha %1, coluna %2</translation>
-    </message>
-    <message>
-        <source>Player %1: row %2, column %3</source>
-        <translation>Jogador %1: linha %2, coluna %3</translation>
-    </message>
-    <message>
         <source>Computer Concedes!</source>
         <translation>A máquina desiste!</translation>
     </message>
     <message>
         <source>Board Full-No Winner!</source>
         <translation>Empate!</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Choose a Square</source>
-        <translation><byte value="xd"/>Escolha uma casa</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2 is taken</source>
-        <translation>Linha %1, coluna %2 já está ocupada</translation>
     </message>
 </context>
 <context>

@@ -213,7 +213,7 @@ CheckersWindow::CheckersWindow(QWidget* parent) : GameWindow(checkersGame(), par
     };
     squares.active = [this] { return gameRunning(); };
     squares.columns = kDarkPerRow;
-    cursor_ = new BoardCursor(tray_, tr("Squares"), std::move(squares));
+    cursor_ = new BoardCursor(tray_, squaresText(), std::move(squares));
     // No is the default button: Enter answers No while the question stands.
     cmdAnswer[1]->setDefault(true);
     enterAnswersNo_ = new QShortcut(QKeySequence(Qt::Key_Return), this);
@@ -251,10 +251,8 @@ int CheckersWindow::cellSquare(int cell) {
 
 QString CheckersWindow::squareName(int square) const {
     const CheckersSquare* box = picBox(square);
-    return tr("Row %1, column %2: %3")
-        .arg(checkersRow(square))
-        .arg(checkersColumn(square))
-        .arg(tr(kSquarePieceNames[box->piece()]));
+    return squareText(checkersRow(square), checkersColumn(square),
+                      tr(kSquarePieceNames[box->piece()]));
 }
 
 CheckersSquare* CheckersWindow::picBox(int square) const {

@@ -62,7 +62,7 @@ ReverseWindow::ReverseWindow(QWidget* parent) : GameWindow(reverseGame(), parent
         [this](int column, int row) { return squareName(row, column); },
         [this](QPointF at) { handle([this, at] { Form_MouseDown(at.x(), at.y()); }); });
     squares.active = [this] { return gameRunning(); };
-    cursor_ = new BoardCursor(this, tr("Squares"), std::move(squares));
+    cursor_ = new BoardCursor(this, squaresText(), std::move(squares));
 }
 
 QString ReverseWindow::squareName(int row, int column) const {
@@ -70,7 +70,7 @@ QString ReverseWindow::squareName(int row, int column) const {
     const QString what = colour == kReverseRed    ? tr("red")
                          : colour == kReverseBlue ? tr("blue")
                                                   : tr("empty");
-    return tr("Row %1, column %2: %3").arg(row).arg(column).arg(what);
+    return squareText(row, column, what);
 }
 
 void ReverseWindow::announcePlacement(int colour, const PlaceOutcome& outcome) {
@@ -85,10 +85,9 @@ void ReverseWindow::announcePlacement(int colour, const PlaceOutcome& outcome) {
     QString told = tr("Turned: %1").arg(turned.join(", ")) + ". " + scoreText();
     // The child who placed the disc knows where; the other side's move is told.
     if (players_ == 2)
-        told = tr("Player %1: row %2, column %3").arg(colour).arg(placed.row).arg(placed.column) +
-               ". " + told;
+        told = playerSquareText(colour, placed.row, placed.column) + ". " + told;
     else if (colour == kReverseBlue)
-        told = tr("Computer: row %1, column %2").arg(placed.row).arg(placed.column) + ". " + told;
+        told = computerSquareText(placed.row, placed.column) + ". " + told;
     announce(told);
 }
 
@@ -164,8 +163,8 @@ void ReverseWindow::showPlacement(int colour, const PlaceOutcome& outcome) {
 
 void ReverseWindow::setTurnMessage() {
     const int mover = rules_.CurrentPlayer();
-    setMessage(turnMessage(mover, players_, "\r", tr("\rClick Grid")),
-               turnMessage(mover, players_, "\r", tr("\rChoose a Square")));
+    setMessage(turnMessage(mover, players_, "\r", "\r" + clickGridText()),
+               turnMessage(mover, players_, "\r", "\r" + chooseSquareText()));
 }
 
 void ReverseWindow::startGame() {
@@ -260,7 +259,7 @@ void ReverseWindow::Form_MouseDown(double x, double y) {
     const int row = kGrid.rowAt(y);
 
     if (rules_.Board(row, column) != kReverseEmpty) {
-        announce(tr("Row %1, column %2 is taken").arg(row).arg(column));
+        announce(squareTakenText(row, column));
         PlaySound(sound(kSoundError), kSoundWait);
         return;
     }

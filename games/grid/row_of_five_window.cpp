@@ -45,16 +45,12 @@ constexpr std::size_t kSoundPlace = 1;
 constexpr std::size_t kSoundEnd = 2;
 
 QString turnText(int player, int players) {
-    return GameWindow::turnMessage(
-        player, players, "\r",
-        QCoreApplication::translate("zorbly::RowOfFiveWindow", "\rClick Grid"));
+    return GameWindow::turnMessage(player, players, "\r", "\r" + clickGridText());
 }
 
 // The turn as the keyboard child hears it, without the mouse.
 QString spokenTurn(int player, int players) {
-    return GameWindow::turnMessage(
-        player, players, "\r",
-        QCoreApplication::translate("zorbly::RowOfFiveWindow", "\rChoose a Square"));
+    return GameWindow::turnMessage(player, players, "\r", "\r" + chooseSquareText());
 }
 
 }  // namespace
@@ -94,14 +90,14 @@ QString RowOfFiveWindow::cellName(int column, int row) const {
             mark = tr("empty");
             break;
     }
-    return tr("Row %1, column %2: %3").arg(row).arg(column).arg(mark);
+    return squareText(row, column, mark);
 }
 
 void RowOfFiveWindow::announceMove(int player, int column, int row) {
     if (players_ == 1)
-        announce(tr("Computer: row %1, column %2").arg(row).arg(column));
+        announce(computerSquareText(row, column));
     else
-        announce(tr("Player %1: row %2, column %3").arg(player).arg(row).arg(column));
+        announce(playerSquareText(player, row, column));
 }
 
 QPoint RowOfFiveWindow::cellCentre(int column, int row) const {
@@ -160,7 +156,7 @@ void RowOfFiveWindow::Form_MouseDown(double x, double y) {
     const int column = kGrid.columnAt(x);
     const int row = kGrid.rowAt(y);
     if (!rules_.isEmpty(column, row)) {
-        announce(tr("Row %1, column %2 is taken").arg(row).arg(column));
+        announce(squareTakenText(row, column));
         PlaySound(sound(kSoundError), kSoundWait);
         return;
     }

@@ -63,12 +63,12 @@ QStringList boardGameMessages(const QString& game) {
             << over() + GameWindow::winnerText(1, 1) << over() + GameWindow::winnerText(2, 1);
     } else if (game == "Reverse") {
         const char* c = "zorbly::ReverseWindow";
-        addTurns(all, "\r", said(c, "\rClick Grid"));
+        addTurns(all, "\r", "\r" + clickGridText());
         all << "\r" + computersTurnText() << said(c, "\rComputer\rPasses");
         for (const QString& lead : {over(), stopped()}) addEnds(all, lead, {drawText()});
     } else if (game == "Row of Five") {
         const char* c = "zorbly::RowOfFiveWindow";
-        addTurns(all, "\r", said(c, "\rClick Grid"));
+        addTurns(all, "\r", "\r" + clickGridText());
         all << "\r" + computersTurnText();
         addEnds(all, over(), {said(c, "Computer Concedes!"), said(c, "Board Full-No Winner!")});
     } else if (game == "Drop Four") {
