@@ -2,7 +2,8 @@
 
 namespace zorbly {
 
-Seats::Seats(int players, int first) : twoChildren_(players == 2), computerFirst_(players != 2 && first == 1) {}
+Seats::Seats(int players, int first)
+    : twoChildren_(players == 2), computerFirst_(players != 2 && first == 1) {}
 
 QString Seats::turnLine(int side) const {
     return twoChildren_ ? tr("Player %1's Turn").arg(side) : tr("Your Turn");

@@ -378,8 +378,8 @@ void AwariWindow::finishGame() {
         return;
     }
     const int leader = rules_.leader();
-    const QString text =
-        tr("\rGame Over\r") + (leader == 0 ? tr("It's A Draw!") : turns_.seats().winnerText(leader));
+    const QString text = tr("\rGame Over\r") +
+                         (leader == 0 ? tr("It's A Draw!") : turns_.seats().winnerText(leader));
     setMessage(text, text + "\r" + scoreText());
 }
 

@@ -149,8 +149,9 @@ void ReverseWindow::showScores() {
         const int discs = rules_.DiscCount(colour);
         score->setText(QString::number(discs));
         // A reader hears whose count the bare number is.
-        setScoreOwner(score, turns_.seats().whoever(colour, tr("Your discs"), tr("Computer's discs"),
-                                                    tr("Player %1's discs").arg(colour)));
+        setScoreOwner(score,
+                      turns_.seats().whoever(colour, tr("Your discs"), tr("Computer's discs"),
+                                             tr("Player %1's discs").arg(colour)));
         score->repaint();
     }
 }

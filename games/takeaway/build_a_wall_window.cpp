@@ -32,8 +32,8 @@ constexpr double kGridLineWidth = 3;
 
 // The number buttons in fraBlocks, twips.
 const std::vector<QRect> kButtons = {
-    {120, 360, 255, 375},  {600, 360, 255, 375}, {1080, 360, 255, 375}, {1560, 360, 255, 375},
-    {360, 960, 255, 375},  {840, 960, 255, 375}, {1320, 960, 255, 375}};
+    {120, 360, 255, 375}, {600, 360, 255, 375}, {1080, 360, 255, 375}, {1560, 360, 255, 375},
+    {360, 960, 255, 375}, {840, 960, 255, 375}, {1320, 960, 255, 375}};
 
 }  // namespace
 
@@ -50,8 +50,10 @@ BuildAWallWindow::BuildAWallWindow(QWidget* parent) : TakeAwayWindow(buildAWallG
                                kGridLineWidth);
     }
 
-    fraBlocks = createPicks(tr("Blocks to Add"), "fraBlocks", QRect(2160, 3240, 1935, 1455), kButtons);
-    wallCount_ = createCount(picBox, tr("Wall"), [this] { return QRect(QPoint(0, 0), picBox->size()); });
+    fraBlocks =
+        createPicks(tr("Blocks to Add"), "fraBlocks", QRect(2160, 3240, 1935, 1455), kButtons);
+    wallCount_ =
+        createCount(picBox, tr("Wall"), [this] { return QRect(QPoint(0, 0), picBox->size()); });
 }
 
 QString BuildAWallWindow::countText() const {

@@ -34,7 +34,8 @@ constexpr double kJarLineWidth = 3;
 // The number buttons in fraBeans, twips: two rows of three.
 std::vector<QRect> beanButtons() {
     std::vector<QRect> buttons;
-    for (int k = 0; k < 6; ++k) buttons.emplace_back(360 + 720 * (k % 3), k < 3 ? 360 : 960, 375, 375);
+    for (int k = 0; k < 6; ++k)
+        buttons.emplace_back(360 + 720 * (k % 3), k < 3 ? 360 : 960, 375, 375);
     return buttons;
 }
 

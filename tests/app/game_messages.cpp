@@ -22,8 +22,7 @@ namespace {
 void addTurns(QStringList& all, const QString& lead, const QString& tail) {
     for (int players : {1, 2})
         for (int player : {1, 2})
-            if (players == 2 || player == 1)
-                all << Seats(players).turnMessage(player, lead, tail);
+            if (players == 2 || player == 1) all << Seats(players).turnMessage(player, lead, tail);
 }
 
 // The end after lead: stopped, each winner with one player and two, and

@@ -433,9 +433,9 @@ private slots:
             for (int moves = 0; window_->GameRunning == 1; ++moves) {
                 QVERIFY2(moves < 2000, trace.constData());
                 const int player = window_->rules().CurrentPlayer();
-                QCOMPARE(window_->message(),
-                         players == 2 ? "\r" + Seats(2).turnLine(player) + "\rClick Pit"
-                                      : QString("\rYour Turn\rClick Pit"));
+                QCOMPARE(window_->message(), players == 2
+                                                 ? "\r" + Seats(2).turnLine(player) + "\rClick Pit"
+                                                 : QString("\rYour Turn\rClick Pit"));
                 int pit = 0;
                 do pit = Int(child.Rnd() * kAwariPitsPerSide) + (player == 1 ? 7 : 1);
                 while (window_->rules().Pits(pit) == 0);
