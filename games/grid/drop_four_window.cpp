@@ -93,11 +93,7 @@ DropFourWindow::DropFourWindow(QWidget* parent) : GameWindow(dropFourGame(), par
     turns_.setSteps({
         .over = [this] { return rules_.GameResult() != kGameGoesOn; },
         .mover = [this] { return rules_.CurrentPlayer(); },
-        .childTurn =
-            [this](int side) {
-                cursor_->refresh();
-                setTurnMessage(side);
-            },
+        .childTurn = [this](int side) { setTurnMessage(side); },
         .computerReply =
             [this] {
                 setMessage(tr("Computer's\rTurn"));
@@ -186,6 +182,8 @@ void DropFourWindow::openingMove() {
 }
 
 void DropFourWindow::setTurnMessage(int player) {
+    // The board's names are current before the child is asked to move.
+    cursor_->refresh();
     const Seats& seats = turns_.seats();
     // The keyboard child hears the turn without the mouse.
     setMessage(seats.turnMessage(player, QString(), tr("\rClick Column")),

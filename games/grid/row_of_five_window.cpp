@@ -69,11 +69,7 @@ RowOfFiveWindow::RowOfFiveWindow(QWidget* parent) : GameWindow(rowOfFiveGame(), 
     turns_.setSteps({
         .over = [this] { return rules_.GameResult() != kGameGoesOn; },
         .mover = [this] { return rules_.CurrentPlayer(); },
-        .childTurn =
-            [this](int side) {
-                cursor_->refresh();
-                setTurnMessage(side);
-            },
+        .childTurn = [this](int side) { setTurnMessage(side); },
         .computerReply = [this] { computerReply(); },
         .opening = [this] { openingMove(); },
         // The line over the five, if any, before the common end.
@@ -146,6 +142,8 @@ void RowOfFiveWindow::openingMove() {
 }
 
 void RowOfFiveWindow::setTurnMessage(int player) {
+    // The board's names are current before the child is asked to move.
+    cursor_->refresh();
     const Seats& seats = turns_.seats();
     // The keyboard child hears the turn without the mouse.
     setMessage(seats.turnMessage(player, "\r", tr("\rClick Grid")),

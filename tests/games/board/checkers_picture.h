@@ -75,6 +75,21 @@ inline std::string picture(const CheckersPicture& rows) {
     return printedPicture(rows, Blanks::Squares);
 }
 
+// A man on 33 that can jump 44 and then 66, with a third computer piece on
+// 88 so that the game goes on.
+// clang-format off
+inline const CheckersPicture kChain = {
+    " . . . c",
+    ". . . . ",
+    " . . c .",
+    ". . . . ",
+    " . c . .",
+    ". y . . ",
+    " . . . .",
+    ". . . . ",
+};
+// clang-format on
+
 // The draw with which the random move picks square n.
 constexpr double drawOfSquare(int n) { return (n - 0.5) / 88; }
 
