@@ -39,8 +39,7 @@ public:
         std::function<void()> afterEnd;
     };
 
-    explicit TurnCycle(GameWindow& window) : window_(window) {}
-    void setSteps(Steps steps) { steps_ = std::move(steps); }
+    TurnCycle(GameWindow& window, Steps steps) : window_(window), steps_(std::move(steps)) {}
     // Controls that stay disabled from the computer's reply until the
     // child's turn (or the end) has been shown; none unless set.
     void setBusy(QWidget* controls) { busy_ = controls; }

@@ -160,10 +160,12 @@ AwariWindow::AwariWindow(QWidget* parent) : GameWindow(awariGame(), parent) {
     };
     pits.columns = 2;
     cursor_ = new BoardCursor(Picture1, tr("Pits"), std::move(pits));
+}
 
+TurnCycle::Steps AwariWindow::turnSteps() {
     // The opening move of a computer that begins cannot end the game: it
     // only adds seeds to the child's side, and takes from one pit at most.
-    turns_.setSteps({
+    return {
         .over = [this] { return rules_.GameOver(); },
         .mover = [this] { return rules_.CurrentPlayer(); },
         .childTurn =
@@ -175,7 +177,7 @@ AwariWindow::AwariWindow(QWidget* parent) : GameWindow(awariGame(), parent) {
         .opening = {},
         .beforeEnd = {},
         .afterEnd = [this] { PlaySound(sound(kSoundEnd), kSoundWait); },
-    });
+    };
 }
 
 int AwariWindow::cellPit(int cell) {

@@ -62,6 +62,8 @@ protected:
     void finishGame() override;
 
 private:
+    // The game's own steps of the turn cycle.
+    TurnCycle::Steps turnSteps();
     void picSeeds_Click(int pit);
     // Shows a sowing the rules have made, seed by seed, and its capture.
     void showSowing(const SowOutcome& outcome, int mover);
@@ -84,7 +86,7 @@ private:
     QString refusal(int pit, int mover) const;
 
     AwariRules rules_;
-    TurnCycle turns_{*this};
+    TurnCycle turns_{*this, turnSteps()};
     int seedColour_ = 9;
     double randomMoveChance_ = 0;
     std::array<int, kAwariPits + 1> seedSize_{};

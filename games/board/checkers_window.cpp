@@ -231,8 +231,10 @@ CheckersWindow::CheckersWindow(QWidget* parent) : GameWindow(checkersGame(), par
           static_cast<QWidget*>(cmdAnswer[0]), static_cast<QWidget*>(cmdAnswer[1])}) {
         own->setAttribute(Qt::WA_NoMousePropagation);
     }
+}
 
-    turns_.setSteps({
+TurnCycle::Steps CheckersWindow::turnSteps() {
+    return {
         .over = [this] { return GameResult != 0; },
         .mover = [this] { return rules_.CurrentPlayer(); },
         .childTurn =
@@ -248,7 +250,7 @@ CheckersWindow::CheckersWindow(QWidget* parent) : GameWindow(checkersGame(), par
         // The end sound plays to its end before the game ends.
         .beforeEnd = [this] { PlaySound(sound(kSoundEnd), kSoundWait); },
         .afterEnd = {},
-    });
+    };
 }
 
 void CheckersWindow::drawLightSquares() {

@@ -75,6 +75,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    // The game's own steps of the turn cycle.
+    TurnCycle::Steps turnSteps();
     // How the last game ended, until its end has been shown.
     int GameResult = 0;
     double RandomMoveChance = 0;
@@ -99,7 +101,7 @@ private:
     QString moveOutcome(int from, int over, int piece) const;
 
     CheckersRules rules_;
-    TurnCycle turns_{*this};
+    TurnCycle turns_{*this, turnSteps()};
     // Until the child's first turn of a game has been shown.
     bool firstTurn_ = true;
     // Holds the dark squares and the cursor over them.

@@ -62,8 +62,10 @@ ReverseWindow::ReverseWindow(QWidget* parent) : GameWindow(reverseGame(), parent
         [this](QPointF at) { handle([this, at] { Form_MouseDown(at.x(), at.y()); }); });
     squares.active = [this] { return GameRunning != 0; };
     cursor_ = new BoardCursor(this, tr("Squares"), std::move(squares));
+}
 
-    turns_.setSteps({
+TurnCycle::Steps ReverseWindow::turnSteps() {
+    return {
         .over = [this] { return rules_.gameOver(); },
         .mover = [this] { return rules_.CurrentPlayer(); },
         .childTurn =
@@ -75,7 +77,7 @@ ReverseWindow::ReverseWindow(QWidget* parent) : GameWindow(reverseGame(), parent
         .opening = [this] { ComputerTurn(true); },
         .beforeEnd = {},
         .afterEnd = [this] { PlaySound(sound(kSoundEnd), kSoundWait); },
-    });
+    };
 }
 
 QString ReverseWindow::squareName(int row, int column) const {

@@ -49,6 +49,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    // The game's own steps of the turn cycle.
+    TurnCycle::Steps turnSteps();
     // Form_MouseDown with the point in twips.
     void Form_MouseDown(double x, double y);
     void cmdPass_Click();
@@ -68,7 +70,7 @@ private:
     QString scoreText() const;
 
     ReverseRules rules_;
-    TurnCycle turns_{*this};
+    TurnCycle turns_{*this, turnSteps()};
     BoardCursor* cursor_ = nullptr;
     double randomMoveChance_ = 0;
     int CellWidth = 0;

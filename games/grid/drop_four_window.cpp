@@ -89,8 +89,10 @@ DropFourWindow::DropFourWindow(QWidget* parent) : GameWindow(dropFourGame(), par
     columns.active = [this] { return GameRunning != 0; };
     columns.columns = kDropFourColumns;
     cursor_ = new BoardCursor(this, tr("Columns"), std::move(columns));
+}
 
-    turns_.setSteps({
+TurnCycle::Steps DropFourWindow::turnSteps() {
+    return {
         .over = [this] { return rules_.GameResult() != kGameGoesOn; },
         .mover = [this] { return rules_.CurrentPlayer(); },
         .childTurn = [this](int side) { setTurnMessage(side); },
@@ -107,7 +109,7 @@ DropFourWindow::DropFourWindow(QWidget* parent) : GameWindow(dropFourGame(), par
                     DrawWinLine(lastCheck_.direction, lastCheck_.endColumn, lastCheck_.endRow);
             },
         .afterEnd = {},
-    });
+    };
 }
 
 QString DropFourWindow::columnName(int column) const {

@@ -58,6 +58,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    // The game's own steps of the turn cycle.
+    TurnCycle::Steps turnSteps();
     void Form_MouseDown(int x, int y);
     void NewBall(int column);
     // The fall of the newest ball, then the turn in the rules.
@@ -73,7 +75,7 @@ private:
     void setTurnMessage(int player);
 
     DropFourRules rules_;
-    TurnCycle turns_{*this};
+    TurnCycle turns_{*this, turnSteps()};
     // The last ball's outcome, with the four it made.
     WinCheck lastCheck_;
     float randomMoveChance_ = 0.0f;

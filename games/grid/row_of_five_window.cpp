@@ -65,8 +65,10 @@ RowOfFiveWindow::RowOfFiveWindow(QWidget* parent) : GameWindow(rowOfFiveGame(), 
         [this](QPointF at) { handle([this, at] { Form_MouseDown(at.x(), at.y()); }); });
     cells.active = [this] { return GameRunning != 0; };
     cursor_ = new BoardCursor(this, tr("Grid"), std::move(cells));
+}
 
-    turns_.setSteps({
+TurnCycle::Steps RowOfFiveWindow::turnSteps() {
+    return {
         .over = [this] { return rules_.GameResult() != kGameGoesOn; },
         .mover = [this] { return rules_.CurrentPlayer(); },
         .childTurn = [this](int side) { setTurnMessage(side); },
@@ -79,7 +81,7 @@ RowOfFiveWindow::RowOfFiveWindow(QWidget* parent) : GameWindow(rowOfFiveGame(), 
                     DrawWinLine(lastCheck_.direction, lastCheck_.endColumn, lastCheck_.endRow);
             },
         .afterEnd = [this] { PlaySound(sound(kSoundEnd), kSoundWait); },
-    });
+    };
 }
 
 QString RowOfFiveWindow::cellName(int column, int row) const {

@@ -48,6 +48,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    // The game's own steps of the turn cycle.
+    TurnCycle::Steps turnSteps();
     // Form_MouseDown with the point in twips.
     void Form_MouseDown(double x, double y);
     // Paints a mark the rules hold.
@@ -65,7 +67,7 @@ private:
     void setTurnMessage(int player);
 
     RowOfFiveRules rules_;
-    TurnCycle turns_{*this};
+    TurnCycle turns_{*this, turnSteps()};
     // The last mark's outcome, with the five it made.
     WinCheck lastCheck_;
     float randomMoveChance_ = 0.0f;

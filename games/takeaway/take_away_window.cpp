@@ -19,8 +19,10 @@ constexpr std::size_t kSoundError = 0;
 }  // namespace
 
 TakeAwayWindow::TakeAwayWindow(const GameDescriptor& game, QWidget* parent)
-    : GameWindow(game, parent) {
-    turns_.setSteps({
+    : GameWindow(game, parent) {}
+
+TurnCycle::Steps TakeAwayWindow::turnSteps() {
+    return {
         .over = [this] { return takeAway().lastMover() != 0; },
         .mover = [this] { return takeAway().CurrentPlayer(); },
         .childTurn = [this](int side) { setTurnMessage(side); },
@@ -28,7 +30,7 @@ TakeAwayWindow::TakeAwayWindow(const GameDescriptor& game, QWidget* parent)
         .opening = {},
         .beforeEnd = {},
         .afterEnd = {},
-    });
+    };
 }
 
 QGroupBox* TakeAwayWindow::createPicks(const QString& caption, const QString& name, QRect frame,

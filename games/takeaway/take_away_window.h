@@ -63,6 +63,8 @@ protected:
     virtual QString computerTurnText(int n) const = 0;
 
 private:
+    // The take-away games' steps of the turn cycle.
+    TurnCycle::Steps turnSteps();
     // The move and what it tells; false where it was refused.
     bool play(int n);
     void computerReply();
@@ -70,7 +72,7 @@ private:
     // the start of a game also how many may be moved.
     void setTurnMessage(int side);
 
-    TurnCycle turns_{*this};
+    TurnCycle turns_{*this, turnSteps()};
     QGroupBox* picks_ = nullptr;
     BoardCursor* count_ = nullptr;
 };
