@@ -90,6 +90,12 @@ inline const CheckersPicture kChain = {
 };
 // clang-format on
 
+// The picture with one of its lines (0 is row 8) drawn anew.
+inline CheckersPicture redrawn(CheckersPicture rows, std::size_t line, std::string_view drawn) {
+    rows.at(line) = drawn;
+    return rows;
+}
+
 // The draw with which the random move picks square n.
 constexpr double drawOfSquare(int n) { return (n - 0.5) / 88; }
 
