@@ -39,7 +39,7 @@ public:
     QString whoever(int side, const QString& child, const QString& computer,
                     const QString& children) const;
     // Who made a move, for a listener: the computer's move and, with two
-    // children, each child's; nothing for the lone child, who made it.
+    // children, each child's; an empty text for the lone child, who made it.
     QString moved(int side, const QString& computer, const QString& children) const {
         return whoever(side, QString(), computer, children);
     }

@@ -346,9 +346,9 @@ void AwariWindow::showSowing(const SowOutcome& outcome, int mover) {
 }
 
 void AwariWindow::announceMove(int mover, int pit) {
-    const QString moved = turns_.seats().moved(mover, tr("Computer: pit %1").arg(pit),
-                                               tr("Player %1: pit %2").arg(mover).arg(pit));
-    if (!moved.isEmpty()) announce(moved);
+    // The lone child's own move goes untold: it is empty.
+    announce(turns_.seats().moved(mover, tr("Computer: pit %1").arg(pit),
+                                  tr("Player %1: pit %2").arg(mover).arg(pit)));
 }
 
 void AwariWindow::ComputerTurn() {

@@ -130,9 +130,9 @@ QString DropFourWindow::columnName(int column) const {
 }
 
 void DropFourWindow::announceMove(int player, int column) {
-    const QString moved = turns_.seats().moved(player, tr("Computer: column %1").arg(column),
-                                               tr("Player %1: column %2").arg(player).arg(column));
-    if (!moved.isEmpty()) announce(moved);
+    // The lone child's own move goes untold: it is empty.
+    announce(turns_.seats().moved(player, tr("Computer: column %1").arg(column),
+                                  tr("Player %1: column %2").arg(player).arg(column)));
 }
 
 DropFourWindow::~DropFourWindow() = default;

@@ -101,10 +101,10 @@ QString RowOfFiveWindow::cellName(int column, int row) const {
 }
 
 void RowOfFiveWindow::announceMove(int player, int column, int row) {
-    const QString moved =
+    // The lone child's own move goes untold: it is empty.
+    announce(
         turns_.seats().moved(player, tr("Computer: row %1, column %2").arg(row).arg(column),
-                             tr("Player %1: row %2, column %3").arg(player).arg(row).arg(column));
-    if (!moved.isEmpty()) announce(moved);
+                             tr("Player %1: row %2, column %3").arg(player).arg(row).arg(column)));
 }
 
 QPoint RowOfFiveWindow::cellCentre(int column, int row) const {

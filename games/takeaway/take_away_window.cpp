@@ -105,8 +105,8 @@ bool TakeAwayWindow::play(int n) {
         return false;
     }
     count_->refresh();
-    const QString moved = seats().moved(mover, computerMovedText(n), QString());
-    if (!moved.isEmpty()) announce(moved);
+    // Only the computer's move is told; the children see the heap change.
+    announce(seats().moved(mover, computerMovedText(n), QString()));
     return true;
 }
 
