@@ -28,6 +28,7 @@ class QPushButton;
 namespace zorbly {
 
 class Announcer;
+class Seats;
 class Surface;
 
 class GameWindow : public QWidget {
@@ -49,18 +50,6 @@ public:
     void cmdOptions_Click();
     void cmdHelp_Click();
     void cmdExit_Click();
-
-    // "Player 2's Turn": the turn line of a two-player game.
-    static QString playerTurn(int player);
-    // The whole turn message of a game whose child is to move: "Your Turn"
-    // with one player, playerTurn with two, between the game's own lead
-    // (its line breaks) and tail (such as "\rClick Pit").
-    static QString turnMessage(int player, int players, const QString& lead,
-                               const QString& tail = QString());
-    // The result line for the player who has won: "You Win!" or
-    // "Computer Wins!" with one player, "Player 1 Wins!" or "Player 2 Wins!"
-    // with two.
-    static QString winnerText(int winner, int players);
 
     // The message as set, lines joined by '\r'.
     const QString& message() const { return message_; }
@@ -134,8 +123,9 @@ protected:
 
     // Creates lblPlayer(0) and (1) at their twips rectangles, Arial 14.25 pt.
     void createPlayerLabels(QRect first, QRect second, QColor text, QColor background);
-    // "You" and "Computer" with one player, "Player 1" and "Player 2" with two.
-    void setPlayerLabels(int players);
+    // The labels of whoever sits at the two sides: "You" and "Computer", or
+    // "Player 1" and "Player 2".
+    void setPlayerLabels(const Seats& seats);
     // "You: 2, Computer: 0": the two players' scores under their labels, as
     // a listener hears them.
     QString playerScores(int first, int second) const;
