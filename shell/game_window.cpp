@@ -31,6 +31,7 @@
 #include "shell/game_descriptor.h"
 #include "shell/options_dialog.h"
 #include "shell/score_box.h"
+#include "shell/seats.h"
 
 namespace zorbly {
 namespace {
@@ -219,17 +220,6 @@ void GameWindow::cmdExit_Click() {
 
 void GameWindow::finishGame() { setMessage("\r" + gameOverText() + "\r"); }
 
-QString GameWindow::playerTurn(int player) { return tr("Player %1's Turn").arg(player); }
-
-QString GameWindow::turnMessage(int player, int players, const QString& lead, const QString& tail) {
-    return lead + (players == 1 ? tr("Your Turn") : playerTurn(player)) + tail;
-}
-
-QString GameWindow::winnerText(int winner, int players) {
-    if (players == 1) return winner == 1 ? tr("You Win!") : tr("Computer Wins!");
-    return winner == 1 ? tr("Player 1 Wins!") : tr("Player 2 Wins!");
-}
-
 void GameWindow::setMessage(const QString& text) { setMessage(text, text); }
 
 void GameWindow::setMessage(const QString& text, const QString& spoken) {
@@ -278,10 +268,10 @@ QLabel* GameWindow::createScoreLabel(const QString& name, QRect twips, const QSt
                         caption, designFont(FontFace::Arial, 14.25), owner);
 }
 
-void GameWindow::setPlayerLabels(int players) {
+void GameWindow::setPlayerLabels(const Seats& seats) {
     if (lblPlayer[0] == nullptr) return;
-    lblPlayer[0]->setText(players == 2 ? tr("Player 1") : tr("You"));
-    lblPlayer[1]->setText(players == 2 ? tr("Player 2") : tr("Computer"));
+    lblPlayer[0]->setText(seats.label(1));
+    lblPlayer[1]->setText(seats.label(2));
 }
 
 void GameWindow::repaintPlayerLabels() {

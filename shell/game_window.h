@@ -28,6 +28,7 @@ namespace zorbly {
 
 class Announcer;
 class Random;
+class Seats;
 class Surface;
 struct GameDescriptor;
 struct WaveData;
@@ -52,18 +53,6 @@ public:
     void cmdOptions_Click();
     void cmdHelp_Click();
     void cmdExit_Click();
-
-    // "Player 2's Turn": the turn line of a two-player game.
-    static QString playerTurn(int player);
-    // The whole turn message of a game whose child is to move: "Your Turn"
-    // with one player, playerTurn with two, between the game's own lead
-    // (its line breaks) and tail (such as "\rClick Pit").
-    static QString turnMessage(int player, int players, const QString& lead,
-                               const QString& tail = QString());
-    // The result line for the player who has won: "You Win!" or
-    // "Computer Wins!" with one player, "Player 1 Wins!" or "Player 2 Wins!"
-    // with two.
-    static QString winnerText(int winner, int players);
 
     // The message as set, lines joined by '\r'.
     const QString& message() const { return message_; }
@@ -130,8 +119,9 @@ protected:
 
     // Creates lblPlayer(0) and (1) at their twips rectangles, Arial 14.25 pt.
     void createPlayerLabels(QRect first, QRect second, QColor text, QColor background);
-    // "You" and "Computer" with one player, "Player 1" and "Player 2" with two.
-    void setPlayerLabels(int players);
+    // The labels of whoever sits at the two sides: "You" and "Computer", or
+    // "Player 1" and "Player 2".
+    void setPlayerLabels(const Seats& seats);
     // Paints the player labels now, before a pause that follows.
     void repaintPlayerLabels();
     // Presses on the message, the player labels and the frame's buttons are

@@ -783,46 +783,6 @@ Versuche</translation>
         <translation>&amp;Stopp</translation>
     </message>
     <message>
-        <source>Player %1&apos;s Turn</source>
-        <translation>Jetzt Spieler %1</translation>
-    </message>
-    <message>
-        <source>Your Turn</source>
-        <translation>Du bist dran</translation>
-    </message>
-    <message>
-        <source>You Win!</source>
-        <translation>Du gewinnst!</translation>
-    </message>
-    <message>
-        <source>Computer Wins!</source>
-        <translation>Computer gewinnt!</translation>
-    </message>
-    <message>
-        <source>Player 1 Wins!</source>
-        <translation>Spieler 1 gewinnt!</translation>
-    </message>
-    <message>
-        <source>Player 2 Wins!</source>
-        <translation>Spieler 2 gewinnt!</translation>
-    </message>
-    <message>
-        <source>Player 1</source>
-        <translation>Spieler 1</translation>
-    </message>
-    <message>
-        <source>You</source>
-        <translation>Du</translation>
-    </message>
-    <message>
-        <source>Player 2</source>
-        <translation>Spieler 2</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>Computer</translation>
-    </message>
-    <message>
         <source>Game Buttons</source>
         <translation>Spielknöpfe</translation>
     </message>
@@ -1258,6 +1218,49 @@ Versuche</translation>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>zorbly::Seats</name>
+    <message>
+        <source>Player %1&apos;s Turn</source>
+        <translation>Jetzt Spieler %1</translation>
+    </message>
+    <message>
+        <source>Your Turn</source>
+        <translation>Du bist dran</translation>
+    </message>
+    <message>
+        <source>You Win!</source>
+        <translation>Du gewinnst!</translation>
+    </message>
+    <message>
+        <source>Computer Wins!</source>
+        <translation>Computer gewinnt!</translation>
+    </message>
+    <message>
+        <source>Player 1 Wins!</source>
+        <translation>Spieler 1 gewinnt!</translation>
+    </message>
+    <message>
+        <source>Player 2 Wins!</source>
+        <translation>Spieler 2 gewinnt!</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <translation>Spieler 1</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <translation>Spieler 2</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Du</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
     </message>
 </context>
 <context>

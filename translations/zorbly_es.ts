@@ -783,46 +783,6 @@ Intentos</translation>
         <translation>Pa&amp;rar</translation>
     </message>
     <message>
-        <source>Player %1&apos;s Turn</source>
-        <translation>Juega el&#xa0;Jugador %1</translation>
-    </message>
-    <message>
-        <source>Your Turn</source>
-        <translation>Te toca</translation>
-    </message>
-    <message>
-        <source>You Win!</source>
-        <translation>¡Has ganado!</translation>
-    </message>
-    <message>
-        <source>Computer Wins!</source>
-        <translation>¡Te ganó el&#xa0;ordenador!</translation>
-    </message>
-    <message>
-        <source>Player 1 Wins!</source>
-        <translation>¡Gana el&#xa0;Jugador 1!</translation>
-    </message>
-    <message>
-        <source>Player 2 Wins!</source>
-        <translation>¡Gana el&#xa0;Jugador 2!</translation>
-    </message>
-    <message>
-        <source>Player 1</source>
-        <translation>Jugador 1</translation>
-    </message>
-    <message>
-        <source>You</source>
-        <translation>Tú</translation>
-    </message>
-    <message>
-        <source>Player 2</source>
-        <translation>Jugador 2</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>Ordenador</translation>
-    </message>
-    <message>
         <source>Game Buttons</source>
         <translation>Botones del juego</translation>
     </message>
@@ -1258,6 +1218,49 @@ Intentos</translation>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>zorbly::Seats</name>
+    <message>
+        <source>Player %1&apos;s Turn</source>
+        <translation>Juega el&#xa0;Jugador %1</translation>
+    </message>
+    <message>
+        <source>Your Turn</source>
+        <translation>Te toca</translation>
+    </message>
+    <message>
+        <source>You Win!</source>
+        <translation>¡Has ganado!</translation>
+    </message>
+    <message>
+        <source>Computer Wins!</source>
+        <translation>¡Te ganó el&#xa0;ordenador!</translation>
+    </message>
+    <message>
+        <source>Player 1 Wins!</source>
+        <translation>¡Gana el&#xa0;Jugador 1!</translation>
+    </message>
+    <message>
+        <source>Player 2 Wins!</source>
+        <translation>¡Gana el&#xa0;Jugador 2!</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <translation>Jugador 1</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <translation>Jugador 2</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Tú</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Ordenador</translation>
     </message>
 </context>
 <context>

@@ -783,46 +783,6 @@ Essais</translation>
         <translation>A&amp;rrêter</translation>
     </message>
     <message>
-        <source>Player %1&apos;s Turn</source>
-        <translation>Au tour du&#xa0;joueur %1</translation>
-    </message>
-    <message>
-        <source>Your Turn</source>
-        <translation>À toi de jouer</translation>
-    </message>
-    <message>
-        <source>You Win!</source>
-        <translation>Tu as gagné&#xa0;!</translation>
-    </message>
-    <message>
-        <source>Computer Wins!</source>
-        <translation>L&apos;ordinateur a&#xa0;gagné&#xa0;!</translation>
-    </message>
-    <message>
-        <source>Player 1 Wins!</source>
-        <translation>Le joueur 1 gagne&#xa0;!</translation>
-    </message>
-    <message>
-        <source>Player 2 Wins!</source>
-        <translation>Le joueur 2 gagne&#xa0;!</translation>
-    </message>
-    <message>
-        <source>Player 1</source>
-        <translation>Joueur 1</translation>
-    </message>
-    <message>
-        <source>You</source>
-        <translation>Toi</translation>
-    </message>
-    <message>
-        <source>Player 2</source>
-        <translation>Joueur 2</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>Ordinateur</translation>
-    </message>
-    <message>
         <source>Game Buttons</source>
         <translation>Boutons du jeu</translation>
     </message>
@@ -1258,6 +1218,49 @@ Essais</translation>
     <message>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>zorbly::Seats</name>
+    <message>
+        <source>Player %1&apos;s Turn</source>
+        <translation>Au tour du&#xa0;joueur %1</translation>
+    </message>
+    <message>
+        <source>Your Turn</source>
+        <translation>À toi de jouer</translation>
+    </message>
+    <message>
+        <source>You Win!</source>
+        <translation>Tu as gagné&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Computer Wins!</source>
+        <translation>L&apos;ordinateur a&#xa0;gagné&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Player 1 Wins!</source>
+        <translation>Le joueur 1 gagne&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Player 2 Wins!</source>
+        <translation>Le joueur 2 gagne&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <translation>Joueur 1</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <translation>Joueur 2</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Toi</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Ordinateur</translation>
     </message>
 </context>
 <context>

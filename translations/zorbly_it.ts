@@ -783,46 +783,6 @@ Tentativi</translation>
         <translation>&amp;Ferma</translation>
     </message>
     <message>
-        <source>Player %1&apos;s Turn</source>
-        <translation>Ora il&#xa0;giocatore %1</translation>
-    </message>
-    <message>
-        <source>Your Turn</source>
-        <translation>Tocca a te</translation>
-    </message>
-    <message>
-        <source>You Win!</source>
-        <translation>Hai vinto!</translation>
-    </message>
-    <message>
-        <source>Computer Wins!</source>
-        <translation>Vince il&#xa0;computer!</translation>
-    </message>
-    <message>
-        <source>Player 1 Wins!</source>
-        <translation>Vince il&#xa0;giocatore 1!</translation>
-    </message>
-    <message>
-        <source>Player 2 Wins!</source>
-        <translation>Vince il&#xa0;giocatore 2!</translation>
-    </message>
-    <message>
-        <source>Player 1</source>
-        <translation>Giocatore 1</translation>
-    </message>
-    <message>
-        <source>You</source>
-        <translation>Tu</translation>
-    </message>
-    <message>
-        <source>Player 2</source>
-        <translation>Giocatore 2</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>Computer</translation>
-    </message>
-    <message>
         <source>Game Buttons</source>
         <translation>Pulsanti del gioco</translation>
     </message>
@@ -1258,6 +1218,49 @@ Tentativi</translation>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>zorbly::Seats</name>
+    <message>
+        <source>Player %1&apos;s Turn</source>
+        <translation>Ora il&#xa0;giocatore %1</translation>
+    </message>
+    <message>
+        <source>Your Turn</source>
+        <translation>Tocca a te</translation>
+    </message>
+    <message>
+        <source>You Win!</source>
+        <translation>Hai vinto!</translation>
+    </message>
+    <message>
+        <source>Computer Wins!</source>
+        <translation>Vince il&#xa0;computer!</translation>
+    </message>
+    <message>
+        <source>Player 1 Wins!</source>
+        <translation>Vince il&#xa0;giocatore 1!</translation>
+    </message>
+    <message>
+        <source>Player 2 Wins!</source>
+        <translation>Vince il&#xa0;giocatore 2!</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <translation>Giocatore 1</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <translation>Giocatore 2</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Tu</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
     </message>
 </context>
 <context>

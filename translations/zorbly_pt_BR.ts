@@ -783,46 +783,6 @@ Tentativas</translation>
         <translation>Pa&amp;rar</translation>
     </message>
     <message>
-        <source>Player %1&apos;s Turn</source>
-        <translation>Agora o&#xa0;jogador %1</translation>
-    </message>
-    <message>
-        <source>Your Turn</source>
-        <translation>Sua vez</translation>
-    </message>
-    <message>
-        <source>You Win!</source>
-        <translation>Você ganhou!</translation>
-    </message>
-    <message>
-        <source>Computer Wins!</source>
-        <translation>A máquina ganha!</translation>
-    </message>
-    <message>
-        <source>Player 1 Wins!</source>
-        <translation>O jogador 1 ganha!</translation>
-    </message>
-    <message>
-        <source>Player 2 Wins!</source>
-        <translation>O jogador 2 ganha!</translation>
-    </message>
-    <message>
-        <source>Player 1</source>
-        <translation>Jogador 1</translation>
-    </message>
-    <message>
-        <source>You</source>
-        <translation>Você</translation>
-    </message>
-    <message>
-        <source>Player 2</source>
-        <translation>Jogador 2</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>Máquina</translation>
-    </message>
-    <message>
         <source>Game Buttons</source>
         <translation>Botões do jogo</translation>
     </message>
@@ -1258,6 +1218,49 @@ Tentativas</translation>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>zorbly::Seats</name>
+    <message>
+        <source>Player %1&apos;s Turn</source>
+        <translation>Agora o&#xa0;jogador %1</translation>
+    </message>
+    <message>
+        <source>Your Turn</source>
+        <translation>Sua vez</translation>
+    </message>
+    <message>
+        <source>You Win!</source>
+        <translation>Você ganhou!</translation>
+    </message>
+    <message>
+        <source>Computer Wins!</source>
+        <translation>A máquina ganha!</translation>
+    </message>
+    <message>
+        <source>Player 1 Wins!</source>
+        <translation>O jogador 1 ganha!</translation>
+    </message>
+    <message>
+        <source>Player 2 Wins!</source>
+        <translation>O jogador 2 ganha!</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <translation>Jogador 1</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <translation>Jogador 2</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Você</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Máquina</translation>
     </message>
 </context>
 <context>

@@ -164,6 +164,24 @@ AwariWindow::AwariWindow(QWidget* parent) : GameWindow(awariGame(), parent) {
     cursor_ = new BoardCursor(Picture1, tr("Pits"), std::move(pits));
 }
 
+TurnCycle::Steps AwariWindow::turnSteps() {
+    // The opening move of a computer that begins cannot end the game: it
+    // only adds seeds to the child's side, and takes from one pit at most.
+    return {
+        .over = [this] { return rules_.GameOver(); },
+        .mover = [this] { return rules_.CurrentPlayer(); },
+        .childTurn =
+            [this](int) {
+                cursor_->refresh();
+                setTurnMessage();
+            },
+        .computerReply = [this] { ComputerTurn(); },
+        .opening = {},
+        .beforeEnd = {},
+        .afterEnd = [this] { PlaySound(sound(kSoundEnd), kSoundWait); },
+    };
+}
+
 int AwariWindow::cellPit(int cell) {
     // Row by row from the top: pit 12 beside pit 1 down to pit 7 beside 6.
     const int row = cell / 2;
@@ -188,8 +206,9 @@ void AwariWindow::prepare() {
     for (int pit = 1; pit <= kAwariPits; ++pit) clearPit(pit);
     seedStepX_ = roundHalfEven(kSeedsWidth / 5.0);
     seedStepY_ = roundHalfEven(kSeedsHeight / 2.0);
-    players_ = options().of<AwariOptions>().AwariPlayers;
-    setPlayerLabels(players_);
+    const AwariOptions& settings = options().of<AwariOptions>();
+    turns_.seat(settings.AwariPlayers, settings.AwariFirst);
+    setPlayerLabels(turns_.seats());
     showScore(1);
     showScore(2);
 }
@@ -235,9 +254,8 @@ void AwariWindow::showScore(int player) {
     const int captured = rules_.Captured(player);
     score->setText(QString::number(captured));
     // A reader hears whose score the bare number is.
-    setScoreOwner(score, players_ == 2 ? tr("Player %1's score").arg(player)
-                         : player == 1 ? tr("Your score")
-                                       : tr("Computer's score"));
+    setScoreOwner(score, turns_.seats().whoever(player, tr("Your score"), tr("Computer's score"),
+                                                tr("Player %1's score").arg(player)));
     score->repaint();
 }
 
@@ -253,10 +271,11 @@ void AwariWindow::showBoard() {
 void AwariWindow::setTurnMessage() {
     const int mover = rules_.CurrentPlayer();
     // Where the mover's pits lie, since the cursor now sees both columns.
-    setMessage(turnMessage(mover, players_, "\r", tr("\rClick Pit")),
-               turnMessage(mover, players_, "\r",
-                           mover == 1 ? tr("\rChoose a Pit on the left")
-                                      : tr("\rChoose a Pit on the right")));
+    const Seats& seats = turns_.seats();
+    setMessage(seats.turnMessage(mover, "\r", tr("\rClick Pit")),
+               seats.turnMessage(mover, "\r",
+                                 mover == 1 ? tr("\rChoose a Pit on the left")
+                                            : tr("\rChoose a Pit on the right")));
 }
 
 QString AwariWindow::scoreText() const {
@@ -265,15 +284,15 @@ QString AwariWindow::scoreText() const {
 
 QString AwariWindow::refusal(int pit, int mover) const {
     if (rules_.Pits(pit) == 0) return tr("Pit %1 is empty").arg(pit);
-    return players_ == 1 ? tr("Pit %1 is the computer's").arg(pit)
-                         : tr("Pit %1 is player %2's").arg(pit).arg(3 - mover);
+    const int owner = 3 - mover;
+    return turns_.seats().whoever(owner, QString(), tr("Pit %1 is the computer's").arg(pit),
+                                  tr("Pit %1 is player %2's").arg(pit).arg(owner));
 }
 
 void AwariWindow::startGame() {
     const AwariOptions& settings = options().of<AwariOptions>();
-    players_ = settings.AwariPlayers;
-    const bool computerFirst = players_ == 1 && settings.AwariFirst == 1;
-    seedColour_ = rules_.newGame(random(), computerFirst ? 2 : 1);
+    const int firstSide = turns_.seat(settings.AwariPlayers, settings.AwariFirst);
+    seedColour_ = rules_.newGame(random(), firstSide);
     randomMoveChance_ = randomMoveChanceFor(settings.AwariDifficulty);
 
     // Both sides of a pair fill together, a seed at a time each.
@@ -292,16 +311,12 @@ void AwariWindow::startGame() {
 
     showScore(1);
     showScore(2);
-    setPlayerLabels(players_);
+    setPlayerLabels(turns_.seats());
     repaintPlayerLabels();
     setMessage(QString());
 
-    // The opening move cannot end the game: it only adds seeds to the child's
-    // side, and takes from one pit at most.
     cursor_->setCurrent(0);
-    if (computerFirst) ComputerTurn();
-    cursor_->refresh();
-    setTurnMessage();
+    turns_.start();
 }
 
 void AwariWindow::flashBowl(int pit) {
@@ -332,23 +347,19 @@ void AwariWindow::showSowing(const SowOutcome& outcome, int mover) {
     }
 }
 
-void AwariWindow::endGame() {
-    cmdExit_Click();
-    PlaySound(sound(kSoundEnd), kSoundWait);
+void AwariWindow::announceMove(int mover, int pit) {
+    // The lone child's own move goes untold: it is empty.
+    announce(turns_.seats().moved(mover, tr("Computer: pit %1").arg(pit),
+                                  tr("Player %1: pit %2").arg(mover).arg(pit)));
 }
 
-bool AwariWindow::ComputerTurn() {
+void AwariWindow::ComputerTurn() {
     setMessage("\r" + computersTurnText());
     Delay(1);
     const int pit = ChooseComputerPit(rules_, randomMoveChance_, random());
-    announce(tr("Computer: pit %1").arg(pit));
+    announceMove(2, pit);
     flashBowl(pit);
     showSowing(rules_.play(pit), 2);
-    if (rules_.GameOver()) {
-        endGame();
-        return true;
-    }
-    return false;
 }
 
 void AwariWindow::picSeeds_Click(int pit) {
@@ -359,18 +370,9 @@ void AwariWindow::picSeeds_Click(int pit) {
         PlaySound(sound(kSoundError), kSoundWait);
         return;
     }
-    if (players_ == 2) announce(tr("Player %1: pit %2").arg(mover).arg(pit));
+    announceMove(mover, pit);
     showSowing(rules_.play(pit), mover);
-    if (rules_.GameOver()) {
-        endGame();
-        return;
-    }
-    if (players_ == 2) {
-        setTurnMessage();
-        return;
-    }
-    if (ComputerTurn()) return;
-    setTurnMessage();
+    turns_.next();
 }
 
 void AwariWindow::finishGame() {
@@ -380,8 +382,8 @@ void AwariWindow::finishGame() {
         return;
     }
     const int leader = rules_.leader();
-    const QString text =
-        "\r" + gameOverText() + "\r" + (leader == 0 ? drawText() : winnerText(leader, players_));
+    const QString text = "\r" + gameOverText() + "\r" +
+                         (leader == 0 ? drawText() : turns_.seats().winnerText(leader));
     setMessage(text, text + "\r" + scoreText());
 }
 

@@ -11,6 +11,7 @@
 
 #include "games/board/awari_rules.h"
 #include "shell/game_window.h"
+#include "shell/turn_cycle.h"
 
 class QLabel;
 
@@ -61,12 +62,16 @@ protected:
     void finishGame() override;
 
 private:
+    // The game's own steps of the turn cycle.
+    TurnCycle::Steps turnSteps();
     void picSeeds_Click(int pit);
     // Shows a sowing the rules have made, seed by seed, and its capture.
     void showSowing(const SowOutcome& outcome, int mover);
-    // The computer's move; true when it ended the game.
-    bool ComputerTurn();
-    void endGame();
+    // The computer's move, with its message and pause.
+    void ComputerTurn();
+    // Tells a listener which pit a move sows: the computer's, or with two
+    // children every one.
+    void announceMove(int mover, int pit);
     void flashBowl(int pit);
     void clearPit(int pit);
     void AddSeedPicture(int count, int pit);
@@ -81,7 +86,7 @@ private:
     QString refusal(int pit, int mover) const;
 
     AwariRules rules_;
-    int players_ = 1;
+    TurnCycle turns_{*this, turnSteps()};
     int seedColour_ = 9;
     double randomMoveChance_ = 0;
     std::array<int, kAwariPits + 1> seedSize_{};

@@ -175,7 +175,7 @@ CheckersWindow::CheckersWindow(QWidget* parent) : GameWindow(checkersGame(), par
 
     createPlayerLabels(QRect(240, 240, 1440, 375), QRect(240, 960, 1440, 375), paletteColor(14),
                        design().background);
-    setPlayerLabels(1);
+    setPlayerLabels(turns_.seats());
     for (int piece = kChildMan; piece <= kComputerKing; ++piece) {
         const QPoint at = kLegend[static_cast<std::size_t>(piece)];
         auto* legend =
@@ -227,6 +227,26 @@ CheckersWindow::CheckersWindow(QWidget* parent) : GameWindow(checkersGame(), par
     // are theirs; only the background and the light squares are the window's.
     keepFramePressesOwn();
     for (QPushButton* own : cmdAnswer) own->setAttribute(Qt::WA_NoMousePropagation);
+}
+
+TurnCycle::Steps CheckersWindow::turnSteps() {
+    return {
+        .over = [this] { return GameResult != 0; },
+        .mover = [this] { return rules_.CurrentPlayer(); },
+        .childTurn =
+            [this](int) {
+                if (firstTurn_)
+                    setMessage(tr(kYourTurn), tr(kSpokenTurn));
+                else
+                    setMessage(tr(kYourMove), tr(kSpokenMove));
+                firstTurn_ = false;
+            },
+        .computerReply = [this] { ComputerTurn(tr(kComputersMove)); },
+        .opening = [this] { ComputerTurn(computersTurnText()); },
+        // The end sound plays to its end before the game ends.
+        .beforeEnd = [this] { PlaySound(sound(kSoundEnd), kSoundWait); },
+        .afterEnd = {},
+    };
 }
 
 void CheckersWindow::drawLightSquares() {
@@ -296,17 +316,18 @@ void CheckersWindow::startGame() {
     setAnswersEnabled(false);
     const CheckersOptions& settings = options().of<CheckersOptions>();
     RandomMoveChance = checkersRandomMoveChanceFor(settings.CheckersDifficulty);
-    const bool computerFirst = settings.CheckersFirst == 1;
-    rules_.newGame(computerFirst);
+    // The child always plays against the computer.
+    const int firstSide = turns_.seat(1, settings.CheckersFirst);
+    rules_.newGame(firstSide == kCheckersComputer);
     for (int square : CheckersRules::startingSquares()) showPiece(rules_.Board(square), square);
     cursor_->refresh();
     cursor_->setCurrent(0);
     // A computer that gives up at once ends the game like any other give-up.
-    if (computerFirst && ComputerTurn(computersTurnText())) return;
-    setMessage(tr(kYourTurn), tr(kSpokenTurn));
+    firstTurn_ = true;
+    turns_.start();
 }
 
-bool CheckersWindow::ComputerTurn(const QString& prefix) {
+void CheckersWindow::ComputerTurn(const QString& prefix) {
     setMessage(prefix);
     Delay(1);
     const CheckersTurn turn = ComputerMove(rules_, RandomMoveChance, random());
@@ -325,14 +346,10 @@ bool CheckersWindow::ComputerTurn(const QString& prefix) {
         if (step.over != 0) PutPiece(kCheckersEmpty, step.over);
     }
     if (turn.result == kComputerGivesUp) {
-        endGame(-1);
-        return true;
+        GameResult = -1;
+    } else if (rules_.over()) {
+        GameResult = kCheckersComputer;
     }
-    if (rules_.over()) {
-        endGame(2);
-        return true;
-    }
-    return false;
 }
 
 void CheckersWindow::ShowComputerMove(int to, int from, const QString& prefix) {
@@ -390,12 +407,11 @@ void CheckersWindow::showPress(const ChildPress& press) {
             PutPiece(kCheckersEmpty, press.from);
             if (press.over != 0) PutPiece(kCheckersEmpty, press.over);
             if (press.action == ChildAction::Jumped) {
-                if (rules_.over()) {
-                    endGame(1);
-                } else {
+                if (!rules_.over()) {
                     askJumpAgain();
+                    return;
                 }
-                return;
+                GameResult = kCheckersChild;
             }
             break;
         }
@@ -414,8 +430,8 @@ void CheckersWindow::showPress(const ChildPress& press) {
         case ChildAction::TurnOver:
             break;
     }
-    // A simple move, or No: the computer's turn.
-    if (!ComputerTurn(tr(kComputersMove))) setMessage(tr(kYourMove), tr(kSpokenMove));
+    // A simple move, or No: the computer's turn; or a jump that won.
+    turns_.next();
 }
 
 QString CheckersWindow::moveOutcome(int from, int over, int piece) const {
@@ -438,12 +454,6 @@ void CheckersWindow::askJumpAgain() {
     setAnswersEnabled(true);
 }
 
-void CheckersWindow::endGame(int result) {
-    GameResult = result;
-    PlaySound(sound(kSoundEnd), kSoundWait);
-    cmdExit_Click();
-}
-
 void CheckersWindow::finishGame() {
     setAnswersEnabled(false);
     cursor_->refresh();
@@ -451,7 +461,7 @@ void CheckersWindow::finishGame() {
     if (GameResult == -1) {
         text += tr("Computer Gives Up!");
     } else if (GameResult != 0) {
-        text += winnerText(GameResult, 1);
+        text += turns_.seats().winnerText(GameResult);
     }
     setMessage(text);
     GameResult = 0;

@@ -12,6 +12,7 @@
 
 #include "games/board/checkers_rules.h"
 #include "shell/game_window.h"
+#include "shell/turn_cycle.h"
 
 class QPushButton;
 class QShortcut;
@@ -74,6 +75,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    // The game's own steps of the turn cycle.
+    TurnCycle::Steps turnSteps();
     // How the last game ended, until its end has been shown.
     int GameResult = 0;
     double RandomMoveChance = 0;
@@ -84,16 +87,13 @@ private:
     void showPress(const ChildPress& press);
     void askJumpAgain();
     void setAnswersEnabled(bool enabled);
-    // The computer's turn under the message it began with; true when it
-    // ended the game.
-    bool ComputerTurn(const QString& prefix);
+    // The computer's turn under the message it began with.
+    void ComputerTurn(const QString& prefix);
     void PutPiece(int piece, int square);
     // The piece's picture alone; the squares' names wait for refresh().
     void showPiece(int piece, int square);
     void ShowComputerMove(int to, int from, const QString& prefix);
     void flash(int square);
-    // Records the result, plays the end sound to its end and ends the game.
-    void endGame(int result);
     void drawLightSquares();
     QString squareName(int square) const;
     // ", taking your man on row 4, column 4, crowned king": what a move of
@@ -101,6 +101,9 @@ private:
     QString moveOutcome(int from, int over, int piece) const;
 
     CheckersRules rules_;
+    TurnCycle turns_{*this, turnSteps()};
+    // Until the child's first turn of a game has been shown.
+    bool firstTurn_ = true;
     // Holds the dark squares and the cursor over them.
     QWidget* tray_ = nullptr;
     // Indexed by piece, 1..4.

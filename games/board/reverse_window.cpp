@@ -65,6 +65,22 @@ ReverseWindow::ReverseWindow(QWidget* parent) : GameWindow(reverseGame(), parent
     cursor_ = new BoardCursor(this, squaresText(), std::move(squares));
 }
 
+TurnCycle::Steps ReverseWindow::turnSteps() {
+    return {
+        .over = [this] { return rules_.gameOver(); },
+        .mover = [this] { return rules_.CurrentPlayer(); },
+        .childTurn =
+            [this](int) {
+                setTurnMessage();
+                cmdPass->show();
+            },
+        .computerReply = [this] { ComputerTurn(false); },
+        .opening = [this] { ComputerTurn(true); },
+        .beforeEnd = {},
+        .afterEnd = [this] { PlaySound(sound(kSoundEnd), kSoundWait); },
+    };
+}
+
 QString ReverseWindow::squareName(int row, int column) const {
     const int colour = rules_.Board(row, column);
     const QString what = colour == kReverseRed    ? tr("red")
@@ -84,11 +100,10 @@ void ReverseWindow::announcePlacement(int colour, const PlaceOutcome& outcome) {
     turned.removeDuplicates();
     QString told = tr("Turned: %1").arg(turned.join(", ")) + ". " + scoreText();
     // The child who placed the disc knows where; the other side's move is told.
-    if (players_ == 2)
-        told = playerSquareText(colour, placed.row, placed.column) + ". " + told;
-    else if (colour == kReverseBlue)
-        told = computerSquareText(placed.row, placed.column) + ". " + told;
-    announce(told);
+    const QString moved =
+        turns_.seats().moved(colour, computerSquareText(placed.row, placed.column),
+                             playerSquareText(colour, placed.row, placed.column));
+    announce(moved.isEmpty() ? told : moved + ". " + told);
 }
 
 QString ReverseWindow::scoreText() const {
@@ -113,8 +128,9 @@ void ReverseWindow::prepare() {
                                   paletteColor(kDiscColour[static_cast<std::size_t>(colour)]),
                                   Qt::black, kLegendBorder);
     }
-    players_ = options().of<ReverseOptions>().ReversePlayers;
-    setPlayerLabels(players_);
+    const ReverseOptions& settings = options().of<ReverseOptions>();
+    turns_.seat(settings.ReversePlayers, settings.ReverseFirst);
+    setPlayerLabels(turns_.seats());
 }
 
 QPoint ReverseWindow::squareCentre(int row, int column) const {
@@ -136,9 +152,9 @@ void ReverseWindow::showScores() {
         const int discs = rules_.DiscCount(colour);
         score->setText(QString::number(discs));
         // A reader hears whose count the bare number is.
-        setScoreOwner(score, players_ == 2             ? tr("Player %1's discs").arg(colour)
-                             : colour == kReverseRed ? tr("Your discs")
-                                                     : tr("Computer's discs"));
+        setScoreOwner(score,
+                      turns_.seats().whoever(colour, tr("Your discs"), tr("Computer's discs"),
+                                             tr("Player %1's discs").arg(colour)));
         score->repaint();
     }
 }
@@ -163,8 +179,9 @@ void ReverseWindow::showPlacement(int colour, const PlaceOutcome& outcome) {
 
 void ReverseWindow::setTurnMessage() {
     const int mover = rules_.CurrentPlayer();
-    setMessage(turnMessage(mover, players_, "\r", "\r" + clickGridText()),
-               turnMessage(mover, players_, "\r", "\r" + chooseSquareText()));
+    const Seats& seats = turns_.seats();
+    setMessage(seats.turnMessage(mover, "\r", "\r" + clickGridText()),
+               seats.turnMessage(mover, "\r", "\r" + chooseSquareText()));
 }
 
 void ReverseWindow::startGame() {
@@ -172,12 +189,13 @@ void ReverseWindow::startGame() {
     formSurface()->clear();
 
     const ReverseOptions& settings = options().of<ReverseOptions>();
-    players_ = settings.ReversePlayers;
+    const int firstSide = turns_.seat(settings.ReversePlayers, settings.ReverseFirst);
     randomMoveChance_ = randomMoveChanceFor(settings.ReverseDifficulty);
 
-    const bool computerFirst = players_ == 1 && settings.ReverseFirst == 1;
-    rules_.newGame(computerFirst ? kReverseBlue : kReverseRed);
-    setPlayerLabels(players_);
+    // The sides are the colours: red is the side that begins unless the
+    // computer does.
+    rules_.newGame(firstSide);
+    setPlayerLabels(turns_.seats());
     showScores();
     repaintPlayerLabels();
     setMessage(QString());
@@ -189,12 +207,10 @@ void ReverseWindow::startGame() {
     cursor_->setCurrent(0);
     cursor_->refresh();
 
-    if (computerFirst && ComputerTurn(true)) return;
-    setTurnMessage();
-    cmdPass->show();
+    turns_.start();
 }
 
-bool ReverseWindow::ComputerTurn(bool opening) {
+void ReverseWindow::ComputerTurn(bool opening) {
     cmdPass->hide();
     setMessage("\r" + computersTurnText());
     Delay(1);
@@ -219,29 +235,15 @@ bool ReverseWindow::ComputerTurn(bool opening) {
         announcePlacement(kReverseBlue, outcome);
         MoveResult = outcome.MoveResult;
     }
-    if (MoveResult != kMoveGoesOn) {
-        cmdExit_Click();
-        PlaySound(sound(kSoundEnd), kSoundWait);
-        return true;
-    }
-    return false;
-}
-
-void ReverseWindow::NextTurn() {
-    if (players_ == 2 || rules_.CurrentPlayer() == kReverseRed) {
-        setTurnMessage();
-        cmdPass->show();
-        return;
-    }
-    if (ComputerTurn(false)) return;
-    cmdPass->show();
-    setTurnMessage();
+    // After its opening move the child's turn shows the Pass button; after
+    // any other it is back before the turn message.
+    if (MoveResult == kMoveGoesOn && !opening) cmdPass->show();
 }
 
 void ReverseWindow::cmdPass_Click() {
     if (!gameRunning()) return;
     rules_.pass();
-    NextTurn();
+    turns_.next();
 }
 
 void ReverseWindow::mousePressEvent(QMouseEvent* event) {
@@ -265,25 +267,15 @@ void ReverseWindow::Form_MouseDown(double x, double y) {
     }
     const int mover = rules_.CurrentPlayer();
     const PlaceOutcome outcome = rules_.play(column, row);
-    if (outcome.MoveResult != kMoveRejected)
-        announcePlacement(mover, outcome);
-    else
+    if (outcome.MoveResult == kMoveRejected) {
         announce(tr("Row %1, column %2 turns no disc").arg(row).arg(column));
-    switch (outcome.MoveResult) {
-        case kMoveGoesOn:
-            showPlacement(mover, outcome);
-            PlaySound(sound(kSoundPlace), kSoundWait);
-            NextTurn();
-            break;
-        case kMoveRejected:
-            PlaySound(sound(kSoundError), kSoundWait);
-            break;
-        default:
-            showPlacement(mover, outcome);
-            cmdExit_Click();
-            PlaySound(sound(kSoundEnd), kSoundWait);
-            break;
+        PlaySound(sound(kSoundError), kSoundWait);
+        return;
     }
+    announcePlacement(mover, outcome);
+    showPlacement(mover, outcome);
+    if (outcome.MoveResult == kMoveGoesOn) PlaySound(sound(kSoundPlace), kSoundWait);
+    turns_.next();
 }
 
 void ReverseWindow::finishGame() {
@@ -292,7 +284,7 @@ void ReverseWindow::finishGame() {
     // A stopped game is scored by the discs as they stand, like a finished one.
     const int leader = rules_.leader();
     QString text = "\r" + (rules_.gameOver() ? gameOverText() : gameStoppedText()) + "\r";
-    text += leader == 0 ? drawText() : winnerText(leader, players_);
+    text += leader == 0 ? drawText() : turns_.seats().winnerText(leader);
     setMessage(text, text + "\r" + scoreText());
 }
 

@@ -10,6 +10,7 @@
 
 #include "games/board/reverse_rules.h"
 #include "shell/game_window.h"
+#include "shell/turn_cycle.h"
 
 class QLabel;
 class QPushButton;
@@ -48,15 +49,14 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    // The game's own steps of the turn cycle.
+    TurnCycle::Steps turnSteps();
     // Form_MouseDown with the point in twips.
     void Form_MouseDown(double x, double y);
     void cmdPass_Click();
-    // The turn the rules have handed on: the next child's message, or the
-    // computer's move.
-    void NextTurn();
-    // The computer's move; true when it ended the game. The opening move of a
-    // computer that begins plays its sound before the disc shows.
-    bool ComputerTurn(bool opening);
+    // The computer's move, or its pass. The opening move of a computer that
+    // begins plays its sound before the disc shows.
+    void ComputerTurn(bool opening);
     // Paints the squares a placement of colour turned and shows the scores.
     void showPlacement(int colour, const PlaceOutcome& outcome);
     void DrawDisc(int colour, int column, int row);
@@ -70,8 +70,8 @@ private:
     QString scoreText() const;
 
     ReverseRules rules_;
+    TurnCycle turns_{*this, turnSteps()};
     BoardCursor* cursor_ = nullptr;
-    int players_ = 1;
     double randomMoveChance_ = 0;
     int CellWidth = 0;
     int CellHeight = 0;

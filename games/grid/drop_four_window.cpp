@@ -44,19 +44,6 @@ int line2Y(int index) { return kGrid.y(index); }
 
 int toPixel(double twips) { return roundHalfEven(twips / kTwipsPerPixel); }
 
-QString turnText(int player, int players) {
-    return GameWindow::turnMessage(
-        player, players, QString(),
-        QCoreApplication::translate("zorbly::DropFourWindow", "\rClick Column"));
-}
-
-// The turn as the keyboard child hears it, without the mouse.
-QString spokenTurn(int player, int players) {
-    return GameWindow::turnMessage(
-        player, players, QString(),
-        QCoreApplication::translate("zorbly::DropFourWindow", "\rChoose a Column"));
-}
-
 // A ball picture that keeps the mouse presses made on it from the window.
 class BallImage final : public SvgPictureWidget {
 public:
@@ -105,6 +92,27 @@ DropFourWindow::DropFourWindow(QWidget* parent) : GameWindow(dropFourGame(), par
     cursor_ = new BoardCursor(this, tr("Columns"), std::move(columns));
 }
 
+TurnCycle::Steps DropFourWindow::turnSteps() {
+    return {
+        .over = [this] { return rules_.GameResult() != kGameGoesOn; },
+        .mover = [this] { return rules_.CurrentPlayer(); },
+        .childTurn = [this](int side) { setTurnMessage(side); },
+        .computerReply =
+            [this] {
+                setMessage(computersTurnText());
+                lastCheck_ = ComputerMove();
+            },
+        .opening = [this] { openingMove(); },
+        // The line over the four, if any, before the common end.
+        .beforeEnd =
+            [this] {
+                if (lastCheck_.result > 0)
+                    DrawWinLine(lastCheck_.direction, lastCheck_.endColumn, lastCheck_.endRow);
+            },
+        .afterEnd = {},
+    };
+}
+
 QString DropFourWindow::columnName(int column) const {
     QStringList balls;
     int free = 0;
@@ -123,10 +131,9 @@ QString DropFourWindow::columnName(int column) const {
 }
 
 void DropFourWindow::announceMove(int player, int column) {
-    if (players_ == 1)
-        announce(tr("Computer: column %1").arg(column));
-    else
-        announce(tr("Player %1: column %2").arg(player).arg(column));
+    // The lone child's own move goes untold: it is empty.
+    announce(turns_.seats().moved(player, tr("Computer: column %1").arg(column),
+                                  tr("Player %1: column %2").arg(player).arg(column)));
 }
 
 DropFourWindow::~DropFourWindow() = default;
@@ -142,7 +149,7 @@ QLineF DropFourWindow::winLine() const { return linWin->line(); }
 void DropFourWindow::prepare() {
     CellWidth = roundHalfEven(line1X(1) - line1X(0));
     CellHeight = roundHalfEven(line2Y(1) - line2Y(0));
-    setPlayerLabels(options().of<DropFourOptions>().FourPlayers);
+    setPlayerLabels(Seats(options().of<DropFourOptions>().FourPlayers));
 }
 
 void DropFourWindow::unloadBalls() {
@@ -152,35 +159,38 @@ void DropFourWindow::unloadBalls() {
 
 void DropFourWindow::startGame() {
     const DropFourOptions& settings = options().of<DropFourOptions>();
-    players_ = settings.FourPlayers;
+    const int firstSide = turns_.seat(settings.FourPlayers, settings.FourFirst);
     linWin->hide();
     randomMoveChance_ = randomMoveChanceFor(settings.FourDifficulty);
     unloadBalls();
-    const bool computerFirst = players_ == 1 && settings.FourFirst == 1;
-    rules_.reset(computerFirst ? 2 : 1);
+    rules_.reset(firstSide);
     Surface* surface = formSurface();
     for (int row = 1; row <= kDropFourRows; ++row)
         for (int column = 1; column <= kDropFourColumns; ++column)
             surface->fillBox(QPointF(line1X(column - 1) + 60, line2Y(row - 1) + 60),
                              QPointF(line1X(column) - 60, line2Y(row) - 60),
                              design().background);
-    setPlayerLabels(players_);
+    setPlayerLabels(turns_.seats());
+    turns_.start();
+}
 
+void DropFourWindow::openingMove() {
     // One ball makes no four: the opening ball only hands the turn over.
-    if (computerFirst) {
-        setMessage(computersTurnText());
-        const int column = openingColumn(random());
-        NewBall(column);
-        Delay(0.5);
-        DropBall(column);
-        announceMove(2, column);
-    }
-    cursor_->refresh();
-    setTurnMessage(1);
+    setMessage(computersTurnText());
+    const int column = openingColumn(random());
+    NewBall(column);
+    Delay(0.5);
+    DropBall(column);
+    announceMove(2, column);
 }
 
 void DropFourWindow::setTurnMessage(int player) {
-    setMessage(turnText(player, players_), spokenTurn(player, players_));
+    // The board's names are current before the child is asked to move.
+    cursor_->refresh();
+    const Seats& seats = turns_.seats();
+    // The keyboard child hears the turn without the mouse.
+    setMessage(seats.turnMessage(player, QString(), tr("\rClick Column")),
+               seats.turnMessage(player, QString(), tr("\rChoose a Column")));
 }
 
 void DropFourWindow::mousePressEvent(QMouseEvent* event) {
@@ -204,24 +214,9 @@ void DropFourWindow::Form_MouseDown(int x, int y) {
     const int player = rules_.CurrentPlayer();
     NewBall(column);
     Delay(1);
-    WinCheck check = DropBall(column);
-    if (players_ == 2) announceMove(player, column);
-    if (check.result != kGameGoesOn) {
-        endGame(check);
-        return;
-    }
-
-    if (players_ == 2 || rules_.CurrentPlayer() == 1) {
-        setTurnMessage(rules_.CurrentPlayer());
-        return;
-    }
-    setMessage(computersTurnText());
-    check = ComputerMove();
-    if (check.result != kGameGoesOn) {
-        endGame(check);
-        return;
-    }
-    setTurnMessage(1);
+    lastCheck_ = DropBall(column);
+    announceMove(player, column);
+    turns_.next();
 }
 
 WinCheck DropFourWindow::ComputerMove() {
@@ -237,11 +232,6 @@ WinCheck DropFourWindow::ComputerMove() {
     return check;
 }
 
-void DropFourWindow::endGame(const WinCheck& check) {
-    if (check.result > 0) DrawWinLine(check.direction, check.endColumn, check.endRow);
-    cmdExit_Click();
-}
-
 void DropFourWindow::finishGame() {
     cursor_->refresh();
     const int result = rules_.GameResult();
@@ -250,7 +240,7 @@ void DropFourWindow::finishGame() {
         return;
     }
     rules_.clearOutcome();
-    const QString text = result < 0 ? tr("No Winner!") : winnerText(result, players_);
+    const QString text = result < 0 ? tr("No Winner!") : turns_.seats().winnerText(result);
     setMessage(gameOverText() + "\r" + text);
     PlaySound(sound(kSoundEnd), kSoundWait);
 }

@@ -15,6 +15,7 @@
 
 #include "games/grid/drop_four_rules.h"
 #include "shell/game_window.h"
+#include "shell/turn_cycle.h"
 
 class QMouseEvent;
 
@@ -57,14 +58,16 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    // The game's own steps of the turn cycle.
+    TurnCycle::Steps turnSteps();
     void Form_MouseDown(int x, int y);
     void NewBall(int column);
     // The fall of the newest ball, then the turn in the rules.
     WinCheck DropBall(int column);
     void DrawWinLine(int direction, int endColumn, int endRow);
     WinCheck ComputerMove();
-    // A decided game: the line over the four, if any, then the common end.
-    void endGame(const WinCheck& check);
+    // The computer's first ball of a game it begins.
+    void openingMove();
     void unloadBalls();
     // Tells a listener where a ball just went: the computer's, or with two
     // children every one, so that each hears the other's move.
@@ -72,7 +75,9 @@ private:
     void setTurnMessage(int player);
 
     DropFourRules rules_;
-    int players_ = 1;
+    TurnCycle turns_{*this, turnSteps()};
+    // The last ball's outcome, with the four it made.
+    WinCheck lastCheck_;
     float randomMoveChance_ = 0.0f;
     int CellWidth = 0;
     int CellHeight = 0;

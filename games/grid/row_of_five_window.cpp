@@ -44,15 +44,6 @@ constexpr std::size_t kSoundError = 0;
 constexpr std::size_t kSoundPlace = 1;
 constexpr std::size_t kSoundEnd = 2;
 
-QString turnText(int player, int players) {
-    return GameWindow::turnMessage(player, players, "\r", "\r" + clickGridText());
-}
-
-// The turn as the keyboard child hears it, without the mouse.
-QString spokenTurn(int player, int players) {
-    return GameWindow::turnMessage(player, players, "\r", "\r" + chooseSquareText());
-}
-
 }  // namespace
 
 RowOfFiveWindow::RowOfFiveWindow(QWidget* parent) : GameWindow(rowOfFiveGame(), parent) {
@@ -77,6 +68,23 @@ RowOfFiveWindow::RowOfFiveWindow(QWidget* parent) : GameWindow(rowOfFiveGame(), 
     cursor_ = new BoardCursor(this, tr("Grid"), std::move(cells));
 }
 
+TurnCycle::Steps RowOfFiveWindow::turnSteps() {
+    return {
+        .over = [this] { return rules_.GameResult() != kGameGoesOn; },
+        .mover = [this] { return rules_.CurrentPlayer(); },
+        .childTurn = [this](int side) { setTurnMessage(side); },
+        .computerReply = [this] { computerReply(); },
+        .opening = [this] { openingMove(); },
+        // The line over the five, if any, before the common end.
+        .beforeEnd =
+            [this] {
+                if (rules_.GameResult() > 0)
+                    DrawWinLine(lastCheck_.direction, lastCheck_.endColumn, lastCheck_.endRow);
+            },
+        .afterEnd = [this] { PlaySound(sound(kSoundEnd), kSoundWait); },
+    };
+}
+
 QString RowOfFiveWindow::cellName(int column, int row) const {
     QString mark;
     switch (rules_.cell(column, row)) {
@@ -94,10 +102,9 @@ QString RowOfFiveWindow::cellName(int column, int row) const {
 }
 
 void RowOfFiveWindow::announceMove(int player, int column, int row) {
-    if (players_ == 1)
-        announce(computerSquareText(row, column));
-    else
-        announce(playerSquareText(player, row, column));
+    // The lone child's own move goes untold: it is empty.
+    announce(turns_.seats().moved(player, computerSquareText(row, column),
+                                  playerSquareText(player, row, column)));
 }
 
 QPoint RowOfFiveWindow::cellCentre(int column, int row) const {
@@ -111,8 +118,7 @@ QLineF RowOfFiveWindow::winLine() const { return linWin->line(); }
 void RowOfFiveWindow::prepare() {
     CellWidth = roundHalfEven(kGrid.x(1) - kGrid.x(0));
     CellHeight = roundHalfEven(kGrid.y(1) - kGrid.y(0));
-    players_ = options().of<RowOfFiveOptions>().FivePlayers;
-    setPlayerLabels(players_);
+    setPlayerLabels(Seats(options().of<RowOfFiveOptions>().FivePlayers));
 }
 
 void RowOfFiveWindow::startGame() {
@@ -120,27 +126,30 @@ void RowOfFiveWindow::startGame() {
     linWin->hide();
     formSurface()->clear();
     randomMoveChance_ = static_cast<float>(randomMoveChanceFor(settings.FiveDifficulty));
-    players_ = settings.FivePlayers;
-    const bool computerFirst = players_ == 1 && settings.FiveFirst == 1;
-    rules_.reset(computerFirst ? 2 : 1);
-    setPlayerLabels(players_);
+    const int firstSide = turns_.seat(settings.FivePlayers, settings.FiveFirst);
+    rules_.reset(firstSide);
+    setPlayerLabels(turns_.seats());
+    turns_.start();
+}
 
-    if (computerFirst) {
-        setMessage("\r" + computersTurnText());
-        Delay(1);
-        // One mark makes no line: the opening mark only hands the turn over.
-        const FiveCell opening = openingCell(random());
-        rules_.play(opening.column, opening.row);
-        DrawMark(opening.column, opening.row, 2);
-        PlaySound(sound(kSoundPlace), kSoundWait);
-        announceMove(2, opening.column, opening.row);
-    }
-    cursor_->refresh();
-    setTurnMessage(1);
+void RowOfFiveWindow::openingMove() {
+    setMessage("\r" + computersTurnText());
+    Delay(1);
+    // One mark makes no line: the opening mark only hands the turn over.
+    const FiveCell opening = openingCell(random());
+    rules_.play(opening.column, opening.row);
+    DrawMark(opening.column, opening.row, 2);
+    PlaySound(sound(kSoundPlace), kSoundWait);
+    announceMove(2, opening.column, opening.row);
 }
 
 void RowOfFiveWindow::setTurnMessage(int player) {
-    setMessage(turnText(player, players_), spokenTurn(player, players_));
+    // The board's names are current before the child is asked to move.
+    cursor_->refresh();
+    const Seats& seats = turns_.seats();
+    // The keyboard child hears the turn without the mouse.
+    setMessage(seats.turnMessage(player, "\r", "\r" + clickGridText()),
+               seats.turnMessage(player, "\r", "\r" + chooseSquareText()));
 }
 
 void RowOfFiveWindow::mousePressEvent(QMouseEvent* event) {
@@ -162,32 +171,21 @@ void RowOfFiveWindow::Form_MouseDown(double x, double y) {
     }
 
     const int player = rules_.CurrentPlayer();
-    WinCheck check = markAndTest(column, row);
-    if (players_ == 2) announceMove(player, column, row);
-    if (check.result != kGameGoesOn) {
-        endGame(check);
-        return;
-    }
+    lastCheck_ = markAndTest(column, row);
+    announceMove(player, column, row);
+    turns_.next();
+}
 
-    if (players_ == 2 || rules_.CurrentPlayer() == 1) {
-        setTurnMessage(rules_.CurrentPlayer());
-        return;
-    }
-
+void RowOfFiveWindow::computerReply() {
     setMessage("\r" + computersTurnText());
     Delay(1);
     const FiveChoice choice = ChooseComputerMove(rules_, randomMoveChance_, random());
     if (choice.result == kNoMove) {
         rules_.concede();
     } else {
-        check = markAndTest(choice.column, choice.row);
+        lastCheck_ = markAndTest(choice.column, choice.row);
         announceMove(2, choice.column, choice.row);
     }
-    if (rules_.GameResult() != kGameGoesOn) {
-        endGame(check);
-        return;
-    }
-    setTurnMessage(1);
 }
 
 WinCheck RowOfFiveWindow::markAndTest(int column, int row) {
@@ -197,12 +195,6 @@ WinCheck RowOfFiveWindow::markAndTest(int column, int row) {
     cursor_->refresh();
     PlaySound(sound(kSoundPlace), kSoundWait);
     return check;
-}
-
-void RowOfFiveWindow::endGame(const WinCheck& check) {
-    if (rules_.GameResult() > 0) DrawWinLine(check.direction, check.endColumn, check.endRow);
-    cmdExit_Click();
-    PlaySound(sound(kSoundEnd), kSoundWait);
 }
 
 void RowOfFiveWindow::finishGame() {
@@ -220,7 +212,7 @@ void RowOfFiveWindow::finishGame() {
             text += tr("Board Full-No Winner!");
             break;
         default:
-            text += winnerText(result, players_);
+            text += turns_.seats().winnerText(result);
             break;
     }
     setMessage(text);

@@ -11,6 +11,7 @@
 
 #include "games/grid/row_of_five_rules.h"
 #include "shell/game_window.h"
+#include "shell/turn_cycle.h"
 
 class QMouseEvent;
 
@@ -47,6 +48,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    // The game's own steps of the turn cycle.
+    TurnCycle::Steps turnSteps();
     // Form_MouseDown with the point in twips.
     void Form_MouseDown(double x, double y);
     // Paints a mark the rules hold.
@@ -54,16 +57,19 @@ private:
     // The turn of CurrentPlayer in the rules, its mark painted and sounded.
     WinCheck markAndTest(int column, int row);
     void DrawWinLine(int direction, int endColumn, int endRow);
-    // A decided game: the line over the five, if any, the common end and
-    // the end sound.
-    void endGame(const WinCheck& check);
+    // The computer's mark, or its concession where it has no move.
+    void computerReply();
+    // The computer's first mark of a game it begins.
+    void openingMove();
     // Tells a listener where a mark just went: the computer's, or with two
     // children every one, so that each hears the other's move.
     void announceMove(int player, int column, int row);
     void setTurnMessage(int player);
 
     RowOfFiveRules rules_;
-    int players_ = 1;
+    TurnCycle turns_{*this, turnSteps()};
+    // The last mark's outcome, with the five it made.
+    WinCheck lastCheck_;
     float randomMoveChance_ = 0.0f;
     int CellWidth = 0;
     int CellHeight = 0;

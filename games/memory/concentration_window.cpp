@@ -19,6 +19,7 @@
 #include "shell/board_cursor.h"
 #include "shell/frame_texts.h"
 #include "shell/score_box.h"
+#include "shell/seats.h"
 #include "shell/settings.h"
 
 namespace zorbly {
@@ -411,7 +412,7 @@ void ConcentrationWindow::finishGame() {
     if (rules_.players() == 2 && rules_.CardsLeft() == 0) {
         const int winner = rules_.winner();
         const QString text =
-            gameOverText() + "\r" + (winner == 0 ? tr("It's a Tie!") : winnerText(winner, 2));
+            gameOverText() + "\r" + (winner == 0 ? tr("It's a Tie!") : Seats(2).winnerText(winner));
         setMessage(text, text + score);
         return;
     }

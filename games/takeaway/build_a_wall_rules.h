@@ -2,20 +2,22 @@
 
 // Build a Wall: a wall of 5 x 8 blocks, part of it standing at the start;
 // each turn adds 1 to MaxAdd blocks, always in the game's random FillOrder,
-// and whoever adds the last block wins.
+// and whoever adds the last block wins. The counting is the take-away
+// games' TakeAwayRules, over the blocks the wall lacks; this class deals the
+// wall and lays its blocks.
 //
 // Invariants (checked after every change in debug builds):
 //   FillOrder is a permutation of 1..40; 15 <= WallTarget <= 40;
 //   3 <= MaxAdd <= 7; 0 <= BlocksAdded <= WallTarget;
 //   Board holds a block exactly in the first 40 - WallTarget + BlocksAdded
 //   cells of FillOrder;
-//   Winner is 0 until BlocksAdded reaches WallTarget, then CurrentPlayer
-//   until the end of the game has been shown (clearOutcome).
+//   TakeAwayRules' own, over the blocks lacking.
 
 #include <array>
 #include <vector>
 
 #include "games/random_move_chance.h"
+#include "games/takeaway/take_away_rules.h"
 
 namespace zorbly {
 
@@ -61,12 +63,12 @@ public:
     // The computer's count: the winning count where there is one, else (or
     // by chance) a random count. Rnd is drawn for the chance test every
     // time, and again for a random count.
-    int computerCount(Random& random) const;
+    int computerCount(Random& random) const { return count_.computerChoice(random); }
 
-    int WallTarget() const { return wallTarget_; }
-    int MaxAdd() const { return maxAdd_; }
-    int BlocksAdded() const { return blocksAdded_; }
-    int blocksLacking() const { return wallTarget_ - blocksAdded_; }
+    int WallTarget() const { return count_.start(); }
+    int MaxAdd() const { return count_.maxMove(); }
+    int BlocksAdded() const { return WallTarget() - blocksLacking(); }
+    int blocksLacking() const { return count_.left(); }
     // Palette colour 9..14 of this game's blocks.
     int BlockColour() const { return blockColour_; }
     int scene() const { return scene_; }
@@ -79,12 +81,13 @@ public:
     }
     // The blocks that stand, in the order they were laid.
     std::vector<Cell> standingBlocks() const;
-    int CurrentPlayer() const { return currentPlayer_; }
-    int Winner() const { return winner_; }
-    double RandomMoveChance() const { return randomMoveChance_; }
+    int CurrentPlayer() const { return count_.CurrentPlayer(); }
+    int Winner() const { return count_.winner(); }
+    double RandomMoveChance() const { return count_.RandomMoveChance(); }
+    const TakeAwayRules& takeAway() const { return count_; }
 
     // The end of a game has been shown: the outcome is spent.
-    void clearOutcome() { winner_ = 0; }
+    void clearOutcome() { count_.clearOutcome(); }
 
 private:
     void checkInvariants() const;
@@ -92,14 +95,9 @@ private:
 
     std::array<std::array<int, kColumns>, kRows> board_{};
     std::vector<int> fillOrder_;
-    int wallTarget_ = kCells;
-    int maxAdd_ = 3;
-    int blocksAdded_ = 0;
+    TakeAwayRules count_{TakeAwayRules::LastMove::Wins};
     int blockColour_ = 9;
     int scene_ = 0;
-    int currentPlayer_ = 1;
-    int winner_ = 0;
-    double randomMoveChance_ = 0;
 };
 
 }  // namespace zorbly

@@ -1,29 +1,21 @@
 #pragma once
 
 // The Build a Wall window: the wall in picBox, a grid of 5 x 8 cells in front
-// of one of eight scenes, the number buttons "1" to "7" in fraBlocks and the
-// turn cycle against the computer or between two children. The counting is
-// BuildAWallRules'; this window lays the blocks it is told, one chime each.
-
-#include <array>
+// of one of eight scenes, and the number buttons "1" to "7" in fraBlocks,
+// on the take-away games' common window. The counting is BuildAWallRules';
+// this window lays the blocks it is told, one chime each.
 
 #include "games/takeaway/build_a_wall_rules.h"
-#include "shell/game_window.h"
-
-class QGroupBox;
+#include "games/takeaway/take_away_window.h"
 
 namespace zorbly {
 
 class BoardCursor;
 
-class BuildAWallWindow final : public GameWindow {
+class BuildAWallWindow final : public TakeAwayWindow {
     Q_OBJECT
 public:
     explicit BuildAWallWindow(QWidget* parent = nullptr);
-
-    // A number button, a digit key or the computer: adds Index + 1 blocks
-    // for the player to move.
-    void cmdPick_Click(int index);
 
     const BuildAWallRules& rules() const { return rules_; }
     // The resource path of background scene k (0..7).
@@ -38,28 +30,28 @@ public:
 
     Surface* picBox = nullptr;
     QGroupBox* fraBlocks = nullptr;
-    std::array<QPushButton*, 7> cmdPick{};
 
 protected:
     void prepare() override;
-    void startGame() override;
     void finishGame() override;
-    void gameKeyPress(const QString& text) override;
+
+    const TakeAwayRules& takeAway() const override { return rules_.takeAway(); }
+    std::pair<int, int> playersAndFirst() const override;
+    void deal(int firstSide) override;
+    void drawHeap() override;
+    bool move(int n) override;
+    QString countText() const override;
+    QString rangeText() const override;
+    QString refusalText() const override;
+    QString computerMovedText(int n) const override;
+    QString computerTurnText(int n) const override;
 
 private:
-    void ComputerTurn();
-    // The turn message; the listener hears the wall's count with it, and at
-    // the start of a game also how many blocks may be added.
-    void setTurnMessage(bool opening = false);
-    QString wallText() const;
-    QString rangeText() const;
     void DrawBlock(int row, int column);
     void showScene(int scene);
 
     BuildAWallRules rules_;
     int shownScene_ = 0;
-    // Read from the options at New Game, kept for the whole game.
-    int players_ = 1;
     BoardCursor* wallCount_ = nullptr;
 };
 

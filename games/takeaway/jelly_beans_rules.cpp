@@ -9,57 +9,32 @@
 namespace zorbly {
 
 void JellyBeansRules::newGame(Random& random, int difficulty, int firstPlayer) {
-    randomMoveChance_ = randomMoveChanceFor(difficulty);
-    beanCount_ = Int(random.Rnd() * 21) + 15;
-    maxTake_ = Int(random.Rnd() * 4) + 3;
+    const double chance = randomMoveChanceFor(difficulty);
+    const int beans = Int(random.Rnd() * 21) + 15;
+    const int maxTake = Int(random.Rnd() * 4) + 3;
+    count_.newGame(beans, maxTake, chance, firstPlayer);
     beanColour_.fill(0);
-    for (int i = 1; i <= beanCount_; ++i) {
+    for (int i = 1; i <= beans; ++i) {
         beanColour_[static_cast<std::size_t>(i)] = Int(random.Rnd() * 6) + 9;
     }
-    tookLastBean_ = 0;
-    currentPlayer_ = firstPlayer == 2 ? 2 : 1;
     checkInvariants();
 }
 
 JellyBeansRules::TakeResult JellyBeansRules::take(int n) {
-    if (n < 1 || n > maxTake_) return TakeResult::OutOfRange;
-    if (n > beanCount_) return TakeResult::TooMany;
-    beanCount_ -= n;
-    if (beanCount_ == 0) {
-        tookLastBean_ = currentPlayer_;
-    } else {
-        currentPlayer_ = 3 - currentPlayer_;
-    }
+    const TakeResult result = count_.take(n);
     checkInvariants();
-    return TakeResult::Taken;
-}
-
-int JellyBeansRules::computerTake(Random& random) const {
-    const int limit = std::min(maxTake_, beanCount_);
-    // Leaves the other player one more than a multiple of MaxTake + 1, from
-    // which every reply can be answered back into the same kind of count
-    // until they must take the last bean. 0 means no such move exists.
-    int choice = (beanCount_ - 1) % (maxTake_ + 1);
-    // The chance test draws its number whether or not the move is already
-    // known to be random, so a game replays from the same draws.
-    const bool outside = choice < 1 || choice > limit;
-    const bool chance = random.Rnd() < randomMoveChance_;
-    if (outside || chance) choice = Int(random.Rnd() * limit) + 1;
-    return choice;
+    return result;
 }
 
 void JellyBeansRules::checkInvariants() const {
 #ifndef NDEBUG
-    assert(beanCount_ >= 0 && beanCount_ <= kMaxBeans);
-    assert(maxTake_ >= 3 && maxTake_ <= 6);
-    for (int i = 1; i <= beanCount_; ++i) {
+    assert(BeanCount() >= 0 && BeanCount() <= kMaxBeans);
+    assert(MaxTake() >= 3 && MaxTake() <= 6);
+    for (int i = 1; i <= BeanCount(); ++i) {
         const int colour = beanColour_[static_cast<std::size_t>(i)];
         assert(colour >= 9 && colour <= 14);
         (void)colour;
     }
-    assert(beanCount_ == 0 || tookLastBean_ == 0);
-    assert(tookLastBean_ == 0 || tookLastBean_ == currentPlayer_);
-    assert(currentPlayer_ == 1 || currentPlayer_ == 2);
 #endif
 }
 

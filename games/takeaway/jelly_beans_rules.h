@@ -1,7 +1,8 @@
 #pragma once
 
 // Jelly Beans: a jar of 15 to 35 beans, each turn removes 1 to MaxTake of
-// them, and whoever removes the last bean loses.
+// them, and whoever removes the last bean loses. The counting is the
+// take-away games' TakeAwayRules; this class deals the jar and names it.
 //
 // Besides the counting, this class owns the jar's geometry: where each bean
 // lies and the path its picture takes when it flies out, so that the window
@@ -9,15 +10,13 @@
 //
 // Invariants (checked after every change in debug builds):
 //   0 <= BeanCount <= kMaxBeans; while a game is set up 3 <= MaxTake <= 6;
-//   every bean 1..BeanCount has a colour 9..14;
-//   TookLastBean is 0 while beans are left; once the jar is empty it is
-//   the player who took the last one (the loser), until the end of the
-//   game has been shown (clearOutcome); CurrentPlayer is 1 or 2.
+//   every bean 1..BeanCount has a colour 9..14; TakeAwayRules' own.
 
 #include <array>
 #include <vector>
 
 #include "games/random_move_chance.h"
+#include "games/takeaway/take_away_rules.h"
 
 namespace zorbly {
 
@@ -35,41 +34,38 @@ public:
     void newGame(Random& random, int difficulty, int firstPlayer);
 
     // What came of a take.
-    enum class TakeResult { Taken, TooMany, OutOfRange };
+    using TakeResult = TakeAwayRules::Result;
 
     // Removes n beans for CurrentPlayer: the top ones, highest number first.
     // On success either the jar is empty and TookLastBean is set, or the
     // turn has passed to the other player. TooMany (more than are left) and
     // OutOfRange (outside 1..MaxTake) change nothing.
     TakeResult take(int n);
-    bool gameOver() const { return beanCount_ == 0 && tookLastBean_ != 0; }
+    bool gameOver() const { return BeanCount() == 0 && tookLastBean() != 0; }
 
     // The computer's choice for the position as it stands. It draws one
     // number for the chance test every time and a second one only when it
     // moves at random.
-    int computerTake(Random& random) const;
+    int computerTake(Random& random) const { return count_.computerChoice(random); }
 
-    int BeanCount() const { return beanCount_; }
-    int MaxTake() const { return maxTake_; }
+    int BeanCount() const { return count_.left(); }
+    int MaxTake() const { return count_.maxMove(); }
     // Palette colour of bean i, 1-based.
     int BeanColour(int i) const { return beanColour_.at(static_cast<std::size_t>(i)); }
     // The player who emptied the jar and so lost, 0 while beans are left.
-    int tookLastBean() const { return tookLastBean_; }
-    int CurrentPlayer() const { return currentPlayer_; }
-    double RandomMoveChance() const { return randomMoveChance_; }
+    int tookLastBean() const { return count_.lastMover(); }
+    int CurrentPlayer() const { return count_.CurrentPlayer(); }
+    double RandomMoveChance() const { return count_.RandomMoveChance(); }
+    const TakeAwayRules& takeAway() const { return count_; }
 
     // The end of a game has been shown: the outcome is spent.
-    void clearOutcome() { tookLastBean_ = 0; }
+    void clearOutcome() { count_.clearOutcome(); }
 
 private:
     void checkInvariants() const;
 
-    int beanCount_ = 0;
-    int maxTake_ = 3;
+    TakeAwayRules count_{TakeAwayRules::LastMove::Loses};
     std::array<int, kMaxBeans + 1> beanColour_{};
-    int tookLastBean_ = 0;
-    int currentPlayer_ = 1;
-    double randomMoveChance_ = 0;
 };
 
 // Where the beans lie, in pixels of the window: the jar's left wall, its

@@ -1,30 +1,21 @@
 #pragma once
 
-// The Jelly Beans window: a jar of coloured beans on the window's own drawing,
-// the number buttons "1" to "6" in fraBeans, and the turn cycle against the
-// computer or between two children. The counting is JellyBeansRules'; this
-// window draws the beans, flies each removed one out of the jar and tells
-// whose turn it is.
-
-#include <array>
+// The Jelly Beans window: a jar of coloured beans on the window's own drawing
+// and the number buttons "1" to "6" in fraBeans, on the take-away games'
+// common window. The counting is JellyBeansRules'; this window draws the
+// beans and flies each removed one out of the jar.
 
 #include "games/takeaway/jelly_beans_rules.h"
-#include "shell/game_window.h"
-
-class QGroupBox;
+#include "games/takeaway/take_away_window.h"
 
 namespace zorbly {
 
 class BoardCursor;
 
-class JellyBeansWindow final : public GameWindow {
+class JellyBeansWindow final : public TakeAwayWindow {
     Q_OBJECT
 public:
     explicit JellyBeansWindow(QWidget* parent = nullptr);
-
-    // A number button, a digit key or the computer: removes Index + 1 beans
-    // for the player to move.
-    void cmdPick_Click(int index);
 
     const JellyBeansRules& rules() const { return rules_; }
     const JarGeometry& jar() const { return jar_; }
@@ -33,21 +24,23 @@ public:
     BoardCursor* jarCount() const { return jarCount_; }
 
     QGroupBox* fraBeans = nullptr;
-    std::array<QPushButton*, 6> cmdPick{};
 
 protected:
     void prepare() override;
-    void startGame() override;
     void finishGame() override;
-    void gameKeyPress(const QString& text) override;
+
+    const TakeAwayRules& takeAway() const override { return rules_.takeAway(); }
+    std::pair<int, int> playersAndFirst() const override;
+    void deal(int firstSide) override;
+    void drawHeap() override;
+    bool move(int n) override;
+    QString countText() const override;
+    QString rangeText() const override;
+    QString refusalText() const override;
+    QString computerMovedText(int n) const override;
+    QString computerTurnText(int n) const override;
 
 private:
-    void ComputerMove();
-    // The turn message; the listener hears the jar's count with it, and at
-    // the start of a game also how many may be taken.
-    void setTurnMessage(bool opening = false);
-    QString jarText() const;
-    QString rangeText() const;
     void DrawBean(int i);
     void RemoveBean(int i);
     // One step of the flight: copies the block at `at` to `to`, erases
@@ -57,8 +50,6 @@ private:
 
     JellyBeansRules rules_;
     JarGeometry jar_;
-    // Read from the options at New Game, kept for the whole game.
-    int players_ = 1;
     BoardCursor* jarCount_ = nullptr;
 };
 

@@ -9,7 +9,7 @@
 #include <algorithm>
 
 #include "shell/frame_texts.h"
-#include "shell/game_window.h"
+#include "shell/seats.h"
 
 namespace zorbly::testing {
 
@@ -23,8 +23,7 @@ namespace {
 void addTurns(QStringList& all, const QString& lead, const QString& tail) {
     for (int players : {1, 2})
         for (int player : {1, 2})
-            if (players == 2 || player == 1)
-                all << GameWindow::turnMessage(player, players, lead, tail);
+            if (players == 2 || player == 1) all << Seats(players).turnMessage(player, lead, tail);
 }
 
 // The end after lead: stopped, each winner with one player and two, and
@@ -32,7 +31,7 @@ void addTurns(QStringList& all, const QString& lead, const QString& tail) {
 void addEnds(QStringList& all, const QString& lead, const QStringList& others) {
     all << lead;
     for (int players : {1, 2})
-        for (int winner : {1, 2}) all << lead + GameWindow::winnerText(winner, players);
+        for (int winner : {1, 2}) all << lead + Seats(players).winnerText(winner);
     for (const QString& other : others) all << lead + other;
 }
 
@@ -59,8 +58,8 @@ QStringList boardGameMessages(const QString& game) {
         for (const QString& prefix : {computersTurnText(), said(c, "Computer's\rMove")})
             for (const char* step : {"", "\rFrom Here", "\rTo Here"})
                 all << prefix + (*step != 0 ? said(c, step) : QString());
-        all << over() << over() + said(c, "Computer Gives Up!")
-            << over() + GameWindow::winnerText(1, 1) << over() + GameWindow::winnerText(2, 1);
+        all << over() << over() + said(c, "Computer Gives Up!") << over() + Seats(1).winnerText(1)
+            << over() + Seats(1).winnerText(2);
     } else if (game == "Reverse") {
         const char* c = "zorbly::ReverseWindow";
         addTurns(all, "\r", "\r" + clickGridText());
@@ -101,8 +100,8 @@ QStringList otherGameMessages(const QString& game) {
                 all << "\r" + said(c, pick)
                     << said(c, "Player %1\r%2").arg(player).arg(said(c, pick));
         // Only two children have a winner; one child's game just ends.
-        all << overAbove() + said(c, "It's a Tie!") << overAbove() + GameWindow::winnerText(1, 2)
-            << overAbove() + GameWindow::winnerText(2, 2) << over();
+        all << overAbove() + said(c, "It's a Tie!") << overAbove() + Seats(2).winnerText(1)
+            << overAbove() + Seats(2).winnerText(2) << over();
     } else if (game == "Simon Says") {
         const char* c = "zorbly::SimonSaysWindow";
         for (const char* text :

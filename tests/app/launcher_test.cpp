@@ -216,11 +216,13 @@ private slots:
         QFile file(base.ini());
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QList<QByteArray> lines = file.readAll().split('\n');
-        // The known games' records, reading aloud among them, the new one,
-        // and the end.
+        // The known games' records as the program writes them, reading
+        // aloud among them, then the new one, and the end.
         const qsizetype records = static_cast<qsizetype>(programSettings().size());
         QCOMPARE(lines.size(), records + 2);
-        QCOMPARE(lines[records - 1], QByteArray("0\r"));
+        const QByteArray asWritten =
+            QByteArray::fromStdString(FormatSettings(programSettings(), options()));
+        QCOMPARE(lines.mid(0, records), asWritten.split('\n').mid(0, records));
         QCOMPARE(lines[records], QByteArray("1,4,0\r"));
 
         // Read back, and from a file written before the game was there,

@@ -57,8 +57,17 @@ grep -q '<content_rating type="oars-1.1">' "$metainfo" || fail "the metainfo has
 help=$(env -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 LANGUAGE= "$usr/lib/games/zorbly/zorbly" --help)
 help_options=$(sed -nE 's/^  (-[^ ].*[^ ])  +.*$/\1/p' <<<"$help" | tr -d ' ' | tr ',' '\n' | sort)
 [ -n "$help_options" ] || fail "zorbly --help lists no options: $help"
-quoted=(Concentration "Simon Says" Codebreaker "Build a Wall" "Jelly Beans" Awari "Drop Four"
-  "Row of Five" Reverse Checkers "&New Game" "&Options" "&Help" "E&xit" Easiest Simple Hard Difficult)
+# The games are those the descriptors caption (their options dialogs aside),
+# as the translations hold them, so a new game must be named too.
+quoted=()
+while IFS= read -r game; do quoted+=("$game"); done < <(
+  awk '/<name>zorbly::Games<\/name>/ { games = 1; next } /<\/context>/ { games = 0 }
+    games && match($0, /<source>[^<]+<\/source>/) {
+      caption = substr($0, RSTART + 8, RLENGTH - 17)
+      if (caption !~ / Options$/) print caption
+    }' "$source/translations/zorbly_de.ts")
+[ "${#quoted[@]}" -gt 0 ] || fail "translations/zorbly_de.ts captions no game"
+quoted+=("&New Game" "&Options" "&Help" "E&xit" Easiest Simple Hard Difficult)
 # in_language <language> <text>: the text as the program shows it in that
 # language, without its access key's mark.
 in_language() {

@@ -10,6 +10,7 @@
 #include "platform/palette.h"
 #include "platform/surface.h"
 #include "shell/board_cursor.h"
+#include "shell/seats.h"
 #include "shell/settings.h"
 #include "tests/support/accessible_log.h"
 #include "tests/support/paint_log.h"
@@ -433,9 +434,9 @@ private slots:
             for (int moves = 0; window_->gameRunning(); ++moves) {
                 QVERIFY2(moves < 2000, trace.constData());
                 const int player = window_->rules().CurrentPlayer();
-                QCOMPARE(window_->message(),
-                         players == 2 ? "\r" + AwariWindow::playerTurn(player) + "\rClick Pit"
-                                      : QString("\rYour Turn\rClick Pit"));
+                QCOMPARE(window_->message(), players == 2
+                                                 ? "\r" + Seats(2).turnLine(player) + "\rClick Pit"
+                                                 : QString("\rYour Turn\rClick Pit"));
                 int pit = 0;
                 do pit = Int(child.Rnd() * kAwariPitsPerSide) + (player == 1 ? 7 : 1);
                 while (window_->rules().Pits(pit) == 0);
@@ -466,7 +467,7 @@ private slots:
             const int leader = window_->rules().leader();
             QCOMPARE(window_->message(),
                      "\rGame Over\r" + (leader == 0 ? QString("It's A Draw!")
-                                                    : AwariWindow::winnerText(leader, players)));
+                                                    : Seats(players).winnerText(leader)));
             std::vector<std::string> played = sounds();
             QCOMPARE(played.back(), kEnd);
             played.pop_back();

@@ -75,6 +75,27 @@ inline std::string picture(const CheckersPicture& rows) {
     return printedPicture(rows, Blanks::Squares);
 }
 
+// A man on 33 that can jump 44 and then 66, with a third computer piece on
+// 88 so that the game goes on.
+// clang-format off
+inline const CheckersPicture kChain = {
+    " . . . c",
+    ". . . . ",
+    " . . c .",
+    ". . . . ",
+    " . c . .",
+    ". y . . ",
+    " . . . .",
+    ". . . . ",
+};
+// clang-format on
+
+// The picture with one of its lines (0 is row 8) drawn anew.
+inline CheckersPicture redrawn(CheckersPicture rows, std::size_t line, std::string_view drawn) {
+    rows.at(line) = drawn;
+    return rows;
+}
+
 // The draw with which the random move picks square n.
 constexpr double drawOfSquare(int n) { return (n - 0.5) / 88; }
 

@@ -12,6 +12,7 @@
 namespace zorbly {
 namespace {
 
+using testing::kChain;
 using testing::CheckersPicture;
 using testing::picture;
 using testing::position;
@@ -139,20 +140,6 @@ const CheckersPicture kCrowning = {
     ". . . . ",
     " . . . .",
     ". C . . ",
-};
-// clang-format on
-// A man on 33 that can jump 44 and then 66, with a third computer piece on
-// 88 so that the game goes on.
-// clang-format off
-const CheckersPicture kChain = {
-    " . . . c",
-    ". . . . ",
-    " . . c .",
-    ". . . . ",
-    " . c . .",
-    ". y . . ",
-    " . . . .",
-    ". . . . ",
 };
 // clang-format on
 

@@ -101,20 +101,12 @@ QStringList shownStep(const QString& prefix, int from, int to, int over, char pi
     return entries;
 }
 
-// The child's man on 33 can jump the computer's man on 44 to 55, and on from
-// there over 66 to 77; the computer's man on 66 takes it back from 55 when
-// the child says No.
+// kChain: the child's man on 33 can jump the computer's man on 44 to 55, and
+// on from there over 66 to 77; the computer's man on 66 takes it back from
+// 55 when the child says No. A second man of the child's, on 11, keeps the
+// game going after that.
+const CheckersPicture kJump = testing::redrawn(testing::kChain, 7, "y . . . ");
 // clang-format off
-const CheckersPicture kJump = {
-    " . . . c",
-    ". . . . ",
-    " . . c .",
-    ". . . . ",
-    " . c . .",
-    ". y . . ",
-    " . . . .",
-    "y . . . ",
-};
 
 // The last computer piece on 44 for the child's man on 33 to jump; the
 // child's last man on 31, which the computer's man on 53 takes once it has
@@ -650,16 +642,8 @@ private slots:
 
     void jumpsAndCrowningsAreTold() {
         newGame();
-        setPosition({
-            " . . . c",
-            "y . . . ",
-            " . . c .",
-            ". . . . ",
-            " . c . .",
-            ". y . . ",
-            " . . . .",
-            ". . . . ",
-        });
+        // The chain, and a man of the child's on 71, a step from its crowning.
+        setPosition(testing::redrawn(testing::kChain, 1, "y . . . "));
         testing::AccessibleLog log;
         pressSquares({33, 55});
         QCOMPARE(log.announcements().mid(1),
