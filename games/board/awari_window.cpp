@@ -387,4 +387,6 @@ void AwariWindow::finishGame() {
     setMessage(text, text + "\r" + scoreText());
 }
 
+GameWindow* newAwariWindow() { return new AwariWindow; }
+
 }  // namespace zorbly

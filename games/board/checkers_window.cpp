@@ -476,5 +476,7 @@ void CheckersWindow::Form_MouseDown() {
     if (gameRunning()) PlaySound(sound(kSoundError), kSoundWait);
 }
 
+GameWindow* newCheckersWindow() { return new CheckersWindow; }
+
 }  // namespace zorbly
 

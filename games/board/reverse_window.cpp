@@ -288,4 +288,6 @@ void ReverseWindow::finishGame() {
     setMessage(text, text + "\r" + scoreText());
 }
 
+GameWindow* newReverseWindow() { return new ReverseWindow; }
+
 }  // namespace zorbly

@@ -305,4 +305,6 @@ void DropFourWindow::DrawWinLine(int direction, int c, int r) {
     linWin->showLine(line);
 }
 
+GameWindow* newDropFourWindow() { return new DropFourWindow; }
+
 }  // namespace zorbly

@@ -252,4 +252,6 @@ void RowOfFiveWindow::DrawWinLine(int direction, int c, int r) {
     linWin->showLine(line);
 }
 
+GameWindow* newRowOfFiveWindow() { return new RowOfFiveWindow; }
+
 }  // namespace zorbly

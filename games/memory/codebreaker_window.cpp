@@ -453,4 +453,6 @@ void CodebreakerWindow::finishGame() {
     announce(outcome.isEmpty() ? rowName(kSolution) : outcome + "\r" + rowName(kSolution));
 }
 
+GameWindow* newCodebreakerWindow() { return new CodebreakerWindow; }
+
 }  // namespace zorbly

@@ -420,4 +420,6 @@ void ConcentrationWindow::finishGame() {
     setMessage(over, over + score);
 }
 
+GameWindow* newConcentrationWindow() { return new ConcentrationWindow; }
+
 }  // namespace zorbly

@@ -444,4 +444,6 @@ void SimonSaysWindow::BestScoreCheck(int score, int n) {
     setLabel(lblScore[2], QString::number(score));
 }
 
+GameWindow* newSimonSaysWindow() { return new SimonSaysWindow; }
+
 }  // namespace zorbly

@@ -142,4 +142,6 @@ void BuildAWallWindow::DrawBlock(int row, int column) {
                     paletteColor(rules_.BlockColour()));
 }
 
+GameWindow* newBuildAWallWindow() { return new BuildAWallWindow; }
+
 }  // namespace zorbly

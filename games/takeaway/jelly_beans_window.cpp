@@ -157,4 +157,6 @@ void JellyBeansWindow::MoveBlock(const JarGeometry::Block& to, JarGeometry::Bloc
     Delay(0.1);
 }
 
+GameWindow* newJellyBeansWindow() { return new JellyBeansWindow; }
+
 }  // namespace zorbly
