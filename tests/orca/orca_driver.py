@@ -133,18 +133,11 @@ class Zorbly:
         # seconds. Only the waiting is generous; what it said is checked as
         # ever.
         before = len(self.log.lines)
-        window = self._window()
-        if not self.log.first(self.running, 15 * self.patience) and self.running():
-            # At times Orca misses a program's first window altogether (the
-            # cause is not known yet). Bring the window back to the front, as
-            # a child's switch to it would, and say so; what Orca then says
-            # is checked as ever.
-            print("orca_driver: Orca said nothing of the new window; it is shown again",
-                  file=sys.stderr)
-            subprocess.run(["xdotool", "windowminimize", "--sync", window], timeout=20)
-            subprocess.run(["xdotool", "windowactivate", "--sync", window], timeout=20)
-            if not self.log.first(self.running, 45 * self.patience):
-                self.fail("Orca said nothing of the program")
+        self._window()
+        # A window shown and never spoken of is what a blind child would
+        # meet too: a failure, never a cue to show the window again.
+        if not self.log.first(self.running, 60 * self.patience) and self.running():
+            self.fail("Orca said nothing of the program's window")
         if not self.running():
             self.fail("the program ended at start")
         # The first words take longer: Orca meets a new application.
@@ -157,7 +150,7 @@ class Zorbly:
             found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid",
                                     str(self.process.pid)], capture_output=True, timeout=20)
             if found.returncode == 0 and found.stdout.strip():
-                return found.stdout.split()[0].decode()
+                return
             time.sleep(0.1)
         self.fail("the program's window never showed" if self.running()
                   else "the program ended at start")
