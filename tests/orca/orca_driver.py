@@ -114,8 +114,14 @@ class Zorbly:
     def __enter__(self):
         return self
 
-    def __exit__(self, *exc):
+    def __exit__(self, kind, *exc):
         self.stop()
+        # A sanitizer's build ends with a failing status on a memory error
+        # or undefined behaviour, even one found only as the program ends.
+        status = self.process.returncode if self.process is not None else None
+        if kind is None and status:
+            self.fail("the program ended with status %d" % status if status > 0
+                      else "the program ended by signal %d" % -status)
         return False
 
     def start(self):
