@@ -124,8 +124,9 @@ class Zorbly:
                       else "the program ended by signal %d" % -status)
         return False
 
-    def start(self):
-        """Starts the program and returns what Orca said until it fell quiet."""
+    def start(self, shown=None):
+        """Starts the program and returns what Orca said until it fell quiet;
+        shown(window), where given, is called once the first window is up."""
         self.folder = tempfile.mkdtemp(prefix="zorbly-orca-run.")
         for name in os.listdir(self.base):
             shutil.copy(os.path.join(self.base, name), self.folder)
@@ -139,7 +140,9 @@ class Zorbly:
         # seconds. Only the waiting is generous; what it said is checked as
         # ever.
         before = len(self.log.lines)
-        self._window()
+        window = self._window()
+        if shown is not None:
+            shown(window)
         # A window shown and never spoken of is what a blind child would
         # meet too: a failure, never a cue to show the window again.
         if not self.log.first(self.running, 60 * self.patience) and self.running():
@@ -156,7 +159,7 @@ class Zorbly:
             found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid",
                                     str(self.process.pid)], capture_output=True, timeout=20)
             if found.returncode == 0 and found.stdout.strip():
-                return
+                return found.stdout.split()[0].decode()
             time.sleep(0.1)
         self.fail("the program's window never showed" if self.running()
                   else "the program ended at start")
