@@ -3,7 +3,6 @@ Shift+Tab and Space), played from what Orca says: the wall's count and the
 largest number to add at New Game, the wall after every turn, the computer's
 blocks, a digit that no button has, and the winner."""
 
-import re
 import sys
 
 from game_play import base_with, clean, numbers, start_game, until

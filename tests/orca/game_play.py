@@ -13,7 +13,6 @@ waiting for a turn to be over from what Orca says.
 import os
 import re
 import shutil
-import sys
 import tempfile
 
 def base_with(base, lines):
