@@ -15,6 +15,7 @@
 #include "platform/file_names.h"
 #include "platform/fonts_ahead.h"
 #include "platform/language.h"
+#include "platform/late_reader.h"
 #include "platform/one_program.h"
 #include "platform/pictures.h"
 #include "platform/plain_message.h"
@@ -155,6 +156,7 @@ int main(int argc, char** argv) {
                                         [&launcher] { launcher.comeForward(); });
     zorbly::installStartupProbe(&launcher);
     zorbly::installWatchdog();
+    zorbly::tellLateReadersOfTheActiveWindow();
     launcher.show();
     return app.exec();
 }

@@ -82,12 +82,7 @@ if [ "${1:-}" != --inside-bus ]; then
   export HOME=$session/home XDG_CONFIG_HOME=$session/config XDG_DATA_HOME=$session/data \
          XDG_CACHE_HOME=$session/cache XDG_RUNTIME_DIR=$session/runtime
   unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS SPEECHD_ADDRESS
-  openbox --sm-disable >/dev/null 2>&1 </dev/null &
-  openbox_pid=$!
-  for _ in $(seq 1 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-    sleep 0.05
-  done
+  start_private_window_manager "$session"
   # The bus daemons' chatter goes to a file; the command keeps this stdout
   # and stderr (3 and 4 inside). In the background, so that a signal reaches
   # the trap at once rather than after the command; in a session of its

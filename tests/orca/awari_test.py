@@ -9,7 +9,7 @@ import os
 import re
 import sys
 
-from game_play import base_with, clean, numbers, open_game, tab_to, until, write_transcript
+from game_play import base_with, clean, numbers, start_game, until, write_transcript
 from orca_driver import Zorbly
 
 PIT = re.compile(r"Pit (\d+): (\d+) seeds?")
@@ -65,11 +65,8 @@ class Board:
 
 with Zorbly(sys.argv[1], base_with(sys.argv[2], {13: "1,4,0"})) as z:
     whole = bool(os.environ.get("ZORBLY_ORCA_WHOLE_GAME"))
-    open_game(z, "Awari")
-    said = until(z, "Your Turn", keys=("space",))
-    z.expect(said, "Choose a Pit on the left")
-    said = tab_to(z, "Pits panel")
-    z.expect(said, "Pits panel", "Pit 12:")
+    said = start_game(z, "Awari", "Your Turn", "Choose a Pit on the left",
+                      board="Pits panel", cell="Pit 12:")
     board = Board(z)
     # The start is the same on both sides: the child's column tells all.
     left = heard_pits(said)

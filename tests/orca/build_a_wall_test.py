@@ -3,17 +3,15 @@ Shift+Tab and Space), played from what Orca says: the wall's count and the
 largest number to add at New Game, the wall after every turn, the computer's
 blocks, a digit that no button has, and the winner."""
 
-import re
 import sys
 
-from game_play import base_with, clean, numbers, open_game, until
+from game_play import base_with, clean, numbers, start_game, until
 from orca_driver import Zorbly
 
 WALL = r"Wall: (\d+) of (\d+) blocks"
 
 with Zorbly(sys.argv[1], base_with(sys.argv[2], {11: "1,1,0"})) as z:
-    open_game(z, "Build a Wall")
-    said = until(z, "Your Turn", keys=("space",))
+    said = start_game(z, "Build a Wall", "Your Turn")
     (most,) = numbers(r"Add 1 to (\d+) blocks", said)[0]
     built, target = numbers(WALL, said)[-1]
     # A digit above the largest is no move, and says so.

@@ -8,7 +8,7 @@ at Difficult it always takes."""
 import re
 import sys
 
-from game_play import base_with, clean, open_game, tab_to, until
+from game_play import base_with, clean, start_game, until
 from orca_driver import Zorbly
 
 MOVE = re.compile(r"(Computer|You): from row (\d), column (\d) to row (\d), column (\d)"
@@ -81,11 +81,8 @@ class Board:
 
 
 with Zorbly(sys.argv[1], base_with(sys.argv[2], {17: "4,0"})) as z:
-    open_game(z, "Checkers")
-    said = until(z, "Your Turn", keys=("space",))
-    z.expect(said, "Choose a Checker")
-    said = tab_to(z, "Squares panel")
-    z.expect(said, "Squares panel", "Row 8, column 2: computer's man")
+    start_game(z, "Checkers", "Your Turn", "Choose a Checker",
+               board="Squares panel", cell="Row 8, column 2: computer's man")
     board = Board(z)
     for move in range(8):
         start, end = board.choose()

@@ -6,7 +6,7 @@ Eight cards, one player, to the end of the game."""
 import re
 import sys
 
-from game_play import base_with, clean, open_game, tab_to, until, write_transcript
+from game_play import base_with, clean, start_game, until, write_transcript
 from orca_driver import Zorbly
 
 FACE = re.compile(r"Card (\d+): (\w+) of (\w+)")
@@ -74,10 +74,7 @@ def play(z, table, cards):
 
 
 with Zorbly(sys.argv[1], base_with(sys.argv[2], {0: "1,8"})) as z:
-    open_game(z, "Concentration")
-    until(z, "Pick a Card", keys=("space",))
-    said = tab_to(z, "Cards panel")
-    z.expect(said, "Cards panel", "Card 1: face down")
+    start_game(z, "Concentration", "Pick a Card", board="Cards panel", cell="Card 1: face down")
 
     table = Table(z)
     while play(z, table, 8) is None:

@@ -4,15 +4,12 @@ in words without the mouse, and the winner."""
 
 import sys
 
-from game_play import base_with, clean, open_game, tab_to, until
+from game_play import base_with, clean, start_game, until
 from orca_driver import Zorbly
 
 with Zorbly(sys.argv[1], base_with(sys.argv[2], {14: "2,1,0"})) as z:
-    open_game(z, "Drop Four")
-    said = until(z, "Player 1's Turn", keys=("space",))
-    z.expect(said, "Choose a Column")
-    said = tab_to(z, "Columns panel")
-    z.expect(said, "Columns panel", "Column 1: 6 free")
+    start_game(z, "Drop Four", "Player 1's Turn", "Choose a Column",
+               board="Columns panel", cell="Column 1: 6 free")
     # Before the first column Shift+Tab leaves the board; Tab comes back in
     # at the first column.
     z.expect(z.press("shift+Tab"), "Stop push button")

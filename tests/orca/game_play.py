@@ -1,18 +1,18 @@
 """What the game playthroughs beside Orca share: a base folder with the
-options a test needs, opening a game from the launcher, and waiting for a
-turn to be over from what Orca says.
+options a test needs, opening and starting a game from the launcher, and
+waiting for a turn to be over from what Orca says.
 
-    from game_play import base_with, open_game, until
+    from game_play import base_with, start_game, until
 
     with Zorbly(program, base_with(base, {0: "1,8"})) as z:   # line 1 of zorbly.ini
-        open_game(z, "Concentration")
-        said = until(z, "Pick a Card")                       # after New Game
+        said = start_game(z, "Concentration", "Pick a Card",  # after New Game
+                          board="Cards panel", cell="Card 1: face down")
+        said = until(z, "A match!", "No match.", keys=("space",))
 """
 
 import os
 import re
 import shutil
-import sys
 import tempfile
 
 def base_with(base, lines):
@@ -48,6 +48,21 @@ def open_game(z, name):
         z.fail("no button for " + name)
     said = z.press("Return")
     z.expect(said, name + " frame")
+    return said
+
+
+def start_game(z, name, turn, *told, board=None, cell=None):
+    """Opens the game, starts it with Space on New Game and waits for the
+    turn message (`turn`, holding every `told`); where the board's panel is
+    named, Tabs to it, where Orca must name the panel and the first cell.
+    What Orca said last."""
+    open_game(z, name)
+    said = until(z, turn, keys=("space",))
+    z.expect(said, *told)
+    if board is None:
+        return said
+    said = tab_to(z, board)
+    z.expect(said, board, cell)
     return said
 
 

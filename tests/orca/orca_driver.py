@@ -114,12 +114,19 @@ class Zorbly:
     def __enter__(self):
         return self
 
-    def __exit__(self, *exc):
+    def __exit__(self, kind, *exc):
         self.stop()
+        # A sanitizer's build ends with a failing status on a memory error
+        # or undefined behaviour, even one found only as the program ends.
+        status = self.process.returncode if self.process is not None else None
+        if kind is None and status:
+            self.fail("the program ended with status %d" % status if status > 0
+                      else "the program ended by signal %d" % -status)
         return False
 
-    def start(self):
-        """Starts the program and returns what Orca said until it fell quiet."""
+    def start(self, shown=None):
+        """Starts the program and returns what Orca said until it fell quiet;
+        shown(window), where given, is called once the first window is up."""
         self.folder = tempfile.mkdtemp(prefix="zorbly-orca-run.")
         for name in os.listdir(self.base):
             shutil.copy(os.path.join(self.base, name), self.folder)
@@ -134,17 +141,12 @@ class Zorbly:
         # ever.
         before = len(self.log.lines)
         window = self._window()
-        if not self.log.first(self.running, 15 * self.patience) and self.running():
-            # At times Orca misses a program's first window altogether (the
-            # cause is not known yet). Bring the window back to the front, as
-            # a child's switch to it would, and say so; what Orca then says
-            # is checked as ever.
-            print("orca_driver: Orca said nothing of the new window; it is shown again",
-                  file=sys.stderr)
-            subprocess.run(["xdotool", "windowminimize", "--sync", window], timeout=20)
-            subprocess.run(["xdotool", "windowactivate", "--sync", window], timeout=20)
-            if not self.log.first(self.running, 45 * self.patience):
-                self.fail("Orca said nothing of the program")
+        if shown is not None:
+            shown(window)
+        # A window shown and never spoken of is what a blind child would
+        # meet too: a failure, never a cue to show the window again.
+        if not self.log.first(self.running, 60 * self.patience) and self.running():
+            self.fail("Orca said nothing of the program's window")
         if not self.running():
             self.fail("the program ended at start")
         # The first words take longer: Orca meets a new application.

@@ -15,10 +15,5 @@ stop() {
 trap stop EXIT
 start_private_xvfb "$home"
 export DISPLAY=$private_display
-HOME="$home" openbox --sm-disable >/dev/null 2>&1 &
-openbox_pid=$!
-for _ in $(seq 1 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-  sleep 0.05
-done
+HOME="$home" start_private_window_manager "$home"
 QT_QPA_PLATFORM=xcb "$@"
