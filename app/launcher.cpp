@@ -76,6 +76,8 @@ QAccessibleInterface* pictureAccessible(const QString&, QObject* object) {
 
 }  // namespace
 
+GameWindow* Launcher::gameWindow() const { return game_; }
+
 Launcher::Launcher(const GameList& games, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |

@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "app/game_registry.h"
-#include "shell/game_window.h"
 
 class QPushButton;
 
 namespace zorbly {
 
 class Announcer;
+class GameWindow;
 
 class Launcher : public QWidget {
     Q_OBJECT
@@ -39,7 +39,7 @@ public:
     void comeForward();
 
     // The game window that is open, if any.
-    GameWindow* gameWindow() const { return game_; }
+    GameWindow* gameWindow() const;
 
     // Indexed by the games' button numbers; null where no game has a number.
     std::vector<QPushButton*> cmdChoice;

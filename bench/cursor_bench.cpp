@@ -263,7 +263,7 @@ int main(int argc, char** argv) {
         app.ring = cursor;
 
         std::vector<double> ring, enter;
-        for (int i = 0; i < presses && window->GameRunning != 0; ++i) {
+        for (int i = 0; i < presses && window->gameRunning(); ++i) {
             app.reset();
             const qint64 start = app.clock.nsecsElapsed();
             QTest::keyClick(cursor, nextKey(*cursor));

@@ -13,7 +13,7 @@
 #include "games/grid/drop_four_rules.h"
 #include "games/grid/row_of_five_player.h"
 #include "games/grid/row_of_five_rules.h"
-#include "platform/random.h"
+#include "platform/clock_random.h"
 
 namespace {
 

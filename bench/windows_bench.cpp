@@ -164,7 +164,7 @@ bool openEveryGame(BenchApplication& app, zorbly::Launcher& launcher, int rounds
             const Qt::WindowFlags flags = window->windowFlags();
 
             // Leave as the child does, with Exit in Idle; the launcher comes back.
-            QTest::mouseClick(window->cmdExit, Qt::LeftButton);
+            QTest::mouseClick(window->findChild<QPushButton*>("cmdExit"), Qt::LeftButton);
             if (!QTest::qWaitForWindowExposed(&launcher)) {
                 std::fprintf(stderr, "windows bench: the launcher did not come back\n");
                 return false;

@@ -11,8 +11,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/audio_output.h"
 #include "platform/pcm_render.h"
-#include "platform/sound.h"
 
 namespace {
 

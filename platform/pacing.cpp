@@ -74,4 +74,25 @@ void runHandler(QObject* context, std::function<void()> handler) {
     --gHandlerDepth;
 }
 
+void WindowHandlers::run(QObject* context, std::function<void()> handler) {
+    runHandler(context, [this, handler = std::move(handler)] {
+        if (closed_) return;
+        ++depth_;
+        const unsigned long outerPauses = pausesAtStart_;
+        pausesAtStart_ = pausesWaited();
+        handler();
+        takeHeldInput();
+        pausesAtStart_ = outerPauses;
+        --depth_;
+    });
+}
+
+void WindowHandlers::takeHeldInput() {
+    // Input is held back only by a pause (or a wait for a sound, which is
+    // one); without one there is nothing to take.
+    if (depth_ == 0 || closed_ || pausesWaited() == pausesAtStart_) return;
+    pausesAtStart_ = pausesWaited();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
 }  // namespace zorbly

@@ -36,4 +36,28 @@ unsigned long pausesWaited();
 // ended. A held handler is dropped when context has been destroyed meanwhile.
 void runHandler(QObject* context, std::function<void()> handler);
 
+// The handlers of one window, each run through runHandler. The input that the
+// window system held back during a handler's pauses was made on the window
+// as it looked then, so it reaches the controls at the handler's end (their
+// own handlers are held and run next, in order), or earlier where the
+// handler takes it itself. Once closed, the window takes no more input: what
+// was pressed after that, held or still on its way, is dropped.
+class WindowHandlers {
+public:
+    void run(QObject* context, std::function<void()> handler);
+    // Delivers the held input now, inside a running handler of this window;
+    // elsewhere it would run its handlers at once, in the middle of whoever
+    // called.
+    void takeHeldInput();
+    void close() { closed_ = true; }
+    bool closed() const { return closed_; }
+
+private:
+    bool closed_ = false;
+    // How many handlers are running, one inside another's held input.
+    int depth_ = 0;
+    // pausesWaited() when the running handler began or last took held input.
+    unsigned long pausesAtStart_ = 0;
+};
+
 }  // namespace zorbly

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/sound.h"
+#include "platform/audio_output.h"
 
 namespace zorbly {
 

@@ -3,10 +3,8 @@
 // Randomness for the games. The rules never call a generator directly: they
 // draw through Random, so a test can script the exact numbers a game sees
 // (tests/support/scripted_random.h) and the window can hand in a
-// clock-seeded generator.
+// clock-seeded generator (platform/clock_random.h).
 
-#include <cstdint>
-#include <random>
 #include <vector>
 
 namespace zorbly {
@@ -16,17 +14,6 @@ public:
     virtual ~Random() = default;
     // A uniform value 0 <= r < 1.
     virtual double Rnd() = 0;
-};
-
-// Seeded from the clock when it is made, as each game window does at load.
-class ClockRandom final : public Random {
-public:
-    ClockRandom();
-    explicit ClockRandom(std::uint64_t seed) : engine_(seed) {}
-    double Rnd() override;
-
-private:
-    std::mt19937_64 engine_;
 };
 
 // Rounds down, as the games' Int does (also for negative values).

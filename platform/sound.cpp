@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/audio_backend.h"
+#include "platform/audio_output.h"
 #include "platform/base_path.h"
 #include "platform/checked_library.h"
 #include "platform/file_names.h"

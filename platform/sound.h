@@ -3,10 +3,6 @@
 // The wave player. A window reads its wave files whole when it loads and plays
 // them from memory; playing stops whatever sound is still going first.
 
-#include <cstddef>
-#include <cstdint>
-#include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,8 +17,8 @@ struct WaveData {
 };
 
 // Reads BasePath + name whole; empty bytes when the file cannot be read, is
-// larger than kMaxSoundFileSize or is not a regular file (a FIFO or a device
-// is refused without waiting on it).
+// larger than kMaxSoundFileSize (platform/audio_output.h) or is not a
+// regular file (a FIFO or a device is refused without waiting on it).
 WaveData LoadSound(const std::string& name);
 
 // Reads the sounds of one window, in order, within the part of the window's
@@ -40,56 +36,5 @@ void PlaySound(const WaveData& data, int flags);
 
 // Stops the sound that is playing, if any.
 void StopSound();
-
-// 16-bit samples decoded from a wave image, interleaved by channel.
-struct Pcm {
-    int sampleRate = 0;
-    int channels = 0;
-    std::vector<std::int16_t> samples;
-    double seconds() const {
-        return sampleRate > 0 && channels > 0
-                   ? static_cast<double>(samples.size()) / channels / sampleRate
-                   : 0.0;
-    }
-};
-
-// What a sound may be. A wave file larger than kMaxSoundFileSize is not read;
-// one whose rate or channels lie outside these limits, or that holds no
-// samples, is undecodable; a longer sound is cut after kMaxSoundSeconds, so
-// no file can hold a game longer than that.
-inline constexpr std::size_t kMaxSoundFileSize = 8 * 1024 * 1024;
-// What one window's sounds take at most: the files it holds, and the samples
-// of the one sound it decodes to play, which the player takes over whole. A
-// sound that decodes to more is cut there, as a long one is (a compressed
-// file of ten seconds may decode to sixty megabytes).
-inline constexpr std::size_t kWindowSoundBudget = 64 * 1024 * 1024;
-inline constexpr std::size_t kMaxHeldSoundBytes = kWindowSoundBudget / 2;
-inline constexpr std::size_t kMaxDecodedSoundBytes = kWindowSoundBudget - kMaxHeldSoundBytes;
-inline constexpr int kMinSampleRate = 1000;
-inline constexpr int kMaxSampleRate = 384000;
-inline constexpr int kMaxChannels = 8;
-inline constexpr int kMaxSoundSeconds = 10;
-
-// Decodes the bytes in memory; nothing when they are not a readable sound (or
-// the audio library beside the program cannot be loaded).
-std::optional<Pcm> decodeWave(const std::string& bytes);
-
-// Where decoded sounds go. The default is the sound server's output, made on
-// the first play so that start-up never touches the audio stack.
-class AudioOutput {
-public:
-    virtual ~AudioOutput() = default;
-    // Starts the sound in place of whatever is still playing and returns at
-    // once; waiting is PlaySound's business. The samples are handed over,
-    // not copied: a decoded sound may be tens of megabytes.
-    virtual void start(const WaveData& data, Pcm pcm, int flags) = 0;
-    virtual void stop() = 0;
-    virtual void beep() = 0;
-};
-
-// Replaces the output (tests install a recorder); returns the old one, which
-// is null while the default output has not been made yet. Installing null
-// brings back the default output.
-std::unique_ptr<AudioOutput> setAudioOutput(std::unique_ptr<AudioOutput> output);
 
 }  // namespace zorbly

@@ -43,7 +43,7 @@
 //         .rect = [this](int i) { return cardRect(i); },
 //         .name = [this](int i) { return cardName(i); },
 //         .activate = [this](int i) { handle([this, i] { pick(i); }); },
-//         .active = [this] { return GameRunning != 0; },
+//         .active = [this] { return gameRunning(); },
 //         .columns = 13, .wrap = true});
 //
 // and call cursor_->refresh() wherever the board changes. Cells are indexed

@@ -17,14 +17,18 @@
 #include "platform/announcer.h"
 #include "platform/base_path.h"
 #include "platform/captioned_frame.h"
+#include "platform/clock_random.h"
 #include "platform/file_names.h"
 #include "platform/fonts.h"
 #include "platform/help.h"
 #include "platform/pacing.h"
 #include "platform/read_aloud.h"
+#include "platform/sound.h"
 #include "platform/surface.h"
 #include "platform/twips.h"
 #include "shell/board_cursor.h"
+#include "shell/frame_texts.h"
+#include "shell/game_descriptor.h"
 #include "shell/options_dialog.h"
 #include "shell/score_box.h"
 #include "shell/seats.h"
@@ -147,6 +151,10 @@ GameWindow::GameWindow(const GameDescriptor& game, QWidget* parent)
 
 GameWindow::~GameWindow() = default;
 
+void GameWindow::setRandom(std::unique_ptr<Random> random) { random_ = std::move(random); }
+
+const WaveData& GameWindow::sound(std::size_t index) const { return sounds_.at(index); }
+
 void GameWindow::load() {
     random_ = std::make_unique<ClockRandom>();
     if (!game_.optionsWhenAsked) optionsDialog_ = createOptionsDialog();
@@ -175,13 +183,15 @@ void GameWindow::cmdNew_Click() {
     startGame();
 }
 
+QDialog* GameWindow::optionsDialog() const { return optionsDialog_; }
+
 QDialog* GameWindow::loadOptionsDialog() {
     if (optionsDialog_.isNull()) optionsDialog_ = createOptionsDialog();
     return optionsDialog_;
 }
 
 void GameWindow::cmdOptions_Click() {
-    if (left_) return;
+    if (handlers_.closed()) return;
     // Closing a dialog from its window menu unloads it; the next Options
     // loads it again, which shows the stored values afresh.
     if (QDialog* dialog = loadOptionsDialog()) dialog->exec();
@@ -193,14 +203,14 @@ void GameWindow::cmdHelp_Click() {
 
 void GameWindow::cmdExit_Click() {
     if (GameRunning == 0) {
-        left_ = true;
+        handlers_.close();
         delete optionsDialog_.data();
         emit left();
         return;
     }
     // Whatever the child pressed while Stop showed is taken as a press on
     // Stop, before the button turns back into Exit.
-    takeHeldInput();
+    handlers_.takeHeldInput();
     GameRunning = 0;
     cmdNew->setEnabled(true);
     cmdOptions->setEnabled(true);
@@ -208,7 +218,7 @@ void GameWindow::cmdExit_Click() {
     finishGame();
 }
 
-void GameWindow::finishGame() { setMessage(tr("\rGame Over\r")); }
+void GameWindow::finishGame() { setMessage("\r" + gameOverText() + "\r"); }
 
 void GameWindow::setMessage(const QString& text) { setMessage(text, text); }
 
@@ -232,36 +242,7 @@ void GameWindow::connectHandler(QAbstractButton* button, std::function<void()> h
             [this, handler = std::move(handler)] { handle(handler); });
 }
 
-void GameWindow::handle(std::function<void()> handler) {
-    // A window that has been left takes no more input: what the child pressed
-    // after Exit, held behind the last handler or still on its way from the
-    // window system to the hidden window, is dropped.
-    runHandler(this, [this, handler = std::move(handler)] {
-        if (left_) return;
-        ++handlerDepth_;
-        const unsigned long pausesBefore = pausesWaited();
-        const unsigned long outerPauses = pausesAtStart_;
-        pausesAtStart_ = pausesBefore;
-        handler();
-        // What the window system held back during the handler's pauses was
-        // pressed while the window looked as it does now: let it reach the
-        // controls here, so that each press is taken for what it was made
-        // on. The handlers it starts are held and run next, in order.
-        takeHeldInput();
-        pausesAtStart_ = outerPauses;
-        --handlerDepth_;
-    });
-}
-
-void GameWindow::takeHeldInput() {
-    // Only inside a handler of this window: elsewhere the input would run
-    // its handlers at once, in the middle of whoever called.
-    // Input is held back only by a pause (or a wait for a sound, which is
-    // one); without one there is nothing to take.
-    if (handlerDepth_ == 0 || left_ || pausesWaited() == pausesAtStart_) return;
-    pausesAtStart_ = pausesWaited();
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-}
+void GameWindow::handle(std::function<void()> handler) { handlers_.run(this, std::move(handler)); }
 
 void GameWindow::createPlayerLabels(QRect first, QRect second, QColor text, QColor background) {
     const QRect rects[2] = {first, second};
@@ -291,6 +272,17 @@ void GameWindow::setPlayerLabels(const Seats& seats) {
     if (lblPlayer[0] == nullptr) return;
     lblPlayer[0]->setText(seats.label(1));
     lblPlayer[1]->setText(seats.label(2));
+}
+
+void GameWindow::repaintPlayerLabels() {
+    for (QLabel* label : lblPlayer)
+        if (label != nullptr) label->repaint();
+}
+
+void GameWindow::keepFramePressesOwn() {
+    for (QWidget* own : {static_cast<QWidget*>(lblMessage), static_cast<QWidget*>(fraChoice),
+                         static_cast<QWidget*>(lblPlayer[0]), static_cast<QWidget*>(lblPlayer[1])})
+        if (own != nullptr) own->setAttribute(Qt::WA_NoMousePropagation);
 }
 
 QString GameWindow::playerScores(int first, int second) const {

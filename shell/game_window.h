@@ -14,13 +14,12 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
-#include "platform/random.h"
-#include "platform/sound.h"
-#include "shell/game_descriptor.h"
+#include "platform/pacing.h"
 
 class QAbstractButton;
-#include <QDialog>
+class QDialog;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -28,8 +27,12 @@ class QPushButton;
 namespace zorbly {
 
 class Announcer;
+class Random;
 class Seats;
 class Surface;
+struct GameDescriptor;
+struct WaveData;
+struct WindowDesign;
 
 class GameWindow : public QWidget {
     Q_OBJECT
@@ -43,7 +46,7 @@ public:
     void load();
 
     const GameDescriptor& game() const { return game_; }
-    const WindowDesign& design() const { return game_.design; }
+    const WindowDesign& design() const { return design_; }
 
     // The frame handlers, as a click on their buttons runs them.
     void cmdNew_Click();
@@ -59,24 +62,17 @@ public:
 
     // The options dialog while it is loaded (null once closed from its menu,
     // and until Options is pressed for a game that makes it only then).
-    QDialog* optionsDialog() const { return optionsDialog_; }
+    QDialog* optionsDialog() const;
     // The options dialog, loaded hidden now if it is not yet.
     QDialog* loadOptionsDialog();
 
     // Replaces the window's generator (tests script the draws with it).
-    void setRandom(std::unique_ptr<Random> random) { random_ = std::move(random); }
+    void setRandom(std::unique_ptr<Random> random);
     Random& random() { return *random_; }
 
-    int GameRunning = 0;
-
-    QFrame* fraChoice = nullptr;
-    QPushButton* cmdNew = nullptr;
-    QPushButton* cmdOptions = nullptr;
-    QPushButton* cmdHelp = nullptr;
-    QPushButton* cmdExit = nullptr;
-    QLabel* lblMessage = nullptr;
-    // The player labels of the two-sided board games; null elsewhere.
-    std::array<QLabel*, 2> lblPlayer{};
+    // True from New Game until the game ends or is stopped; board clicks,
+    // number buttons and keys are ignored while it is false.
+    bool gameRunning() const { return GameRunning != 0; }
 
 signals:
     // The child left the window with Exit: the launcher unloads it and shows
@@ -114,7 +110,7 @@ protected:
     void announce(const QString& text);
 
     // The wave data of design().sounds[index], read at load.
-    const WaveData& sound(std::size_t index) const { return sounds_.at(index); }
+    const WaveData& sound(std::size_t index) const;
 
     // Runs handler through runHandler when the button is clicked.
     void connectHandler(QAbstractButton* button, std::function<void()> handler);
@@ -126,6 +122,12 @@ protected:
     // The labels of whoever sits at the two sides: "You" and "Computer", or
     // "Player 1" and "Player 2".
     void setPlayerLabels(const Seats& seats);
+    // Paints the player labels now, before a pause that follows.
+    void repaintPlayerLabels();
+    // Presses on the message, the player labels and the frame's buttons are
+    // theirs, not the window's, for a game that takes presses on its
+    // background.
+    void keepFramePressesOwn();
     // "You: 2, Computer: 0": the two players' scores under their labels, as
     // a listener hears them.
     QString playerScores(int first, int second) const;
@@ -149,22 +151,26 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    // 1 while a game runs, 0 in Idle.
+    int GameRunning = 0;
+
+    QFrame* fraChoice = nullptr;
+    QPushButton* cmdNew = nullptr;
+    QPushButton* cmdOptions = nullptr;
+    QPushButton* cmdHelp = nullptr;
+    QPushButton* cmdExit = nullptr;
+    QLabel* lblMessage = nullptr;
+    // The player labels of the two-sided board games; null elsewhere.
+    std::array<QLabel*, 2> lblPlayer{};
     const GameDescriptor& game_;
     const WindowDesign& design_;
     std::unique_ptr<Random> random_;
     std::vector<WaveData> sounds_;
     QPointer<QDialog> optionsDialog_;
-    // Delivers the input the window system held during a pause to the
-    // controls now (their handlers are held behind the running one).
-    void takeHeldInput();
-
-    // Set once Exit has left the window; it waits only to be deleted.
-    bool left_ = false;
-    // How many handlers of this window are running, one inside another's
-    // held input.
-    int handlerDepth_ = 0;
-    // pausesWaited() when the running handler began or last took held input.
-    unsigned long pausesAtStart_ = 0;
+    // The handlers the child starts, and the input held during their pauses;
+    // closed once Exit has left the window, which then waits only to be
+    // deleted.
+    WindowHandlers handlers_;
     QString message_;
     Surface* formSurface_ = nullptr;
     Announcer* announcer_ = nullptr;

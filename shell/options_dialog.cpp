@@ -94,8 +94,10 @@ OptionsDialogBase::OptionsDialogBase(int helpTopic, const char* objectName, cons
     });
 }
 
-QGroupBox* OptionsDialogBase::makeFrame(QWidget* parent, const QString& caption, QRect geometry) {
+QGroupBox* OptionsDialogBase::makeFrame(QWidget* parent, const char* objectName,
+                                        const QString& caption, QRect geometry) {
     auto* frame = new CaptionedFrame(caption, parent);
+    frame->setObjectName(objectName);
     frame->setGeometry(geometry);
     frame->setFont(designFont(FontFace::MsSansSerif, 9.75, true));
     return frame;
@@ -178,24 +180,25 @@ OptionsDialog::OptionsDialog(const StandardOptions& binding, int helpTopic, QWid
     const bool checkers = !fields_.players;
 
     if (!checkers) {
-        Frame2 = makeFrame(this, tr("Number of Players"), twipsRect(120, 120, 2175, 1095));
-        optPlayer[0] = makeOption(Frame2, tr("One Player"), twipsRect(240, 240, 1455, 375));
-        optPlayer[1] = makeOption(Frame2, tr("Two Players"), twipsRect(240, 600, 1455, 375));
+        playersFrame =
+            makeFrame(this, "Frame2", tr("Number of Players"), twipsRect(120, 120, 2175, 1095));
+        optPlayer[0] = makeOption(playersFrame, tr("One Player"), twipsRect(240, 240, 1455, 375));
+        optPlayer[1] = makeOption(playersFrame, tr("Two Players"), twipsRect(240, 600, 1455, 375));
     }
-    Frame3 =
-        makeFrame(this, tr("Who Goes First?"),
+    goesFirstFrame =
+        makeFrame(this, "Frame3", tr("Who Goes First?"),
                   checkers ? twipsRect(2160, 120, 2175, 1095) : twipsRect(120, 1440, 2175, 1095));
-    optFirst[0] = makeOption(Frame3, tr("You "), twipsRect(240, 240, 1695, 375));
-    optFirst[1] = makeOption(Frame3, tr("Computer"), twipsRect(240, 600, 1335, 375));
-    Frame1 =
-        makeFrame(this, tr("Difficulty"),
+    optFirst[0] = makeOption(goesFirstFrame, tr("You "), twipsRect(240, 240, 1695, 375));
+    optFirst[1] = makeOption(goesFirstFrame, tr("Computer"), twipsRect(240, 600, 1335, 375));
+    difficultyFrame =
+        makeFrame(this, "Frame1", tr("Difficulty"),
                   checkers ? twipsRect(120, 120, 1935, 1815) : twipsRect(2400, 120, 1935, 1815));
     static const char* const kLevels[4] = {QT_TR_NOOP("Easiest"), QT_TR_NOOP("Simple"),
                                            QT_TR_NOOP("Hard"), QT_TR_NOOP("Difficult")};
     static const int kLevelWidths[4] = {1092, 1212, 1092, 1092};
     for (int i = 0; i < 4; ++i)
-        optDiff[static_cast<std::size_t>(i)] =
-            makeOption(Frame1, tr(kLevels[i]), twipsRect(240, 240 + 360 * i, kLevelWidths[i], 372));
+        optDiff[static_cast<std::size_t>(i)] = makeOption(
+            difficultyFrame, tr(kLevels[i]), twipsRect(240, 240 + 360 * i, kLevelWidths[i], 372));
     placeOk(checkers ? twipsRect(2760, 1440, 972, 492) : twipsRect(2880, 2040, 972, 492));
 
     if (!checkers) onSelect(optPlayer, [this](int i) { optPlayer_Click(i); });

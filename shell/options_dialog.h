@@ -36,7 +36,10 @@ protected:
 
     // A frame of option buttons and its buttons, in the dialogs' fonts; the
     // whole box of an option button takes the click.
-    static QGroupBox* makeFrame(QWidget* parent, const QString& caption, QRect geometry);
+    // A captioned frame of the dialog; objectName is the design's name for it
+    // (Frame1 ...), by which tests and a reader's review find it.
+    static QGroupBox* makeFrame(QWidget* parent, const char* objectName, const QString& caption,
+                                QRect geometry);
     static QRadioButton* makeOption(QWidget* frame, const QString& caption, QRect geometry);
     // cmdOK at its twips rectangle.
     void placeOk(QRect geometry);
@@ -74,9 +77,9 @@ public:
     void optDiff_Click(int index);
     void optFirst_Click(int index);
 
-    QGroupBox* Frame1 = nullptr;  // Difficulty
-    QGroupBox* Frame2 = nullptr;  // Number of Players; null in the Checkers variant
-    QGroupBox* Frame3 = nullptr;  // Who Goes First?
+    QGroupBox* difficultyFrame = nullptr;  // Difficulty
+    QGroupBox* playersFrame = nullptr;     // Number of Players; null in the Checkers variant
+    QGroupBox* goesFirstFrame = nullptr;   // Who Goes First?
     std::array<QRadioButton*, 2> optPlayer{};
     std::array<QRadioButton*, 4> optDiff{};
     std::array<QRadioButton*, 2> optFirst{};

@@ -8,22 +8,6 @@
         <translation><byte value="xd"/>Klick auf eine Mulde</translation>
     </message>
     <message>
-        <source><byte value="xd"/>Computer&apos;s<byte value="xd"/>Turn</source>
-        <translation><byte value="xd"/>Der Computer<byte value="xd"/>ist dran</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Stopped<byte value="xd"/></source>
-        <translation><byte value="xd"/>Spiel gestoppt<byte value="xd"/></translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation><byte value="xd"/>Spiel vorbei<byte value="xd"/></translation>
-    </message>
-    <message>
-        <source>It&apos;s A Draw!</source>
-        <translation>Unentschieden!</translation>
-    </message>
-    <message>
         <source>Pits</source>
         <translation>Mulden</translation>
     </message>
@@ -156,10 +140,6 @@
             <numerusform>Der Computer ist&#xa0;dran<byte value="xd"/>legt %n dazu</numerusform>
         </translation>
     </message>
-    <message>
-        <source>Game Over<byte value="xd"/></source>
-        <translation>Spiel vorbei<byte value="xd"/></translation>
-    </message>
     <message numerus="yes">
         <source>Wall: %1 of %n blocks</source>
         <translation>
@@ -244,10 +224,6 @@
         <translation><byte value="xd"/>Noch mal springen?</translation>
     </message>
     <message>
-        <source>Computer&apos;s<byte value="xd"/>Turn</source>
-        <translation>Der Computer<byte value="xd"/>ist dran</translation>
-    </message>
-    <message>
         <source>Computer&apos;s<byte value="xd"/>Move</source>
         <translation>Der Computer<byte value="xd"/>zieht</translation>
     </message>
@@ -266,10 +242,6 @@
     <message>
         <source><byte value="xd"/>To Here</source>
         <translation><byte value="xd"/>Hierhin</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation><byte value="xd"/>Spiel vorbei<byte value="xd"/></translation>
     </message>
     <message>
         <source>Computer Gives Up!</source>
@@ -294,14 +266,6 @@
     <message>
         <source>computer&apos;s king</source>
         <translation>Dame vom Computer</translation>
-    </message>
-    <message>
-        <source>Squares</source>
-        <translation>Felder</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2: %3</source>
-        <translation>Reihe %1, Spalte %2: %3</translation>
     </message>
     <message>
         <source>Computer: from row %1, column %2 to row %3, column %4</source>
@@ -601,16 +565,8 @@ Versuche</translation>
         <translation>Nimm eine Karte</translation>
     </message>
     <message>
-        <source>Game Over<byte value="xd"/></source>
-        <translation>Spiel vorbei<byte value="xd"/></translation>
-    </message>
-    <message>
         <source>It&apos;s a Tie!</source>
         <translation>Unentschieden!</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation><byte value="xd"/>Spiel vorbei<byte value="xd"/></translation>
     </message>
     <message>
         <source>Cards</source>
@@ -754,20 +710,8 @@ Versuche</translation>
         <translation><byte value="xd"/>Wähl eine Spalte</translation>
     </message>
     <message>
-        <source>Computer&apos;s<byte value="xd"/>Turn</source>
-        <translation>Der Computer<byte value="xd"/>ist dran</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation><byte value="xd"/>Spiel vorbei<byte value="xd"/></translation>
-    </message>
-    <message>
         <source>No Winner!</source>
         <translation>Keiner gewinnt!</translation>
-    </message>
-    <message>
-        <source>Game Over<byte value="xd"/></source>
-        <translation>Spiel vorbei<byte value="xd"/></translation>
     </message>
     <message>
         <source>Columns</source>
@@ -839,10 +783,6 @@ Versuche</translation>
         <translation>&amp;Stopp</translation>
     </message>
     <message>
-        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation><byte value="xd"/>Spiel vorbei<byte value="xd"/></translation>
-    </message>
-    <message>
         <source>Game Buttons</source>
         <translation>Spielknöpfe</translation>
     </message>
@@ -853,6 +793,50 @@ Versuche</translation>
     <message>
         <source>Message</source>
         <translation>Mitteilung</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Spiel vorbei</translation>
+    </message>
+    <message>
+        <source>Game Stopped</source>
+        <translation>Spiel gestoppt</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s<byte value="xd"/>Turn</source>
+        <translation>Der Computer<byte value="xd"/>ist dran</translation>
+    </message>
+    <message>
+        <source>It&apos;s A Draw!</source>
+        <translation>Unentschieden!</translation>
+    </message>
+    <message>
+        <source>Squares</source>
+        <translation>Felder</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <translation>Reihe %1, Spalte %2: %3</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 is taken</source>
+        <translation>Reihe %1, Spalte %2 ist schon besetzt</translation>
+    </message>
+    <message>
+        <source>Player %1: row %2, column %3</source>
+        <translation>Spieler %1: Reihe %2, Spalte %3</translation>
+    </message>
+    <message>
+        <source>Computer: row %1, column %2</source>
+        <translation>Computer: Reihe %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>Click Grid</source>
+        <translation>Klick auf ein Feld</translation>
+    </message>
+    <message>
+        <source>Choose a Square</source>
+        <translation>Wähl ein Feld</translation>
     </message>
 </context>
 <context>
@@ -1015,10 +999,6 @@ Versuche</translation>
         </translation>
     </message>
     <message>
-        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation><byte value="xd"/>Spiel vorbei<byte value="xd"/></translation>
-    </message>
-    <message>
         <source>Jar: 1 bean</source>
         <translation>Glas: 1 Bohne</translation>
     </message>
@@ -1166,32 +1146,8 @@ Versuche</translation>
         <translation>&amp;Passen</translation>
     </message>
     <message>
-        <source><byte value="xd"/>Click Grid</source>
-        <translation><byte value="xd"/>Klick auf ein Feld</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Computer&apos;s<byte value="xd"/>Turn</source>
-        <translation><byte value="xd"/>Der Computer<byte value="xd"/>ist dran</translation>
-    </message>
-    <message>
         <source><byte value="xd"/>Computer<byte value="xd"/>Passes</source>
         <translation><byte value="xd"/>Der Computer<byte value="xd"/>passt</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation><byte value="xd"/>Spiel vorbei<byte value="xd"/></translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Stopped<byte value="xd"/></source>
-        <translation><byte value="xd"/>Spiel gestoppt<byte value="xd"/></translation>
-    </message>
-    <message>
-        <source>It&apos;s A Draw!</source>
-        <translation>Unentschieden!</translation>
-    </message>
-    <message>
-        <source>Squares</source>
-        <translation>Felder</translation>
     </message>
     <message>
         <source>red</source>
@@ -1206,32 +1162,12 @@ Versuche</translation>
         <translation>leer</translation>
     </message>
     <message>
-        <source>Row %1, column %2: %3</source>
-        <translation>Reihe %1, Spalte %2: %3</translation>
-    </message>
-    <message>
-        <source>Player %1: row %2, column %3</source>
-        <translation>Spieler %1: Reihe %2, Spalte %3</translation>
-    </message>
-    <message>
-        <source>Computer: row %1, column %2</source>
-        <translation>Computer: Reihe %1, Spalte %2</translation>
-    </message>
-    <message>
         <source>row %1, column %2</source>
         <translation>Reihe %1, Spalte %2</translation>
     </message>
     <message>
         <source>Turned: %1</source>
         <translation>Umgedreht: %1</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Choose a Square</source>
-        <translation><byte value="xd"/>Wähl ein Feld</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2 is taken</source>
-        <translation>Reihe %1, Spalte %2 ist schon besetzt</translation>
     </message>
     <message>
         <source>Row %1, column %2 turns no disc</source>
@@ -1252,18 +1188,6 @@ Versuche</translation>
 </context>
 <context>
     <name>zorbly::RowOfFiveWindow</name>
-    <message>
-        <source><byte value="xd"/>Click Grid</source>
-        <translation><byte value="xd"/>Klick auf ein Feld</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Computer&apos;s<byte value="xd"/>Turn</source>
-        <translation><byte value="xd"/>Der Computer<byte value="xd"/>ist dran</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation><byte value="xd"/>Spiel vorbei<byte value="xd"/></translation>
-    </message>
     <message>
         <source>Computer Concedes!</source>
         <translation>Der Computer gibt auf!</translation>
@@ -1287,26 +1211,6 @@ Versuche</translation>
     <message>
         <source>empty</source>
         <translation>leer</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2: %3</source>
-        <translation>Reihe %1, Spalte %2: %3</translation>
-    </message>
-    <message>
-        <source>Computer: row %1, column %2</source>
-        <translation>Computer: Reihe %1, Spalte %2</translation>
-    </message>
-    <message>
-        <source>Player %1: row %2, column %3</source>
-        <translation>Spieler %1: Reihe %2, Spalte %3</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Choose a Square</source>
-        <translation><byte value="xd"/>Wähl ein Feld</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2 is taken</source>
-        <translation>Reihe %1, Spalte %2 ist schon besetzt</translation>
     </message>
 </context>
 <context>
@@ -1490,10 +1394,6 @@ Versuche</translation>
     <message>
         <source><byte value="xd"/>Good</source>
         <translation><byte value="xd"/>Gut</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Over</source>
-        <translation><byte value="xd"/>Spiel vorbei</translation>
     </message>
     <message>
         <source>Boxes</source>

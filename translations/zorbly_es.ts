@@ -8,22 +8,6 @@
         <translation><byte value="xd"/>Pulsa un hoyo</translation>
     </message>
     <message>
-        <source><byte value="xd"/>Computer&apos;s<byte value="xd"/>Turn</source>
-        <translation><byte value="xd"/>Le toca al<byte value="xd"/>ordenador</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Stopped<byte value="xd"/></source>
-        <translation><byte value="xd"/>Partida detenida<byte value="xd"/></translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation><byte value="xd"/>Fin de la partida<byte value="xd"/></translation>
-    </message>
-    <message>
-        <source>It&apos;s A Draw!</source>
-        <translation>¡Empate!</translation>
-    </message>
-    <message>
         <source>Pits</source>
         <translation>Hoyos</translation>
     </message>
@@ -156,10 +140,6 @@
             <numerusform>Le toca al&#xa0;ordenador<byte value="xd"/>Pone %n</numerusform>
         </translation>
     </message>
-    <message>
-        <source>Game Over<byte value="xd"/></source>
-        <translation>Fin de la partida<byte value="xd"/></translation>
-    </message>
     <message numerus="yes">
         <source>Wall: %1 of %n blocks</source>
         <translation>
@@ -244,10 +224,6 @@
         <translation><byte value="xd"/>¿Saltar otra vez?</translation>
     </message>
     <message>
-        <source>Computer&apos;s<byte value="xd"/>Turn</source>
-        <translation>Le toca al<byte value="xd"/>ordenador</translation>
-    </message>
-    <message>
         <source>Computer&apos;s<byte value="xd"/>Move</source>
         <translation>Juega el<byte value="xd"/>ordenador</translation>
     </message>
@@ -266,10 +242,6 @@
     <message>
         <source><byte value="xd"/>To Here</source>
         <translation><byte value="xd"/>Llega aquí</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation><byte value="xd"/>Fin de la partida<byte value="xd"/></translation>
     </message>
     <message>
         <source>Computer Gives Up!</source>
@@ -294,14 +266,6 @@
     <message>
         <source>computer&apos;s king</source>
         <translation>dama del ordenador</translation>
-    </message>
-    <message>
-        <source>Squares</source>
-        <translation>Casillas</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2: %3</source>
-        <translation>Fila %1, columna %2: %3</translation>
     </message>
     <message>
         <source>Computer: from row %1, column %2 to row %3, column %4</source>
@@ -601,16 +565,8 @@ Intentos</translation>
         <translation>Elige una carta</translation>
     </message>
     <message>
-        <source>Game Over<byte value="xd"/></source>
-        <translation>Fin de la partida<byte value="xd"/></translation>
-    </message>
-    <message>
         <source>It&apos;s a Tie!</source>
         <translation>¡Empate!</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation><byte value="xd"/>Fin de la partida<byte value="xd"/></translation>
     </message>
     <message>
         <source>ace</source>
@@ -754,20 +710,8 @@ Intentos</translation>
         <translation><byte value="xd"/>Pulsa una columna</translation>
     </message>
     <message>
-        <source>Computer&apos;s<byte value="xd"/>Turn</source>
-        <translation>Le toca al<byte value="xd"/>ordenador</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation><byte value="xd"/>Fin de la partida<byte value="xd"/></translation>
-    </message>
-    <message>
         <source>No Winner!</source>
         <translation>¡No gana nadie!</translation>
-    </message>
-    <message>
-        <source>Game Over<byte value="xd"/></source>
-        <translation>Fin de la partida<byte value="xd"/></translation>
     </message>
     <message>
         <source>Columns</source>
@@ -839,10 +783,6 @@ Intentos</translation>
         <translation>Pa&amp;rar</translation>
     </message>
     <message>
-        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation><byte value="xd"/>Fin de la partida<byte value="xd"/></translation>
-    </message>
-    <message>
         <source>Game Buttons</source>
         <translation>Botones del juego</translation>
     </message>
@@ -853,6 +793,50 @@ Intentos</translation>
     <message>
         <source>Message</source>
         <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Fin de la partida</translation>
+    </message>
+    <message>
+        <source>Game Stopped</source>
+        <translation>Partida detenida</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s<byte value="xd"/>Turn</source>
+        <translation>Le toca al<byte value="xd"/>ordenador</translation>
+    </message>
+    <message>
+        <source>It&apos;s A Draw!</source>
+        <translation>¡Empate!</translation>
+    </message>
+    <message>
+        <source>Squares</source>
+        <translation>Casillas</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <translation>Fila %1, columna %2: %3</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 is taken</source>
+        <translation>Fila %1, columna %2 ya está ocupada</translation>
+    </message>
+    <message>
+        <source>Player %1: row %2, column %3</source>
+        <translation>Jugador %1: fila %2, columna %3</translation>
+    </message>
+    <message>
+        <source>Computer: row %1, column %2</source>
+        <translation>Ordenador: fila %1, columna %2</translation>
+    </message>
+    <message>
+        <source>Click Grid</source>
+        <translation>Pulsa una casilla</translation>
+    </message>
+    <message>
+        <source>Choose a Square</source>
+        <translation>Elige una casilla</translation>
     </message>
 </context>
 <context>
@@ -1015,10 +999,6 @@ Intentos</translation>
         </translation>
     </message>
     <message>
-        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation><byte value="xd"/>Fin de la partida<byte value="xd"/></translation>
-    </message>
-    <message>
         <source>Jar: 1 bean</source>
         <translation>Bote: 1 caramelo</translation>
     </message>
@@ -1166,32 +1146,8 @@ Intentos</translation>
         <translation>&amp;Pasar</translation>
     </message>
     <message>
-        <source><byte value="xd"/>Click Grid</source>
-        <translation><byte value="xd"/>Pulsa una casilla</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Computer&apos;s<byte value="xd"/>Turn</source>
-        <translation><byte value="xd"/>Le toca al<byte value="xd"/>ordenador</translation>
-    </message>
-    <message>
         <source><byte value="xd"/>Computer<byte value="xd"/>Passes</source>
         <translation><byte value="xd"/>El ordenador<byte value="xd"/>pasa</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation><byte value="xd"/>Fin de la partida<byte value="xd"/></translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Stopped<byte value="xd"/></source>
-        <translation><byte value="xd"/>Partida detenida<byte value="xd"/></translation>
-    </message>
-    <message>
-        <source>It&apos;s A Draw!</source>
-        <translation>¡Empate!</translation>
-    </message>
-    <message>
-        <source>Squares</source>
-        <translation>Casillas</translation>
     </message>
     <message>
         <source>red</source>
@@ -1206,32 +1162,12 @@ Intentos</translation>
         <translation>vacía</translation>
     </message>
     <message>
-        <source>Row %1, column %2: %3</source>
-        <translation>Fila %1, columna %2: %3</translation>
-    </message>
-    <message>
-        <source>Player %1: row %2, column %3</source>
-        <translation>Jugador %1: fila %2, columna %3</translation>
-    </message>
-    <message>
-        <source>Computer: row %1, column %2</source>
-        <translation>Ordenador: fila %1, columna %2</translation>
-    </message>
-    <message>
         <source>row %1, column %2</source>
         <translation>fila %1, columna %2</translation>
     </message>
     <message>
         <source>Turned: %1</source>
         <translation>Girados: %1</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Choose a Square</source>
-        <translation><byte value="xd"/>Elige una casilla</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2 is taken</source>
-        <translation>Fila %1, columna %2 ya está ocupada</translation>
     </message>
     <message>
         <source>Row %1, column %2 turns no disc</source>
@@ -1252,18 +1188,6 @@ Intentos</translation>
 </context>
 <context>
     <name>zorbly::RowOfFiveWindow</name>
-    <message>
-        <source><byte value="xd"/>Click Grid</source>
-        <translation><byte value="xd"/>Pulsa una casilla</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Computer&apos;s<byte value="xd"/>Turn</source>
-        <translation><byte value="xd"/>Le toca al<byte value="xd"/>ordenador</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation><byte value="xd"/>Fin de la partida<byte value="xd"/></translation>
-    </message>
     <message>
         <source>Computer Concedes!</source>
         <translation>¡El ordenador se&#xa0;rinde!</translation>
@@ -1287,26 +1211,6 @@ Intentos</translation>
     <message>
         <source>empty</source>
         <translation>vacía</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2: %3</source>
-        <translation>Fila %1, columna %2: %3</translation>
-    </message>
-    <message>
-        <source>Computer: row %1, column %2</source>
-        <translation>Ordenador: fila %1, columna %2</translation>
-    </message>
-    <message>
-        <source>Player %1: row %2, column %3</source>
-        <translation>Jugador %1: fila %2, columna %3</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Choose a Square</source>
-        <translation><byte value="xd"/>Elige una casilla</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2 is taken</source>
-        <translation>Fila %1, columna %2 ya está ocupada</translation>
     </message>
 </context>
 <context>
@@ -1490,10 +1394,6 @@ Intentos</translation>
     <message>
         <source><byte value="xd"/>Good</source>
         <translation><byte value="xd"/>Bien</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Over</source>
-        <translation><byte value="xd"/>Fin de la partida</translation>
     </message>
     <message>
         <source>white</source>

@@ -8,22 +8,6 @@
         <translation><byte value="xd"/>Clique sur un trou</translation>
     </message>
     <message>
-        <source><byte value="xd"/>Computer&apos;s<byte value="xd"/>Turn</source>
-        <translation><byte value="xd"/>L&apos;ordinateur<byte value="xd"/>joue</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Stopped<byte value="xd"/></source>
-        <translation><byte value="xd"/>Partie arrêtée<byte value="xd"/></translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation><byte value="xd"/>Partie finie<byte value="xd"/></translation>
-    </message>
-    <message>
-        <source>It&apos;s A Draw!</source>
-        <translation>Égalité&#xa0;!</translation>
-    </message>
-    <message>
         <source>Pits</source>
         <translation>Trous</translation>
     </message>
@@ -156,10 +140,6 @@
             <numerusform>À l&apos;ordinateur<byte value="xd"/>Il pose %n</numerusform>
         </translation>
     </message>
-    <message>
-        <source>Game Over<byte value="xd"/></source>
-        <translation>Partie finie<byte value="xd"/></translation>
-    </message>
     <message numerus="yes">
         <source>Wall: %1 of %n blocks</source>
         <translation>
@@ -244,10 +224,6 @@
         <translation><byte value="xd"/>Sauter encore&#xa0;?</translation>
     </message>
     <message>
-        <source>Computer&apos;s<byte value="xd"/>Turn</source>
-        <translation>L&apos;ordinateur<byte value="xd"/>joue</translation>
-    </message>
-    <message>
         <source>Computer&apos;s<byte value="xd"/>Move</source>
         <translation>L&apos;ordinateur<byte value="xd"/>joue</translation>
     </message>
@@ -266,10 +242,6 @@
     <message>
         <source><byte value="xd"/>To Here</source>
         <translation><byte value="xd"/>Arrive ici</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation><byte value="xd"/>Partie finie<byte value="xd"/></translation>
     </message>
     <message>
         <source>Computer Gives Up!</source>
@@ -294,14 +266,6 @@
     <message>
         <source>computer&apos;s king</source>
         <translation>dame de l&apos;ordinateur</translation>
-    </message>
-    <message>
-        <source>Squares</source>
-        <translation>Cases</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2: %3</source>
-        <translation>Ligne %1, colonne %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>Computer: from row %1, column %2 to row %3, column %4</source>
@@ -601,16 +565,8 @@ Essais</translation>
         <translation>Prends une carte</translation>
     </message>
     <message>
-        <source>Game Over<byte value="xd"/></source>
-        <translation>Partie finie<byte value="xd"/></translation>
-    </message>
-    <message>
         <source>It&apos;s a Tie!</source>
         <translation>Égalité&#xa0;!</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation><byte value="xd"/>Partie finie<byte value="xd"/></translation>
     </message>
     <message>
         <source>ace</source>
@@ -754,20 +710,8 @@ Essais</translation>
         <translation><byte value="xd"/>Choisis ta colonne</translation>
     </message>
     <message>
-        <source>Computer&apos;s<byte value="xd"/>Turn</source>
-        <translation>L&apos;ordinateur<byte value="xd"/>joue</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation><byte value="xd"/>Partie finie<byte value="xd"/></translation>
-    </message>
-    <message>
         <source>No Winner!</source>
         <translation>Pas de gagnant&#xa0;!</translation>
-    </message>
-    <message>
-        <source>Game Over<byte value="xd"/></source>
-        <translation>Partie finie<byte value="xd"/></translation>
     </message>
     <message>
         <source>Columns</source>
@@ -839,10 +783,6 @@ Essais</translation>
         <translation>A&amp;rrêter</translation>
     </message>
     <message>
-        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation><byte value="xd"/>Partie finie<byte value="xd"/></translation>
-    </message>
-    <message>
         <source>Game Buttons</source>
         <translation>Boutons du jeu</translation>
     </message>
@@ -853,6 +793,50 @@ Essais</translation>
     <message>
         <source>Message</source>
         <translation>Message</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Partie finie</translation>
+    </message>
+    <message>
+        <source>Game Stopped</source>
+        <translation>Partie arrêtée</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s<byte value="xd"/>Turn</source>
+        <translation>L&apos;ordinateur<byte value="xd"/>joue</translation>
+    </message>
+    <message>
+        <source>It&apos;s A Draw!</source>
+        <translation>Égalité&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Squares</source>
+        <translation>Cases</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <translation>Ligne %1, colonne %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 is taken</source>
+        <translation>Ligne %1, colonne %2 est déjà prise</translation>
+    </message>
+    <message>
+        <source>Player %1: row %2, column %3</source>
+        <translation>Joueur %1&#xa0;: ligne %2, colonne %3</translation>
+    </message>
+    <message>
+        <source>Computer: row %1, column %2</source>
+        <translation>Ordinateur&#xa0;: ligne %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>Click Grid</source>
+        <translation>Clique sur une case</translation>
+    </message>
+    <message>
+        <source>Choose a Square</source>
+        <translation>Choisis une case</translation>
     </message>
 </context>
 <context>
@@ -1015,10 +999,6 @@ Essais</translation>
         </translation>
     </message>
     <message>
-        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation><byte value="xd"/>Partie finie<byte value="xd"/></translation>
-    </message>
-    <message>
         <source>Jar: 1 bean</source>
         <translation>Bocal&#xa0;: 1 bonbon</translation>
     </message>
@@ -1166,32 +1146,8 @@ Essais</translation>
         <translation>&amp;Passer</translation>
     </message>
     <message>
-        <source><byte value="xd"/>Click Grid</source>
-        <translation><byte value="xd"/>Clique sur une case</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Computer&apos;s<byte value="xd"/>Turn</source>
-        <translation><byte value="xd"/>L&apos;ordinateur<byte value="xd"/>joue</translation>
-    </message>
-    <message>
         <source><byte value="xd"/>Computer<byte value="xd"/>Passes</source>
         <translation><byte value="xd"/>L&apos;ordinateur<byte value="xd"/>passe</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation><byte value="xd"/>Partie finie<byte value="xd"/></translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Stopped<byte value="xd"/></source>
-        <translation><byte value="xd"/>Partie arrêtée<byte value="xd"/></translation>
-    </message>
-    <message>
-        <source>It&apos;s A Draw!</source>
-        <translation>Égalité&#xa0;!</translation>
-    </message>
-    <message>
-        <source>Squares</source>
-        <translation>Cases</translation>
     </message>
     <message>
         <source>red</source>
@@ -1206,32 +1162,12 @@ Essais</translation>
         <translation>vide</translation>
     </message>
     <message>
-        <source>Row %1, column %2: %3</source>
-        <translation>Ligne %1, colonne %2&#xa0;: %3</translation>
-    </message>
-    <message>
-        <source>Player %1: row %2, column %3</source>
-        <translation>Joueur %1&#xa0;: ligne %2, colonne %3</translation>
-    </message>
-    <message>
-        <source>Computer: row %1, column %2</source>
-        <translation>Ordinateur&#xa0;: ligne %1, colonne %2</translation>
-    </message>
-    <message>
         <source>row %1, column %2</source>
         <translation>ligne %1, colonne %2</translation>
     </message>
     <message>
         <source>Turned: %1</source>
         <translation>Retournés&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Choose a Square</source>
-        <translation><byte value="xd"/>Choisis une case</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2 is taken</source>
-        <translation>Ligne %1, colonne %2 est déjà prise</translation>
     </message>
     <message>
         <source>Row %1, column %2 turns no disc</source>
@@ -1252,18 +1188,6 @@ Essais</translation>
 </context>
 <context>
     <name>zorbly::RowOfFiveWindow</name>
-    <message>
-        <source><byte value="xd"/>Click Grid</source>
-        <translation><byte value="xd"/>Clique sur une case</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Computer&apos;s<byte value="xd"/>Turn</source>
-        <translation><byte value="xd"/>L&apos;ordinateur<byte value="xd"/>joue</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation><byte value="xd"/>Partie finie<byte value="xd"/></translation>
-    </message>
     <message>
         <source>Computer Concedes!</source>
         <translation>L&apos;ordinateur abandonne&#xa0;!</translation>
@@ -1287,26 +1211,6 @@ Essais</translation>
     <message>
         <source>empty</source>
         <translation>vide</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2: %3</source>
-        <translation>Ligne %1, colonne %2&#xa0;: %3</translation>
-    </message>
-    <message>
-        <source>Computer: row %1, column %2</source>
-        <translation>Ordinateur&#xa0;: ligne %1, colonne %2</translation>
-    </message>
-    <message>
-        <source>Player %1: row %2, column %3</source>
-        <translation>Joueur %1&#xa0;: ligne %2, colonne %3</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Choose a Square</source>
-        <translation><byte value="xd"/>Choisis une case</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2 is taken</source>
-        <translation>Ligne %1, colonne %2 est déjà prise</translation>
     </message>
 </context>
 <context>
@@ -1490,10 +1394,6 @@ Essais</translation>
     <message>
         <source><byte value="xd"/>Good</source>
         <translation><byte value="xd"/>Bravo</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Over</source>
-        <translation><byte value="xd"/>Partie finie</translation>
     </message>
     <message>
         <source>white</source>

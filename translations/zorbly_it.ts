@@ -23,28 +23,12 @@
         <translation><byte value="xd"/>Clicca una buca</translation>
     </message>
     <message>
-        <source><byte value="xd"/>Computer&apos;s<byte value="xd"/>Turn</source>
-        <translation><byte value="xd"/>Tocca al<byte value="xd"/>computer</translation>
-    </message>
-    <message>
         <source>Computer: pit %1</source>
         <translation>Computer: buca %1</translation>
     </message>
     <message>
         <source>Player %1: pit %2</source>
         <translation>Giocatore %1: buca %2</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Stopped<byte value="xd"/></source>
-        <translation><byte value="xd"/>Partita fermata<byte value="xd"/></translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation><byte value="xd"/>Partita finita<byte value="xd"/></translation>
-    </message>
-    <message>
-        <source>It&apos;s A Draw!</source>
-        <translation>Pareggio!</translation>
     </message>
     <message>
         <source>Your score</source>
@@ -178,10 +162,6 @@
             <numerusform>Tocca al&#xa0;computer<byte value="xd"/>Mette %n</numerusform>
         </translation>
     </message>
-    <message>
-        <source>Game Over<byte value="xd"/></source>
-        <translation>Partita finita<byte value="xd"/></translation>
-    </message>
     <message numerus="yes">
         <source>Add 1 to %n blocks</source>
         <translation>
@@ -264,10 +244,6 @@
         <translation><byte value="xd"/>Salti ancora?</translation>
     </message>
     <message>
-        <source>Computer&apos;s<byte value="xd"/>Turn</source>
-        <translation>Tocca al<byte value="xd"/>computer</translation>
-    </message>
-    <message>
         <source>Computer&apos;s<byte value="xd"/>Move</source>
         <translation>Muove il<byte value="xd"/>computer</translation>
     </message>
@@ -280,14 +256,6 @@
         <translation>&amp;No</translation>
     </message>
     <message>
-        <source>Squares</source>
-        <translation>Caselle</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2: %3</source>
-        <translation>Riga %1, colonna %2: %3</translation>
-    </message>
-    <message>
         <source>Computer: from row %1, column %2 to row %3, column %4</source>
         <translation>Computer: dalla riga %1, colonna %2 alla riga %3, colonna %4</translation>
     </message>
@@ -298,10 +266,6 @@
     <message>
         <source><byte value="xd"/>To Here</source>
         <translation><byte value="xd"/>Arriva qui</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation><byte value="xd"/>Partita finita<byte value="xd"/></translation>
     </message>
     <message>
         <source>Computer Gives Up!</source>
@@ -689,16 +653,8 @@ Tentativi</translation>
         <translation>Scegli una carta</translation>
     </message>
     <message>
-        <source>Game Over<byte value="xd"/></source>
-        <translation>Partita finita<byte value="xd"/></translation>
-    </message>
-    <message>
         <source>It&apos;s a Tie!</source>
         <translation>Pareggio!</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation><byte value="xd"/>Partita finita<byte value="xd"/></translation>
     </message>
     <message>
         <source>%1. Choose a card that is face down.</source>
@@ -792,20 +748,8 @@ Tentativi</translation>
         <translation>Giocatore %1: colonna %2</translation>
     </message>
     <message>
-        <source>Computer&apos;s<byte value="xd"/>Turn</source>
-        <translation>Tocca al<byte value="xd"/>computer</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation><byte value="xd"/>Partita finita<byte value="xd"/></translation>
-    </message>
-    <message>
         <source>No Winner!</source>
         <translation>Pareggio!</translation>
-    </message>
-    <message>
-        <source>Game Over<byte value="xd"/></source>
-        <translation>Partita finita<byte value="xd"/></translation>
     </message>
     <message>
         <source><byte value="xd"/>Choose a Column</source>
@@ -839,10 +783,6 @@ Tentativi</translation>
         <translation>&amp;Ferma</translation>
     </message>
     <message>
-        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation><byte value="xd"/>Partita finita<byte value="xd"/></translation>
-    </message>
-    <message>
         <source>Game Buttons</source>
         <translation>Pulsanti del gioco</translation>
     </message>
@@ -853,6 +793,50 @@ Tentativi</translation>
     <message>
         <source>Message</source>
         <translation>Messaggio</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Partita finita</translation>
+    </message>
+    <message>
+        <source>Game Stopped</source>
+        <translation>Partita fermata</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s<byte value="xd"/>Turn</source>
+        <translation>Tocca al<byte value="xd"/>computer</translation>
+    </message>
+    <message>
+        <source>It&apos;s A Draw!</source>
+        <translation>Pareggio!</translation>
+    </message>
+    <message>
+        <source>Squares</source>
+        <translation>Caselle</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <translation>Riga %1, colonna %2: %3</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 is taken</source>
+        <translation>Riga %1, colonna %2 è già occupata</translation>
+    </message>
+    <message>
+        <source>Player %1: row %2, column %3</source>
+        <translation>Giocatore %1: riga %2, colonna %3</translation>
+    </message>
+    <message>
+        <source>Computer: row %1, column %2</source>
+        <translation>Computer: riga %1, colonna %2</translation>
+    </message>
+    <message>
+        <source>Click Grid</source>
+        <translation>Clicca una casella</translation>
+    </message>
+    <message>
+        <source>Choose a Square</source>
+        <translation>Scegli una casella</translation>
     </message>
 </context>
 <context>
@@ -1040,10 +1024,6 @@ Tentativi</translation>
             <numerusform><byte value="xd"/>Tocca al computer<byte value="xd"/>Toglie %n</numerusform>
         </translation>
     </message>
-    <message>
-        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation><byte value="xd"/>Partita finita<byte value="xd"/></translation>
-    </message>
     <message numerus="yes">
         <source>Take 1 to %n beans</source>
         <translation>
@@ -1166,10 +1146,6 @@ Tentativi</translation>
         <translation>&amp;Passa</translation>
     </message>
     <message>
-        <source>Squares</source>
-        <translation>Caselle</translation>
-    </message>
-    <message>
         <source>red</source>
         <translation>rossa</translation>
     </message>
@@ -1182,40 +1158,8 @@ Tentativi</translation>
         <translation>vuota</translation>
     </message>
     <message>
-        <source>Row %1, column %2: %3</source>
-        <translation>Riga %1, colonna %2: %3</translation>
-    </message>
-    <message>
-        <source>Player %1: row %2, column %3</source>
-        <translation>Giocatore %1: riga %2, colonna %3</translation>
-    </message>
-    <message>
-        <source>Computer: row %1, column %2</source>
-        <translation>Computer: riga %1, colonna %2</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Click Grid</source>
-        <translation><byte value="xd"/>Clicca una casella</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Computer&apos;s<byte value="xd"/>Turn</source>
-        <translation><byte value="xd"/>Tocca al<byte value="xd"/>computer</translation>
-    </message>
-    <message>
         <source><byte value="xd"/>Computer<byte value="xd"/>Passes</source>
         <translation><byte value="xd"/>Il computer<byte value="xd"/>passa</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation><byte value="xd"/>Partita finita<byte value="xd"/></translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Stopped<byte value="xd"/></source>
-        <translation><byte value="xd"/>Partita fermata<byte value="xd"/></translation>
-    </message>
-    <message>
-        <source>It&apos;s A Draw!</source>
-        <translation>Pareggio!</translation>
     </message>
     <message>
         <source>Your discs</source>
@@ -1238,24 +1182,12 @@ Tentativi</translation>
         <translation>Pedine del giocatore %1</translation>
     </message>
     <message>
-        <source><byte value="xd"/>Choose a Square</source>
-        <translation><byte value="xd"/>Scegli una casella</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2 is taken</source>
-        <translation>Riga %1, colonna %2 è già occupata</translation>
-    </message>
-    <message>
         <source>Row %1, column %2 turns no disc</source>
         <translation>Riga %1, colonna %2 non gira nessuna pedina</translation>
     </message>
 </context>
 <context>
     <name>zorbly::RowOfFiveWindow</name>
-    <message>
-        <source><byte value="xd"/>Click Grid</source>
-        <translation><byte value="xd"/>Clicca una casella</translation>
-    </message>
     <message>
         <source>Grid</source>
         <translation>Griglia</translation>
@@ -1273,40 +1205,12 @@ Tentativi</translation>
         <translation>vuota</translation>
     </message>
     <message>
-        <source>Row %1, column %2: %3</source>
-        <translation>Riga %1, colonna %2: %3</translation>
-    </message>
-    <message>
-        <source>Computer: row %1, column %2</source>
-        <translation>Computer: riga %1, colonna %2</translation>
-    </message>
-    <message>
-        <source>Player %1: row %2, column %3</source>
-        <translation>Giocatore %1: riga %2, colonna %3</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Computer&apos;s<byte value="xd"/>Turn</source>
-        <translation><byte value="xd"/>Tocca al<byte value="xd"/>computer</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation><byte value="xd"/>Partita finita<byte value="xd"/></translation>
-    </message>
-    <message>
         <source>Computer Concedes!</source>
         <translation>Il computer si&#xa0;arrende!</translation>
     </message>
     <message>
         <source>Board Full-No Winner!</source>
         <translation>Pareggio!</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Choose a Square</source>
-        <translation><byte value="xd"/>Scegli una casella</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2 is taken</source>
-        <translation>Riga %1, colonna %2 è già occupata</translation>
     </message>
 </context>
 <context>
@@ -1610,10 +1514,6 @@ Tentativi</translation>
     <message>
         <source><byte value="xd"/>Good</source>
         <translation><byte value="xd"/>Bene</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Over</source>
-        <translation><byte value="xd"/>Partita finita</translation>
     </message>
     <message>
         <source>Score: %1</source>

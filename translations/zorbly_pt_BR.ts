@@ -23,28 +23,12 @@
         <translation><byte value="xd"/>Clique numa cova</translation>
     </message>
     <message>
-        <source><byte value="xd"/>Computer&apos;s<byte value="xd"/>Turn</source>
-        <translation><byte value="xd"/>Vez da<byte value="xd"/>máquina</translation>
-    </message>
-    <message>
         <source>Computer: pit %1</source>
         <translation>Máquina: cova %1</translation>
     </message>
     <message>
         <source>Player %1: pit %2</source>
         <translation>Jogador %1: cova %2</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Stopped<byte value="xd"/></source>
-        <translation><byte value="xd"/>Jogo parado<byte value="xd"/></translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation><byte value="xd"/>Fim de jogo<byte value="xd"/></translation>
-    </message>
-    <message>
-        <source>It&apos;s A Draw!</source>
-        <translation>Empate!</translation>
     </message>
     <message>
         <source>Your score</source>
@@ -178,10 +162,6 @@
             <numerusform>A máquina joga<byte value="xd"/>Põe %n</numerusform>
         </translation>
     </message>
-    <message>
-        <source>Game Over<byte value="xd"/></source>
-        <translation>Fim de jogo<byte value="xd"/></translation>
-    </message>
     <message numerus="yes">
         <source>Add 1 to %n blocks</source>
         <translation>
@@ -264,10 +244,6 @@
         <translation><byte value="xd"/>Pular de novo?</translation>
     </message>
     <message>
-        <source>Computer&apos;s<byte value="xd"/>Turn</source>
-        <translation>Vez da<byte value="xd"/>máquina</translation>
-    </message>
-    <message>
         <source>Computer&apos;s<byte value="xd"/>Move</source>
         <translation>Jogada da<byte value="xd"/>máquina</translation>
     </message>
@@ -280,14 +256,6 @@
         <translation>&amp;Não</translation>
     </message>
     <message>
-        <source>Squares</source>
-        <translation>Casas</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2: %3</source>
-        <translation>Linha %1, coluna %2: %3</translation>
-    </message>
-    <message>
         <source>Computer: from row %1, column %2 to row %3, column %4</source>
         <translation>Máquina: da linha %1, coluna %2 para a linha %3, coluna %4</translation>
     </message>
@@ -298,10 +266,6 @@
     <message>
         <source><byte value="xd"/>To Here</source>
         <translation><byte value="xd"/>Chega aqui</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation><byte value="xd"/>Fim de jogo<byte value="xd"/></translation>
     </message>
     <message>
         <source>Computer Gives Up!</source>
@@ -689,16 +653,8 @@ Tentativas</translation>
         <translation>Escolha uma carta</translation>
     </message>
     <message>
-        <source>Game Over<byte value="xd"/></source>
-        <translation>Fim de jogo<byte value="xd"/></translation>
-    </message>
-    <message>
         <source>It&apos;s a Tie!</source>
         <translation>Empate!</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation><byte value="xd"/>Fim de jogo<byte value="xd"/></translation>
     </message>
     <message>
         <source>%1. Choose a card that is face down.</source>
@@ -792,20 +748,8 @@ Tentativas</translation>
         <translation>Jogador %1: coluna %2</translation>
     </message>
     <message>
-        <source>Computer&apos;s<byte value="xd"/>Turn</source>
-        <translation>Vez da<byte value="xd"/>máquina</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation><byte value="xd"/>Fim de jogo<byte value="xd"/></translation>
-    </message>
-    <message>
         <source>No Winner!</source>
         <translation>Empate!</translation>
-    </message>
-    <message>
-        <source>Game Over<byte value="xd"/></source>
-        <translation>Fim de jogo<byte value="xd"/></translation>
     </message>
     <message>
         <source><byte value="xd"/>Choose a Column</source>
@@ -839,10 +783,6 @@ Tentativas</translation>
         <translation>Pa&amp;rar</translation>
     </message>
     <message>
-        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation><byte value="xd"/>Fim de jogo<byte value="xd"/></translation>
-    </message>
-    <message>
         <source>Game Buttons</source>
         <translation>Botões do jogo</translation>
     </message>
@@ -853,6 +793,50 @@ Tentativas</translation>
     <message>
         <source>Message</source>
         <translation>Mensagem</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Fim de jogo</translation>
+    </message>
+    <message>
+        <source>Game Stopped</source>
+        <translation>Jogo parado</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s<byte value="xd"/>Turn</source>
+        <translation>Vez da<byte value="xd"/>máquina</translation>
+    </message>
+    <message>
+        <source>It&apos;s A Draw!</source>
+        <translation>Empate!</translation>
+    </message>
+    <message>
+        <source>Squares</source>
+        <translation>Casas</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <translation>Linha %1, coluna %2: %3</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 is taken</source>
+        <translation>Linha %1, coluna %2 já está ocupada</translation>
+    </message>
+    <message>
+        <source>Player %1: row %2, column %3</source>
+        <translation>Jogador %1: linha %2, coluna %3</translation>
+    </message>
+    <message>
+        <source>Computer: row %1, column %2</source>
+        <translation>Máquina: linha %1, coluna %2</translation>
+    </message>
+    <message>
+        <source>Click Grid</source>
+        <translation>Clique numa casa</translation>
+    </message>
+    <message>
+        <source>Choose a Square</source>
+        <translation>Escolha uma casa</translation>
     </message>
 </context>
 <context>
@@ -1040,10 +1024,6 @@ Tentativas</translation>
             <numerusform><byte value="xd"/>Vez da máquina<byte value="xd"/>Tira %n</numerusform>
         </translation>
     </message>
-    <message>
-        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation><byte value="xd"/>Fim de jogo<byte value="xd"/></translation>
-    </message>
     <message numerus="yes">
         <source>Take 1 to %n beans</source>
         <translation>
@@ -1166,10 +1146,6 @@ Tentativas</translation>
         <translation>&amp;Passar</translation>
     </message>
     <message>
-        <source>Squares</source>
-        <translation>Casas</translation>
-    </message>
-    <message>
         <source>red</source>
         <translation>vermelha</translation>
     </message>
@@ -1182,40 +1158,8 @@ Tentativas</translation>
         <translation>vazia</translation>
     </message>
     <message>
-        <source>Row %1, column %2: %3</source>
-        <translation>Linha %1, coluna %2: %3</translation>
-    </message>
-    <message>
-        <source>Player %1: row %2, column %3</source>
-        <translation>Jogador %1: linha %2, coluna %3</translation>
-    </message>
-    <message>
-        <source>Computer: row %1, column %2</source>
-        <translation>Máquina: linha %1, coluna %2</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Click Grid</source>
-        <translation><byte value="xd"/>Clique numa casa</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Computer&apos;s<byte value="xd"/>Turn</source>
-        <translation><byte value="xd"/>Vez da<byte value="xd"/>máquina</translation>
-    </message>
-    <message>
         <source><byte value="xd"/>Computer<byte value="xd"/>Passes</source>
         <translation><byte value="xd"/>A máquina<byte value="xd"/>passa</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation><byte value="xd"/>Fim de jogo<byte value="xd"/></translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Stopped<byte value="xd"/></source>
-        <translation><byte value="xd"/>Jogo parado<byte value="xd"/></translation>
-    </message>
-    <message>
-        <source>It&apos;s A Draw!</source>
-        <translation>Empate!</translation>
     </message>
     <message>
         <source>Your discs</source>
@@ -1238,24 +1182,12 @@ Tentativas</translation>
         <translation>Peças do jogador %1</translation>
     </message>
     <message>
-        <source><byte value="xd"/>Choose a Square</source>
-        <translation><byte value="xd"/>Escolha uma casa</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2 is taken</source>
-        <translation>Linha %1, coluna %2 já está ocupada</translation>
-    </message>
-    <message>
         <source>Row %1, column %2 turns no disc</source>
         <translation>Linha %1, coluna %2 não vira nenhuma peça</translation>
     </message>
 </context>
 <context>
     <name>zorbly::RowOfFiveWindow</name>
-    <message>
-        <source><byte value="xd"/>Click Grid</source>
-        <translation><byte value="xd"/>Clique numa casa</translation>
-    </message>
     <message>
         <source>Grid</source>
         <translation>Grade</translation>
@@ -1273,40 +1205,12 @@ Tentativas</translation>
         <translation>vazia</translation>
     </message>
     <message>
-        <source>Row %1, column %2: %3</source>
-        <translation>Linha %1, coluna %2: %3</translation>
-    </message>
-    <message>
-        <source>Computer: row %1, column %2</source>
-        <translation>Máquina: linha %1, coluna %2</translation>
-    </message>
-    <message>
-        <source>Player %1: row %2, column %3</source>
-        <translation>Jogador %1: linha %2, coluna %3</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Computer&apos;s<byte value="xd"/>Turn</source>
-        <translation><byte value="xd"/>Vez da<byte value="xd"/>máquina</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Over<byte value="xd"/></source>
-        <translation><byte value="xd"/>Fim de jogo<byte value="xd"/></translation>
-    </message>
-    <message>
         <source>Computer Concedes!</source>
         <translation>A máquina desiste!</translation>
     </message>
     <message>
         <source>Board Full-No Winner!</source>
         <translation>Empate!</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Choose a Square</source>
-        <translation><byte value="xd"/>Escolha uma casa</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2 is taken</source>
-        <translation>Linha %1, coluna %2 já está ocupada</translation>
     </message>
 </context>
 <context>
@@ -1610,10 +1514,6 @@ Tentativas</translation>
     <message>
         <source><byte value="xd"/>Good</source>
         <translation><byte value="xd"/>Muito bem</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Game Over</source>
-        <translation><byte value="xd"/>Fim de jogo</translation>
     </message>
     <message>
         <source>Score: %1</source>

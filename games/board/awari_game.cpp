@@ -1,7 +1,6 @@
 #include "games/board/awari_game.h"
 
 #include "games/board/awari_options.h"
-#include "games/board/awari_window.h"
 #include "shell/settings.h"
 
 namespace zorbly {
@@ -30,7 +29,7 @@ const GameDescriptor& awariGame() {
         .standardOptions =
             StandardOptions{"optAwari", QT_TRANSLATE_NOOP("zorbly::Games", "Awari Options"), true,
                             fields},
-        .createWindow = [] { return new AwariWindow; },
+        .createWindow = newAwariWindow,
         .settings = {twoSidedGameRecord(fields)},
     };
     return game;

@@ -2,6 +2,8 @@
 
 #include <cassert>
 
+#include "platform/random.h"
+
 namespace zorbly {
 namespace {
 

@@ -19,9 +19,9 @@
 #include <array>
 #include <vector>
 
-#include "platform/random.h"
-
 namespace zorbly {
+
+class Random;
 
 inline constexpr int kAwariPits = 12;
 inline constexpr int kAwariPitsPerSide = 6;

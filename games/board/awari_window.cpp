@@ -10,10 +10,12 @@
 #include "games/random_move_chance.h"
 #include "platform/pacing.h"
 #include "platform/palette.h"
+#include "platform/random.h"
 #include "platform/sound.h"
 #include "platform/surface.h"
 #include "platform/twips.h"
 #include "shell/board_cursor.h"
+#include "shell/frame_texts.h"
 #include "shell/score_box.h"
 #include "shell/settings.h"
 
@@ -152,7 +154,7 @@ AwariWindow::AwariWindow(QWidget* parent) : GameWindow(awariGame(), parent) {
     pits.count = [] { return kAwariPits; };
     pits.rect = [this](int i) { return shpBowl[static_cast<std::size_t>(cellPit(i))]->geometry(); };
     pits.name = [this](int i) { return pitName(cellPit(i)); };
-    pits.active = [this] { return GameRunning != 0; };
+    pits.active = [this] { return gameRunning(); };
     // A key on a pit is a click on its seeds, through the click's own path.
     pits.activate = [this](int i) {
         const int pit = cellPit(i);
@@ -310,7 +312,7 @@ void AwariWindow::startGame() {
     showScore(1);
     showScore(2);
     setPlayerLabels(turns_.seats());
-    for (QLabel* label : lblPlayer) label->repaint();
+    repaintPlayerLabels();
     setMessage(QString());
 
     cursor_->setCurrent(0);
@@ -352,7 +354,7 @@ void AwariWindow::announceMove(int mover, int pit) {
 }
 
 void AwariWindow::ComputerTurn() {
-    setMessage(tr("\rComputer's\rTurn"));
+    setMessage("\r" + computersTurnText());
     Delay(1);
     const int pit = ChooseComputerPit(rules_, randomMoveChance_, random());
     announceMove(2, pit);
@@ -361,7 +363,7 @@ void AwariWindow::ComputerTurn() {
 }
 
 void AwariWindow::picSeeds_Click(int pit) {
-    if (GameRunning != 1) return;
+    if (!gameRunning()) return;
     const int mover = rules_.CurrentPlayer();
     if (!rules_.mayPlay(pit, mover)) {
         announce(refusal(pit, mover));
@@ -376,13 +378,15 @@ void AwariWindow::picSeeds_Click(int pit) {
 void AwariWindow::finishGame() {
     cursor_->refresh();
     if (!rules_.GameOver()) {
-        setMessage(tr("\rGame Stopped\r"));
+        setMessage("\r" + gameStoppedText() + "\r");
         return;
     }
     const int leader = rules_.leader();
-    const QString text = tr("\rGame Over\r") +
-                         (leader == 0 ? tr("It's A Draw!") : turns_.seats().winnerText(leader));
+    const QString text = "\r" + gameOverText() + "\r" +
+                         (leader == 0 ? drawText() : turns_.seats().winnerText(leader));
     setMessage(text, text + "\r" + scoreText());
 }
+
+GameWindow* newAwariWindow() { return new AwariWindow; }
 
 }  // namespace zorbly

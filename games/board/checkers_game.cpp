@@ -1,7 +1,6 @@
 #include "games/board/checkers_game.h"
 
 #include "games/board/checkers_options.h"
-#include "games/board/checkers_window.h"
 #include "shell/settings.h"
 
 namespace zorbly {
@@ -30,7 +29,7 @@ const GameDescriptor& checkersGame() {
         .standardOptions =
             StandardOptions{"optCheck", QT_TRANSLATE_NOOP("zorbly::Games", "Checkers Options"),
                             true, fields},
-        .createWindow = [] { return new CheckersWindow; },
+        .createWindow = newCheckersWindow,
         .settings = {twoSidedGameRecord(fields)},
     };
     return game;

@@ -4,6 +4,8 @@
 #include <cassert>
 #include <utility>
 
+#include "platform/random.h"
+
 namespace zorbly {
 namespace {
 

@@ -11,9 +11,10 @@
 
 #include "games/board/checkers_rules.h"
 #include "games/random_move_chance.h"
-#include "platform/random.h"
 
 namespace zorbly {
+
+class Random;
 
 // CandidateMoves keeps this many safe moves; each further one overwrites the
 // last entry.

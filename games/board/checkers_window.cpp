@@ -20,6 +20,7 @@
 #include "platform/svg_picture.h"
 #include "platform/twips.h"
 #include "shell/board_cursor.h"
+#include "shell/frame_texts.h"
 #include "shell/settings.h"
 
 namespace zorbly {
@@ -99,7 +100,6 @@ const char* const kSpokenAgain =
     QT_TRANSLATE_NOOP("zorbly::CheckersWindow", "\rThat is no move\rChoose a Checker");
 const char* const kMoveWhere = QT_TRANSLATE_NOOP("zorbly::CheckersWindow", "\rMove Where?");
 const char* const kJumpAgain = QT_TRANSLATE_NOOP("zorbly::CheckersWindow", "\rJump Again?");
-const char* const kComputersTurn = QT_TRANSLATE_NOOP("zorbly::CheckersWindow", "Computer's\rTurn");
 const char* const kComputersMove = QT_TRANSLATE_NOOP("zorbly::CheckersWindow", "Computer's\rMove");
 
 // A legend picture is a picture to a reader, not a button.
@@ -211,9 +211,9 @@ CheckersWindow::CheckersWindow(QWidget* parent) : GameWindow(checkersGame(), par
         const int square = cellSquare(i);
         handle([this, square] { picBox_Click(square); });
     };
-    squares.active = [this] { return GameRunning != 0; };
+    squares.active = [this] { return gameRunning(); };
     squares.columns = kDarkPerRow;
-    cursor_ = new BoardCursor(tray_, tr("Squares"), std::move(squares));
+    cursor_ = new BoardCursor(tray_, squaresText(), std::move(squares));
     // No is the default button: Enter answers No while the question stands.
     cmdAnswer[1]->setDefault(true);
     enterAnswersNo_ = new QShortcut(QKeySequence(Qt::Key_Return), this);
@@ -225,12 +225,8 @@ CheckersWindow::CheckersWindow(QWidget* parent) : GameWindow(checkersGame(), par
 
     // Presses on the labels, the frame and the buttons (also disabled ones)
     // are theirs; only the background and the light squares are the window's.
-    for (QWidget* own :
-         {static_cast<QWidget*>(lblMessage), static_cast<QWidget*>(fraChoice),
-          static_cast<QWidget*>(lblPlayer[0]), static_cast<QWidget*>(lblPlayer[1]),
-          static_cast<QWidget*>(cmdAnswer[0]), static_cast<QWidget*>(cmdAnswer[1])}) {
-        own->setAttribute(Qt::WA_NoMousePropagation);
-    }
+    keepFramePressesOwn();
+    for (QPushButton* own : cmdAnswer) own->setAttribute(Qt::WA_NoMousePropagation);
 }
 
 TurnCycle::Steps CheckersWindow::turnSteps() {
@@ -246,7 +242,7 @@ TurnCycle::Steps CheckersWindow::turnSteps() {
                 firstTurn_ = false;
             },
         .computerReply = [this] { ComputerTurn(tr(kComputersMove)); },
-        .opening = [this] { ComputerTurn(tr(kComputersTurn)); },
+        .opening = [this] { ComputerTurn(computersTurnText()); },
         // The end sound plays to its end before the game ends.
         .beforeEnd = [this] { PlaySound(sound(kSoundEnd), kSoundWait); },
         .afterEnd = {},
@@ -275,10 +271,8 @@ int CheckersWindow::cellSquare(int cell) {
 
 QString CheckersWindow::squareName(int square) const {
     const CheckersSquare* box = picBox(square);
-    return tr("Row %1, column %2: %3")
-        .arg(checkersRow(square))
-        .arg(checkersColumn(square))
-        .arg(tr(kSquarePieceNames[box->piece()]));
+    return squareText(checkersRow(square), checkersColumn(square),
+                      tr(kSquarePieceNames[box->piece()]));
 }
 
 CheckersSquare* CheckersWindow::picBox(int square) const {
@@ -379,13 +373,13 @@ void CheckersWindow::flash(int square) {
 }
 
 void CheckersWindow::picBox_Click(int square) {
-    if (GameRunning != 1) return;
+    if (!gameRunning()) return;
     showPress(rules_.pressSquare(square));
 }
 
 void CheckersWindow::cmdAnswer_Click(int index) {
     setAnswersEnabled(false);
-    if (GameRunning != 1) return;
+    if (!gameRunning()) return;
     showPress(rules_.answerJumpAgain(index));
 }
 
@@ -463,7 +457,7 @@ void CheckersWindow::askJumpAgain() {
 void CheckersWindow::finishGame() {
     setAnswersEnabled(false);
     cursor_->refresh();
-    QString text = tr("\rGame Over\r");
+    QString text = "\r" + gameOverText() + "\r";
     if (GameResult == -1) {
         text += tr("Computer Gives Up!");
     } else if (GameResult != 0) {
@@ -479,8 +473,10 @@ void CheckersWindow::mousePressEvent(QMouseEvent* event) {
 }
 
 void CheckersWindow::Form_MouseDown() {
-    if (GameRunning == 1) PlaySound(sound(kSoundError), kSoundWait);
+    if (gameRunning()) PlaySound(sound(kSoundError), kSoundWait);
 }
+
+GameWindow* newCheckersWindow() { return new CheckersWindow; }
 
 }  // namespace zorbly
 

@@ -1,7 +1,6 @@
 #include "games/board/reverse_game.h"
 
 #include "games/board/reverse_options.h"
-#include "games/board/reverse_window.h"
 #include "shell/settings.h"
 
 namespace zorbly {
@@ -31,7 +30,7 @@ const GameDescriptor& reverseGame() {
         .standardOptions =
             StandardOptions{"optRev", QT_TRANSLATE_NOOP("zorbly::Games", "Reverse Options"), true,
                             fields},
-        .createWindow = [] { return new ReverseWindow; },
+        .createWindow = newReverseWindow,
         .settings = {twoSidedGameRecord(fields)},
     };
     return game;

@@ -5,5 +5,8 @@
 namespace zorbly {
 
 const GameDescriptor& reverseGame();
+// A new ReverseWindow, not yet loaded: made in the window's own file, so that
+// the descriptor is read without the window's header.
+GameWindow* newReverseWindow();
 
 }  // namespace zorbly

@@ -1,5 +1,7 @@
 #include "games/board/reverse_player.h"
 
+#include "platform/random.h"
+
 namespace zorbly {
 namespace {
 

@@ -7,9 +7,10 @@
 
 #include "games/board/reverse_rules.h"
 #include "games/random_move_chance.h"
-#include "platform/random.h"
 
 namespace zorbly {
+
+class Random;
 
 struct ComputerChoice {
     int result = kMoveRejected;  // 0 a square was chosen, -1 the computer passes

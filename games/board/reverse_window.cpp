@@ -14,8 +14,9 @@
 #include "platform/surface.h"
 #include "platform/twips.h"
 #include "shell/board_cursor.h"
-#include "shell/score_box.h"
+#include "shell/frame_texts.h"
 #include "shell/grid_lines.h"
+#include "shell/score_box.h"
 #include "shell/settings.h"
 
 namespace zorbly {
@@ -60,8 +61,8 @@ ReverseWindow::ReverseWindow(QWidget* parent) : GameWindow(reverseGame(), parent
     BoardCells squares = kGrid.cursorCells(
         [this](int column, int row) { return squareName(row, column); },
         [this](QPointF at) { handle([this, at] { Form_MouseDown(at.x(), at.y()); }); });
-    squares.active = [this] { return GameRunning != 0; };
-    cursor_ = new BoardCursor(this, tr("Squares"), std::move(squares));
+    squares.active = [this] { return gameRunning(); };
+    cursor_ = new BoardCursor(this, squaresText(), std::move(squares));
 }
 
 TurnCycle::Steps ReverseWindow::turnSteps() {
@@ -85,7 +86,7 @@ QString ReverseWindow::squareName(int row, int column) const {
     const QString what = colour == kReverseRed    ? tr("red")
                          : colour == kReverseBlue ? tr("blue")
                                                   : tr("empty");
-    return tr("Row %1, column %2: %3").arg(row).arg(column).arg(what);
+    return squareText(row, column, what);
 }
 
 void ReverseWindow::announcePlacement(int colour, const PlaceOutcome& outcome) {
@@ -99,9 +100,9 @@ void ReverseWindow::announcePlacement(int colour, const PlaceOutcome& outcome) {
     turned.removeDuplicates();
     QString told = tr("Turned: %1").arg(turned.join(", ")) + ". " + scoreText();
     // The child who placed the disc knows where; the other side's move is told.
-    const QString moved = turns_.seats().moved(
-        colour, tr("Computer: row %1, column %2").arg(placed.row).arg(placed.column),
-        tr("Player %1: row %2, column %3").arg(colour).arg(placed.row).arg(placed.column));
+    const QString moved =
+        turns_.seats().moved(colour, computerSquareText(placed.row, placed.column),
+                             playerSquareText(colour, placed.row, placed.column));
     announce(moved.isEmpty() ? told : moved + ". " + told);
 }
 
@@ -179,8 +180,8 @@ void ReverseWindow::showPlacement(int colour, const PlaceOutcome& outcome) {
 void ReverseWindow::setTurnMessage() {
     const int mover = rules_.CurrentPlayer();
     const Seats& seats = turns_.seats();
-    setMessage(seats.turnMessage(mover, "\r", tr("\rClick Grid")),
-               seats.turnMessage(mover, "\r", tr("\rChoose a Square")));
+    setMessage(seats.turnMessage(mover, "\r", "\r" + clickGridText()),
+               seats.turnMessage(mover, "\r", "\r" + chooseSquareText()));
 }
 
 void ReverseWindow::startGame() {
@@ -196,7 +197,7 @@ void ReverseWindow::startGame() {
     rules_.newGame(firstSide);
     setPlayerLabels(turns_.seats());
     showScores();
-    for (QLabel* label : lblPlayer) label->repaint();
+    repaintPlayerLabels();
     setMessage(QString());
 
     for (const ReverseRules::StartingDisc& disc : ReverseRules::startingDiscs()) {
@@ -211,7 +212,7 @@ void ReverseWindow::startGame() {
 
 void ReverseWindow::ComputerTurn(bool opening) {
     cmdPass->hide();
-    setMessage(tr("\rComputer's\rTurn"));
+    setMessage("\r" + computersTurnText());
     Delay(1);
     const ComputerChoice choice = ChooseComputerMove(rules_, randomMoveChance_, random());
     const bool found = choice.result != kMoveRejected;
@@ -240,7 +241,7 @@ void ReverseWindow::ComputerTurn(bool opening) {
 }
 
 void ReverseWindow::cmdPass_Click() {
-    if (GameRunning != 1) return;
+    if (!gameRunning()) return;
     rules_.pass();
     turns_.next();
 }
@@ -254,13 +255,13 @@ void ReverseWindow::mousePressEvent(QMouseEvent* event) {
 }
 
 void ReverseWindow::Form_MouseDown(double x, double y) {
-    if (GameRunning != 1) return;
+    if (!gameRunning()) return;
     if (!kGrid.contains(x, y)) return;
     const int column = kGrid.columnAt(x);
     const int row = kGrid.rowAt(y);
 
     if (rules_.Board(row, column) != kReverseEmpty) {
-        announce(tr("Row %1, column %2 is taken").arg(row).arg(column));
+        announce(squareTakenText(row, column));
         PlaySound(sound(kSoundError), kSoundWait);
         return;
     }
@@ -282,9 +283,11 @@ void ReverseWindow::finishGame() {
     cursor_->refresh();
     // A stopped game is scored by the discs as they stand, like a finished one.
     const int leader = rules_.leader();
-    QString text = rules_.gameOver() ? tr("\rGame Over\r") : tr("\rGame Stopped\r");
-    text += leader == 0 ? tr("It's A Draw!") : turns_.seats().winnerText(leader);
+    QString text = "\r" + (rules_.gameOver() ? gameOverText() : gameStoppedText()) + "\r";
+    text += leader == 0 ? drawText() : turns_.seats().winnerText(leader);
     setMessage(text, text + "\r" + scoreText());
 }
+
+GameWindow* newReverseWindow() { return new ReverseWindow; }
 
 }  // namespace zorbly

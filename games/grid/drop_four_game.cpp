@@ -1,7 +1,6 @@
 #include "games/grid/drop_four_game.h"
 
 #include "games/grid/drop_four_options.h"
-#include "games/grid/drop_four_window.h"
 #include "shell/settings.h"
 
 namespace zorbly {
@@ -31,7 +30,7 @@ const GameDescriptor& dropFourGame() {
         .standardOptions =
             StandardOptions{"optFour", QT_TRANSLATE_NOOP("zorbly::Games", "Drop Four Options"),
                             false, fields},
-        .createWindow = [] { return new DropFourWindow; },
+        .createWindow = newDropFourWindow,
         .settings = {twoSidedGameRecord(fields)},
     };
     return game;

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/random.h"
+
 namespace zorbly {
 namespace {
 

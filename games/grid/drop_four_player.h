@@ -9,9 +9,10 @@
 #include <vector>
 
 #include "games/grid/drop_four_rules.h"
-#include "platform/random.h"
 
 namespace zorbly {
+
+class Random;
 
 // The first cell (a `LinearBoard` index) that a pattern rule targets, or 0
 // when no rule matches anywhere on the grid.

@@ -13,6 +13,7 @@
 #include "platform/svg_picture.h"
 #include "platform/twips.h"
 #include "shell/board_cursor.h"
+#include "shell/frame_texts.h"
 #include "shell/grid_lines.h"
 #include "shell/settings.h"
 #include "shell/win_line.h"
@@ -86,7 +87,7 @@ DropFourWindow::DropFourWindow(QWidget* parent) : GameWindow(dropFourGame(), par
         const int y = (line2Y(0) + line2Y(1)) / 2;
         handle([this, x, y] { Form_MouseDown(x, y); });
     };
-    columns.active = [this] { return GameRunning != 0; };
+    columns.active = [this] { return gameRunning(); };
     columns.columns = kDropFourColumns;
     cursor_ = new BoardCursor(this, tr("Columns"), std::move(columns));
 }
@@ -98,7 +99,7 @@ TurnCycle::Steps DropFourWindow::turnSteps() {
         .childTurn = [this](int side) { setTurnMessage(side); },
         .computerReply =
             [this] {
-                setMessage(tr("Computer's\rTurn"));
+                setMessage(computersTurnText());
                 lastCheck_ = ComputerMove();
             },
         .opening = [this] { openingMove(); },
@@ -175,7 +176,7 @@ void DropFourWindow::startGame() {
 
 void DropFourWindow::openingMove() {
     // One ball makes no four: the opening ball only hands the turn over.
-    setMessage(tr("Computer's\rTurn"));
+    setMessage(computersTurnText());
     const int column = openingColumn(random());
     NewBall(column);
     Delay(0.5);
@@ -201,7 +202,7 @@ void DropFourWindow::mousePressEvent(QMouseEvent* event) {
 }
 
 void DropFourWindow::Form_MouseDown(int x, int y) {
-    if (GameRunning == 0 || y > line2Y(kDropFourRows)) return;
+    if (!gameRunning() || y > line2Y(kDropFourRows)) return;
     if (!kGrid.containsX(x)) return;
     const int column = kGrid.columnAt(x);
     if (rules_.columnFull(column)) {
@@ -235,12 +236,12 @@ void DropFourWindow::finishGame() {
     cursor_->refresh();
     const int result = rules_.GameResult();
     if (result == kGameGoesOn) {
-        setMessage(tr("\rGame Over\r"));
+        setMessage("\r" + gameOverText() + "\r");
         return;
     }
     rules_.clearOutcome();
     const QString text = result < 0 ? tr("No Winner!") : turns_.seats().winnerText(result);
-    setMessage(tr("Game Over\r") + text);
+    setMessage(gameOverText() + "\r" + text);
     PlaySound(sound(kSoundEnd), kSoundWait);
 }
 
@@ -303,5 +304,7 @@ void DropFourWindow::DrawWinLine(int direction, int c, int r) {
     }
     linWin->showLine(line);
 }
+
+GameWindow* newDropFourWindow() { return new DropFourWindow; }
 
 }  // namespace zorbly

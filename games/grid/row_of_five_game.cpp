@@ -1,7 +1,6 @@
 #include "games/grid/row_of_five_game.h"
 
 #include "games/grid/row_of_five_options.h"
-#include "games/grid/row_of_five_window.h"
 #include "shell/settings.h"
 
 namespace zorbly {
@@ -31,7 +30,7 @@ const GameDescriptor& rowOfFiveGame() {
         .standardOptions =
             StandardOptions{"optFive", QT_TRANSLATE_NOOP("zorbly::Games", "Row of Five Options"),
                             true, fields},
-        .createWindow = [] { return new RowOfFiveWindow; },
+        .createWindow = newRowOfFiveWindow,
         .settings = {twoSidedGameRecord(fields)},
     };
     return game;

@@ -1,5 +1,7 @@
 #include "games/grid/row_of_five_player.h"
 
+#include "platform/random.h"
+
 namespace zorbly {
 namespace {
 

@@ -10,9 +10,10 @@
 #include <array>
 
 #include "games/grid/row_of_five_rules.h"
-#include "platform/random.h"
 
 namespace zorbly {
+
+class Random;
 
 struct FiveChoice {
     int column = 0;

@@ -12,6 +12,7 @@
 #include "platform/surface.h"
 #include "platform/twips.h"
 #include "shell/board_cursor.h"
+#include "shell/frame_texts.h"
 #include "shell/grid_lines.h"
 #include "shell/settings.h"
 #include "shell/win_line.h"
@@ -63,7 +64,7 @@ RowOfFiveWindow::RowOfFiveWindow(QWidget* parent) : GameWindow(rowOfFiveGame(), 
     BoardCells cells = kGrid.cursorCells(
         [this](int column, int row) { return cellName(column, row); },
         [this](QPointF at) { handle([this, at] { Form_MouseDown(at.x(), at.y()); }); });
-    cells.active = [this] { return GameRunning != 0; };
+    cells.active = [this] { return gameRunning(); };
     cursor_ = new BoardCursor(this, tr("Grid"), std::move(cells));
 }
 
@@ -97,14 +98,13 @@ QString RowOfFiveWindow::cellName(int column, int row) const {
             mark = tr("empty");
             break;
     }
-    return tr("Row %1, column %2: %3").arg(row).arg(column).arg(mark);
+    return squareText(row, column, mark);
 }
 
 void RowOfFiveWindow::announceMove(int player, int column, int row) {
     // The lone child's own move goes untold: it is empty.
-    announce(
-        turns_.seats().moved(player, tr("Computer: row %1, column %2").arg(row).arg(column),
-                             tr("Player %1: row %2, column %3").arg(player).arg(row).arg(column)));
+    announce(turns_.seats().moved(player, computerSquareText(row, column),
+                                  playerSquareText(player, row, column)));
 }
 
 QPoint RowOfFiveWindow::cellCentre(int column, int row) const {
@@ -133,7 +133,7 @@ void RowOfFiveWindow::startGame() {
 }
 
 void RowOfFiveWindow::openingMove() {
-    setMessage(tr("\rComputer's\rTurn"));
+    setMessage("\r" + computersTurnText());
     Delay(1);
     // One mark makes no line: the opening mark only hands the turn over.
     const FiveCell opening = openingCell(random());
@@ -148,8 +148,8 @@ void RowOfFiveWindow::setTurnMessage(int player) {
     cursor_->refresh();
     const Seats& seats = turns_.seats();
     // The keyboard child hears the turn without the mouse.
-    setMessage(seats.turnMessage(player, "\r", tr("\rClick Grid")),
-               seats.turnMessage(player, "\r", tr("\rChoose a Square")));
+    setMessage(seats.turnMessage(player, "\r", "\r" + clickGridText()),
+               seats.turnMessage(player, "\r", "\r" + chooseSquareText()));
 }
 
 void RowOfFiveWindow::mousePressEvent(QMouseEvent* event) {
@@ -161,11 +161,11 @@ void RowOfFiveWindow::mousePressEvent(QMouseEvent* event) {
 }
 
 void RowOfFiveWindow::Form_MouseDown(double x, double y) {
-    if (GameRunning == 0 || !kGrid.contains(x, y)) return;
+    if (!gameRunning() || !kGrid.contains(x, y)) return;
     const int column = kGrid.columnAt(x);
     const int row = kGrid.rowAt(y);
     if (!rules_.isEmpty(column, row)) {
-        announce(tr("Row %1, column %2 is taken").arg(row).arg(column));
+        announce(squareTakenText(row, column));
         PlaySound(sound(kSoundError), kSoundWait);
         return;
     }
@@ -177,7 +177,7 @@ void RowOfFiveWindow::Form_MouseDown(double x, double y) {
 }
 
 void RowOfFiveWindow::computerReply() {
-    setMessage(tr("\rComputer's\rTurn"));
+    setMessage("\r" + computersTurnText());
     Delay(1);
     const FiveChoice choice = ChooseComputerMove(rules_, randomMoveChance_, random());
     if (choice.result == kNoMove) {
@@ -199,7 +199,7 @@ WinCheck RowOfFiveWindow::markAndTest(int column, int row) {
 
 void RowOfFiveWindow::finishGame() {
     cursor_->refresh();
-    QString text = tr("\rGame Over\r");
+    QString text = "\r" + gameOverText() + "\r";
     const int result = rules_.GameResult();
     rules_.clearOutcome();
     switch (result) {
@@ -251,5 +251,7 @@ void RowOfFiveWindow::DrawWinLine(int direction, int c, int r) {
     }
     linWin->showLine(line);
 }
+
+GameWindow* newRowOfFiveWindow() { return new RowOfFiveWindow; }
 
 }  // namespace zorbly

@@ -97,12 +97,12 @@ BestScoreDialog::BestScoreDialog(int n, QWidget* parent)
     pal.setColor(QPalette::Window, QColor(255, 192, 192));
     setPalette(pal);
 
-    Label1 = new QLabel(this);
-    Label1->setObjectName("Label1");
-    Label1->setGeometry(twipsRect(120, 120, 3495, 1455));
-    Label1->setFont(designFont(FontFace::MsSansSerif, 14.25));
-    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label1->setWordWrap(true);
+    congratulationsLabel = new QLabel(this);
+    congratulationsLabel->setObjectName("Label1");
+    congratulationsLabel->setGeometry(twipsRect(120, 120, 3495, 1455));
+    congratulationsLabel->setFont(designFont(FontFace::MsSansSerif, 14.25));
+    congratulationsLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    congratulationsLabel->setWordWrap(true);
 
     txtName = new QLineEdit(this);
     txtName->setObjectName("txtName");
@@ -127,8 +127,8 @@ BestScoreDialog::BestScoreDialog(int n, QWidget* parent)
         tr("Congratulations!\rYou have a new high score\rfor the %n object game.\r"
            "Type Your Name",
            nullptr, n_);
-    Label1->setText(QString(text_).replace('\r', '\n'));
-    Label1->repaint();
+    congratulationsLabel->setText(QString(text_).replace('\r', '\n'));
+    congratulationsLabel->repaint();
     readAloud(text_, this);
     txtName->setFocus();
 }

@@ -26,10 +26,10 @@ public:
 
     void cmdOK_Click();
 
-    // The text of Label1, lines joined by '\r'.
+    // The text of congratulationsLabel, lines joined by '\r'.
     const QString& text() const { return text_; }
 
-    QLabel* Label1 = nullptr;
+    QLabel* congratulationsLabel = nullptr;
     QLineEdit* txtName = nullptr;
     QPushButton* cmdOK = nullptr;
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "games/memory/codebreaker_options.h"
-#include "games/memory/codebreaker_window.h"
 #include "games/memory/memory_options.h"
 #include "shell/settings.h"
 
@@ -29,7 +28,7 @@ const GameDescriptor& codebreakerGame() {
                    .sounds = {"uhoh.wav", "corkpop.wav", "tada.wav"}},
         .launcher = {.column = 0, .row = 2, .tabIndex = 3},
         .createOwnOptions = [](QWidget* parent) { return new CodeOptionsDialog(parent); },
-        .createWindow = [] { return new CodebreakerWindow; },
+        .createWindow = newCodebreakerWindow,
         .settings = {{{integerField(&CodebreakerOptions::CodePositions, 2, 5),
                        integerField(&CodebreakerOptions::CodeColors, 2, 8),
                        integerField(&CodebreakerOptions::CodeRepeat, 0, 1)},

@@ -3,6 +3,8 @@
 #include <cassert>
 #include <cctype>
 
+#include "platform/random.h"
+
 namespace zorbly {
 
 CodeScore scoreGuess(std::span<const int> code, std::span<const int> guess) {

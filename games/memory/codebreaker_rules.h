@@ -16,9 +16,9 @@
 #include <span>
 #include <string_view>
 
-#include "platform/random.h"
-
 namespace zorbly {
+
+class Random;
 
 inline constexpr int kCodeRows = 20;
 inline constexpr int kCodeMaxPositions = 5;

@@ -174,22 +174,22 @@ CodebreakerWindow::CodebreakerWindow(QWidget* parent)
     shpBack_->setObjectName("shpBack");
     shpBack_->setGeometry(twipsRect(kSolutionRow.x(), kSolutionRow.y(), kRowWidth, kRowHeight));
 
-    auto* label1 = new QLabel(tr("Solution:"), this);
-    label1->setObjectName("Label1");
-    label1->setGeometry(twipsRect(6720, 4320, 1455, 255));
-    label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label1->setFont(designFont(FontFace::Arial, 12, true));
+    auto* solutionLabel = new QLabel(tr("Solution:"), this);
+    solutionLabel->setObjectName("Label1");
+    solutionLabel->setGeometry(twipsRect(6720, 4320, 1455, 255));
+    solutionLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    solutionLabel->setFont(designFont(FontFace::Arial, 12, true));
     // "Lösung:" reaches below the line the design gives "Solution:".
-    shrinkToFit(label1);
-    QPalette yellow = label1->palette();
+    shrinkToFit(solutionLabel);
+    QPalette yellow = solutionLabel->palette();
     yellow.setColor(QPalette::WindowText, paletteColor(14));
-    label1->setPalette(yellow);
+    solutionLabel->setPalette(yellow);
 
-    Frame1 = new CaptionedFrame(tr("Colors "), this);
-    Frame1->setObjectName("Frame1");
-    Frame1->setGeometry(twipsRect(3000, 3360, 3375, 1935));
-    Frame1->setFont(designFont(FontFace::MsSansSerif, 9.75, true));
-    Frame1->setPalette(yellow);
+    colorsFrame = new CaptionedFrame(tr("Colors "), this);
+    colorsFrame->setObjectName("Frame1");
+    colorsFrame->setGeometry(twipsRect(3000, 3360, 3375, 1935));
+    colorsFrame->setFont(designFont(FontFace::MsSansSerif, 9.75, true));
+    colorsFrame->setPalette(yellow);
     createColours();
 
     cmdErase = new QPushButton(tr("&Erase Guess"), this);
@@ -208,17 +208,17 @@ CodebreakerWindow::CodebreakerWindow(QWidget* parent)
     rows.rect = [this](int i) { return shpGuess(i == 0 ? kSolution : i)->geometry(); };
     rows.name = [this](int i) { return rowName(i == 0 ? kSolution : i); };
     rows.activate = [](int) {};
-    rows.active = [this] { return GameRunning != 0; };
+    rows.active = [this] { return gameRunning(); };
     rows.role = QAccessible::ListItem;
     rows.enabled = [](int) { return false; };
     board_ = new BoardCursor(this, tr("Guesses"), std::move(rows));
 }
 
 void CodebreakerWindow::createColours() {
-    auto* tray = new BoardTray(Frame1);
+    auto* tray = new BoardTray(colorsFrame);
     tray->setObjectName("colourTray");
     tray->setAccessibleName(tr("Color squares"));
-    tray->setGeometry(Frame1->rect());
+    tray->setGeometry(colorsFrame->rect());
     for (int c = 1; c <= kCodeMaxColors; ++c) {
         const std::size_t i = static_cast<std::size_t>(c - 1);
         const int left = c <= 4 ? 240 : 1800;
@@ -254,7 +254,7 @@ void CodebreakerWindow::createColours() {
     };
     colours.name = [](int i) { return tr(kColourNames.at(static_cast<std::size_t>(i))); };
     colours.activate = [this](int i) { handle([this, i] { lblColor_Click(i + 1); }); };
-    colours.active = [this] { return GameRunning != 0; };
+    colours.active = [this] { return gameRunning(); };
     colours.wrap = true;
     colours_ = new BoardCursor(tray, tr("Colors"), std::move(colours));
 }
@@ -329,7 +329,7 @@ void CodebreakerWindow::startGame() {
 }
 
 void CodebreakerWindow::lblColor_Click(int colour) {
-    if (GameRunning == 0) return;
+    if (!gameRunning()) return;
     const CodebreakerRules::PegResult placed = rules_.placePeg(colour);
     DrawPeg(placed.row, placed.position, colour);
     board_->refresh();
@@ -379,7 +379,7 @@ void CodebreakerWindow::gameKeyPress(const QString& text) {
     if (text.size() != 1 || !text.at(0).isLetter()) return;
     const int colour = colourOfKey(text.at(0).toLatin1(), colourKeys_);
     // A letter that places nothing says why; the screen shows nothing.
-    if (GameRunning == 0) {
+    if (!gameRunning()) {
         if (colour != 0) announce(BoardCursor::idleText());
         return;
     }
@@ -395,7 +395,7 @@ void CodebreakerWindow::gameKeyPress(const QString& text) {
 }
 
 void CodebreakerWindow::cmdErase_Click() {
-    if (GameRunning == 0) return;
+    if (!gameRunning()) return;
     if (rules_.CurrentPos() == 1) {
         announce(tr("There is nothing to erase"));
         return;
@@ -452,5 +452,7 @@ void CodebreakerWindow::finishGame() {
                                                : tr("The code was not broken.");
     announce(outcome.isEmpty() ? rowName(kSolution) : outcome + "\r" + rowName(kSolution));
 }
+
+GameWindow* newCodebreakerWindow() { return new CodebreakerWindow; }
 
 }  // namespace zorbly

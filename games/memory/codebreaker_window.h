@@ -81,7 +81,7 @@ private:
     CodebreakerRules rules_;
     std::array<QWidget*, kCodeRows + 1> shpGuess_{};
     QWidget* shpBack_ = nullptr;
-    QGroupBox* Frame1 = nullptr;
+    QGroupBox* colorsFrame = nullptr;
     std::array<QLabel*, kCodeMaxColors> lblColor_{};
     std::array<QLabel*, kCodeMaxColors> lblName_{};
     BoardCursor* board_ = nullptr;

@@ -1,7 +1,6 @@
 #include "games/memory/concentration_game.h"
 
 #include "games/memory/concentration_options.h"
-#include "games/memory/concentration_window.h"
 #include "games/memory/memory_options.h"
 #include "shell/settings.h"
 
@@ -28,7 +27,7 @@ const GameDescriptor& concentrationGame() {
         .launcher = {.column = 0, .row = 0, .tabIndex = 0},
         .createOwnOptions = [](QWidget* parent) { return new ConcOptionsDialog(parent); },
         .optionsWhenAsked = true,
-        .createWindow = [] { return new ConcentrationWindow; },
+        .createWindow = newConcentrationWindow,
         .settings = {{{integerField(&ConcentrationOptions::ConcPlayers, 1, 2),
                        integerField(&ConcentrationOptions::ConcCards, 2, 52)},
                       // Cards come in pairs.

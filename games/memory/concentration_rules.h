@@ -20,9 +20,9 @@
 #include <array>
 #include <string>
 
-#include "platform/random.h"
-
 namespace zorbly {
+
+class Random;
 
 inline constexpr int kConcMaxCards = 52;
 inline constexpr int kConcColumns = 13;

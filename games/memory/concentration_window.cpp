@@ -17,6 +17,7 @@
 #include "platform/svg_picture.h"
 #include "platform/twips.h"
 #include "shell/board_cursor.h"
+#include "shell/frame_texts.h"
 #include "shell/score_box.h"
 #include "shell/seats.h"
 #include "shell/settings.h"
@@ -183,7 +184,7 @@ ConcentrationWindow::ConcentrationWindow(QWidget* parent)
         const QPoint at = cardCentre(i + 1);
         handle([this, at] { Form_MouseDown(at.x(), at.y()); });
     };
-    cards.active = [this] { return GameRunning != 0; };
+    cards.active = [this] { return gameRunning(); };
     cards.enabled = [this](int i) { return shpBack(i + 1) != nullptr; };
     cards.refusal = [this](int i) {
         return tr("%1. Choose a card that is face down.").arg(cardName(i + 1));
@@ -315,7 +316,7 @@ void ConcentrationWindow::mousePressEvent(QMouseEvent* event) {
 
 void ConcentrationWindow::Form_MouseDown(int x, int y) {
     const int position = table_.positionAt(x, y);
-    if (position == 0 || GameRunning == 0) return;
+    if (position == 0 || !gameRunning()) return;
     const int slot = rules_.PickSlot();
     const ConcentrationRules::Pick pick = rules_.pick(position);
     if (pick == ConcentrationRules::Pick::Ignored) {
@@ -411,11 +412,14 @@ void ConcentrationWindow::finishGame() {
     if (rules_.players() == 2 && rules_.CardsLeft() == 0) {
         const int winner = rules_.winner();
         const QString text =
-            tr("Game Over\r") + (winner == 0 ? tr("It's a Tie!") : Seats(2).winnerText(winner));
+            gameOverText() + "\r" + (winner == 0 ? tr("It's a Tie!") : Seats(2).winnerText(winner));
         setMessage(text, text + score);
         return;
     }
-    setMessage(tr("\rGame Over\r"), tr("\rGame Over\r") + score);
+    const QString over = "\r" + gameOverText() + "\r";
+    setMessage(over, over + score);
 }
+
+GameWindow* newConcentrationWindow() { return new ConcentrationWindow; }
 
 }  // namespace zorbly

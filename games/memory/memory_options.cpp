@@ -51,21 +51,23 @@ CodebreakerOptions& codebreaker() { return options().of<CodebreakerOptions>(); }
 SimonOptionsDialog::SimonOptionsDialog(QWidget* parent)
     : OptionsDialogBase(simonSaysGame().helpTopic(), "optSimon", tr("Simon Says Options"),
                         QSize(4575, 2295), true, parent) {
-    Frame1 = makeFrame(this, tr("Items To Display"), twipsRect(120, 120, 2052, 1452));
+    itemTypeFrame =
+        makeFrame(this, "Frame1", tr("Items To Display"), twipsRect(120, 120, 2052, 1452));
     static const char* const kTypes[3] = {QT_TR_NOOP("Colors"), QT_TR_NOOP("Shapes"),
                                           QT_TR_NOOP("Pictures")};
     for (int i = 0; i < 3; ++i)
         optType[static_cast<std::size_t>(i)] =
-            makeOption(Frame1, tr(kTypes[i]), twipsRect(240, 240 + 360 * i, 1575, 375));
-    Frame2 = makeFrame(this, tr("Number of Items"), twipsRect(2400, 120, 2052, 1452));
-    lblNumber = makeScoreBox(Frame2, "lblNumber", twipsRect(360, 600, 972, 372), QString(),
-                             designFont(FontFace::MsSansSerif, 12, true), Frame2->title());
-    SpinButton1 = makeSpinButton(Frame2, twipsRect(1320, 600, 252, 372));
+            makeOption(itemTypeFrame, tr(kTypes[i]), twipsRect(240, 240 + 360 * i, 1575, 375));
+    itemCountFrame =
+        makeFrame(this, "Frame2", tr("Number of Items"), twipsRect(2400, 120, 2052, 1452));
+    lblNumber = makeScoreBox(itemCountFrame, "lblNumber", twipsRect(360, 600, 972, 372), QString(),
+                             designFont(FontFace::MsSansSerif, 12, true), itemCountFrame->title());
+    itemCountSpin = makeSpinButton(itemCountFrame, twipsRect(1320, 600, 252, 372));
     placeOk(twipsRect(1800, 1680, 972, 492));
 
     onSelect(optType, [this](int i) { optType_Click(i); });
-    connect(SpinButton1, &SpinButton::SpinDown, this, [this] { SpinButton1_SpinDown(); });
-    connect(SpinButton1, &SpinButton::SpinUp, this, [this] { SpinButton1_SpinUp(); });
+    connect(itemCountSpin, &SpinButton::SpinDown, this, [this] { SpinButton1_SpinDown(); });
+    connect(itemCountSpin, &SpinButton::SpinUp, this, [this] { SpinButton1_SpinUp(); });
 
     Form_Load();
 }
@@ -93,8 +95,8 @@ void SimonOptionsDialog::SpinButton1_SpinUp() {
 void SimonOptionsDialog::showNumber() {
     lblNumber->setText(QString::number(simon().SimonItemCount));
     lblNumber->repaint();
-    SpinButton1->setReading(Frame2->title(), simon().SimonItemCount, kSimonFewestItems,
-                            kSimonMostItems);
+    itemCountSpin->setReading(itemCountFrame->title(), simon().SimonItemCount, kSimonFewestItems,
+                              kSimonMostItems);
 }
 
 // optConc -------------------------------------------------------------------
@@ -102,18 +104,20 @@ void SimonOptionsDialog::showNumber() {
 ConcOptionsDialog::ConcOptionsDialog(QWidget* parent)
     : OptionsDialogBase(concentrationGame().helpTopic(), "optConc", tr("Concentration Options"),
                         QSize(5205, 1935), true, parent) {
-    Frame1 = makeFrame(this, tr("Number of Players"), twipsRect(120, 120, 2415, 1095));
-    optPlayer[0] = makeOption(Frame1, tr("One Player"), twipsRect(240, 240, 1575, 375));
-    optPlayer[1] = makeOption(Frame1, tr("Two Players"), twipsRect(240, 600, 1575, 375));
-    Frame2 = makeFrame(this, tr("Number of Cards"), twipsRect(2760, 120, 2295, 1095));
-    lblNumber = makeScoreBox(Frame2, "lblNumber", twipsRect(600, 480, 975, 375), QString(),
-                             designFont(FontFace::MsSansSerif, 9.75), Frame2->title());
-    SpinButton1 = makeSpinButton(Frame2, twipsRect(1560, 480, 255, 375));
+    playersFrame =
+        makeFrame(this, "Frame1", tr("Number of Players"), twipsRect(120, 120, 2415, 1095));
+    optPlayer[0] = makeOption(playersFrame, tr("One Player"), twipsRect(240, 240, 1575, 375));
+    optPlayer[1] = makeOption(playersFrame, tr("Two Players"), twipsRect(240, 600, 1575, 375));
+    cardCountFrame =
+        makeFrame(this, "Frame2", tr("Number of Cards"), twipsRect(2760, 120, 2295, 1095));
+    lblNumber = makeScoreBox(cardCountFrame, "lblNumber", twipsRect(600, 480, 975, 375), QString(),
+                             designFont(FontFace::MsSansSerif, 9.75), cardCountFrame->title());
+    cardCountSpin = makeSpinButton(cardCountFrame, twipsRect(1560, 480, 255, 375));
     placeOk(twipsRect(2160, 1320, 972, 492));
 
     onSelect(optPlayer, [this](int i) { optPlayer_Click(i); });
-    connect(SpinButton1, &SpinButton::SpinDown, this, [this] { SpinButton1_SpinDown(); });
-    connect(SpinButton1, &SpinButton::SpinUp, this, [this] { SpinButton1_SpinUp(); });
+    connect(cardCountSpin, &SpinButton::SpinDown, this, [this] { SpinButton1_SpinDown(); });
+    connect(cardCountSpin, &SpinButton::SpinUp, this, [this] { SpinButton1_SpinUp(); });
 
     Form_Load();
 }
@@ -141,8 +145,8 @@ void ConcOptionsDialog::SpinButton1_SpinUp() {
 void ConcOptionsDialog::showNumber() {
     lblNumber->setText(QString::number(concentration().ConcCards));
     lblNumber->repaint();
-    SpinButton1->setReading(Frame2->title(), concentration().ConcCards, kConcFewestCards,
-                            kConcMostCards);
+    cardCountSpin->setReading(cardCountFrame->title(), concentration().ConcCards, kConcFewestCards,
+                              kConcMostCards);
 }
 
 // optCode -------------------------------------------------------------------
@@ -150,18 +154,22 @@ void ConcOptionsDialog::showNumber() {
 CodeOptionsDialog::CodeOptionsDialog(QWidget* parent)
     : OptionsDialogBase(codebreakerGame().helpTopic(), "optCode", tr("Codebreaker Options"),
                         QSize(6840, 3495), true, parent) {
-    Frame2 = makeFrame(this, tr("Number of Positions in Code"), twipsRect(120, 120, 3495, 1095));
+    positionCountFrame = makeFrame(this, "Frame2", tr("Number of Positions in Code"),
+                                   twipsRect(120, 120, 3495, 1095));
     for (int i = 0; i < 4; ++i)
         optPositions[static_cast<std::size_t>(i)] =
-            makeOption(Frame2, tr(" %n Positions", nullptr, i + 2),
+            makeOption(positionCountFrame, tr(" %n Positions", nullptr, i + 2),
                        twipsRect(i < 2 ? 240 : 1920, 240 + 360 * (i % 2), 1575, 375));
-    Frame3 = makeFrame(this, tr("Can Colors Repeat?"), twipsRect(3840, 120, 2775, 1095));
-    optRepeat[0] = makeOption(Frame3, tr("Colors Cannot Repeat"), twipsRect(240, 240, 2415, 375));
-    optRepeat[1] = makeOption(Frame3, tr("Colors Can Repeat"), twipsRect(240, 600, 2415, 375));
-    Frame1 = makeFrame(this, tr("Number of Colors in Code"), twipsRect(120, 1440, 3495, 1815));
+    repeatFrame =
+        makeFrame(this, "Frame3", tr("Can Colors Repeat?"), twipsRect(3840, 120, 2775, 1095));
+    optRepeat[0] =
+        makeOption(repeatFrame, tr("Colors Cannot Repeat"), twipsRect(240, 240, 2415, 375));
+    optRepeat[1] = makeOption(repeatFrame, tr("Colors Can Repeat"), twipsRect(240, 600, 2415, 375));
+    colorCountFrame =
+        makeFrame(this, "Frame1", tr("Number of Colors in Code"), twipsRect(120, 1440, 3495, 1815));
     for (int i = 0; i < 7; ++i)
         optColors[static_cast<std::size_t>(i)] =
-            makeOption(Frame1, tr(" %n Colors", nullptr, i + 2),
+            makeOption(colorCountFrame, tr(" %n Colors", nullptr, i + 2),
                        twipsRect(i < 4 ? 240 : 1920, 240 + 360 * (i % 4), 1575, 375));
     placeOk(twipsRect(4800, 2040, 972, 492));
 

@@ -26,11 +26,11 @@ public:
     void SpinButton1_SpinDown();
     void SpinButton1_SpinUp();
 
-    QGroupBox* Frame1 = nullptr;  // Items To Display
-    QGroupBox* Frame2 = nullptr;  // Number of Items
+    QGroupBox* itemTypeFrame = nullptr;   // Items To Display
+    QGroupBox* itemCountFrame = nullptr;  // Number of Items
     std::array<QRadioButton*, 3> optType{};
     QLabel* lblNumber = nullptr;
-    SpinButton* SpinButton1 = nullptr;
+    SpinButton* itemCountSpin = nullptr;
 
 private:
     void Form_Load();
@@ -46,11 +46,11 @@ public:
     void SpinButton1_SpinDown();
     void SpinButton1_SpinUp();
 
-    QGroupBox* Frame1 = nullptr;  // Number of Players
-    QGroupBox* Frame2 = nullptr;  // Number of Cards
+    QGroupBox* playersFrame = nullptr;    // Number of Players
+    QGroupBox* cardCountFrame = nullptr;  // Number of Cards
     std::array<QRadioButton*, 2> optPlayer{};
     QLabel* lblNumber = nullptr;
-    SpinButton* SpinButton1 = nullptr;
+    SpinButton* cardCountSpin = nullptr;
 
 private:
     void Form_Load();
@@ -69,9 +69,9 @@ public:
     void optColors_Click(int index);
     void optRepeat_Click(int index);
 
-    QGroupBox* Frame1 = nullptr;  // Number of Colors in Code
-    QGroupBox* Frame2 = nullptr;  // Number of Positions in Code
-    QGroupBox* Frame3 = nullptr;  // Can Colors Repeat?
+    QGroupBox* colorCountFrame = nullptr;     // Number of Colors in Code
+    QGroupBox* positionCountFrame = nullptr;  // Number of Positions in Code
+    QGroupBox* repeatFrame = nullptr;         // Can Colors Repeat?
     std::array<QRadioButton*, 4> optPositions{};
     std::array<QRadioButton*, 7> optColors{};
     std::array<QRadioButton*, 2> optRepeat{};

@@ -2,7 +2,6 @@
 
 #include "games/memory/memory_options.h"
 #include "games/memory/simon_says_options.h"
-#include "games/memory/simon_says_window.h"
 #include "shell/settings.h"
 
 namespace zorbly {
@@ -48,7 +47,7 @@ const GameDescriptor& simonSaysGame() {
                               "lgbubble.wav", "hibong.wav", "mtlbong.wav"}},
         .launcher = {.column = 0, .row = 1, .tabIndex = 11},
         .createOwnOptions = [](QWidget* parent) { return new SimonOptionsDialog(parent); },
-        .createWindow = [] { return new SimonSaysWindow; },
+        .createWindow = newSimonSaysWindow,
         // The items, then the all-time best score and name for each number of
         // items from 2 to 9.
         .settings = simonSaysRecords(),

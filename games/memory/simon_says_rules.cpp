@@ -3,6 +3,8 @@
 #include <cassert>
 #include <vector>
 
+#include "platform/random.h"
+
 namespace zorbly {
 
 void SimonSaysRules::newGame(int itemCount, Random& random) {

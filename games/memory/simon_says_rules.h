@@ -18,9 +18,9 @@
 
 #include <array>
 
-#include "platform/random.h"
-
 namespace zorbly {
+
+class Random;
 
 inline constexpr int kSimonBoxes = 9;
 inline constexpr int kSimonLongestPattern = 200;

@@ -15,10 +15,12 @@
 #include "platform/fonts.h"
 #include "platform/pacing.h"
 #include "platform/palette.h"
+#include "platform/random.h"
 #include "platform/sound.h"
 #include "platform/surface.h"
 #include "platform/twips.h"
 #include "shell/board_cursor.h"
+#include "shell/frame_texts.h"
 #include "shell/settings.h"
 
 namespace zorbly {
@@ -163,7 +165,7 @@ SimonSaysWindow::SimonSaysWindow(QWidget* parent) : GameWindow(simonSaysGame(), 
     cells.rect = [this](int i) { return picHidden(i + 1)->geometry(); };
     cells.name = [this](int i) { return boxName(i + 1); };
     cells.activate = [this](int i) { boxPressed(i + 1); };
-    cells.active = [this] { return GameRunning != 0; };
+    cells.active = [this] { return gameRunning(); };
     // Otherwise Enter stays See Pattern's key.
     cells.enabled = [this](int) { return rules_.phase() == SimonPhase::WaitingForClicks; };
     cells.columns = 3;
@@ -238,7 +240,7 @@ void SimonSaysWindow::gameKeyPress(const QString& text) {
 }
 
 void SimonSaysWindow::cmdSee_Click() {
-    if (GameRunning == 0 || rules_.phase() != SimonPhase::WaitingForSee) return;
+    if (!gameRunning() || rules_.phase() != SimonPhase::WaitingForSee) return;
     cmdSee->setEnabled(false);
     setMessage("");
     if (rules_.nextTurn(random()) == SimonTurn::TooGood) {
@@ -260,12 +262,12 @@ void SimonSaysWindow::playPattern() {
 }
 
 void SimonSaysWindow::boxPressed(int box) {
-    if (GameRunning == 0 || rules_.phase() != SimonPhase::WaitingForClicks) return;
+    if (!gameRunning() || rules_.phase() != SimonPhase::WaitingForClicks) return;
     handle([this, box] { picHidden_Click(box); });
 }
 
 void SimonSaysWindow::picHidden_Click(int index) {
-    if (GameRunning == 0) return;
+    if (!gameRunning()) return;
     const SimonClick outcome = rules_.click(index);
     if (outcome == SimonClick::Ignored) return;
     ShowItem(index);
@@ -413,7 +415,7 @@ void SimonSaysWindow::finishGame() {
     rules_.endGame();
     cursor_->refresh();
     cmdSee->setEnabled(false);
-    setMessage(tr("\rGame Over"), tr("\rGame Over") + "\r" + scoreText());
+    setMessage("\r" + gameOverText(), "\r" + gameOverText() + "\r" + scoreText());
     if (rules_.Score() == 0) return;
     BestScoreCheck(rules_.Score(), rules_.itemCount());
 }
@@ -441,5 +443,7 @@ void SimonSaysWindow::BestScoreCheck(int score, int n) {
     showBestName(lblName[2], QString::fromStdString(s.AllTimeBestName.at(slot)));
     setLabel(lblScore[2], QString::number(score));
 }
+
+GameWindow* newSimonSaysWindow() { return new SimonSaysWindow; }
 
 }  // namespace zorbly

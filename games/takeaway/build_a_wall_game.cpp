@@ -1,7 +1,6 @@
 #include "games/takeaway/build_a_wall_game.h"
 
 #include "games/takeaway/build_a_wall_options.h"
-#include "games/takeaway/build_a_wall_window.h"
 #include "shell/settings.h"
 
 namespace zorbly {
@@ -31,7 +30,7 @@ const GameDescriptor& buildAWallGame() {
         .standardOptions =
             StandardOptions{"optWall", QT_TRANSLATE_NOOP("zorbly::Games", "Build a Wall Options"),
                             true, fields},
-        .createWindow = [] { return new BuildAWallWindow; },
+        .createWindow = newBuildAWallWindow,
         .settings = {twoSidedGameRecord(fields)},
     };
     return game;

@@ -4,6 +4,8 @@
 #include <cassert>
 #include <numeric>
 
+#include "platform/random.h"
+
 namespace zorbly {
 
 BuildAWallRules::BuildAWallRules() : fillOrder_(kCells) {

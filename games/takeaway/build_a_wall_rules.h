@@ -18,9 +18,10 @@
 
 #include "games/random_move_chance.h"
 #include "games/takeaway/take_away_rules.h"
-#include "platform/random.h"
 
 namespace zorbly {
+
+class Random;
 
 class BuildAWallRules {
 public:

@@ -7,6 +7,7 @@
 #include "platform/surface.h"
 #include "platform/twips.h"
 #include "shell/board_cursor.h"
+#include "shell/frame_texts.h"
 #include "shell/settings.h"
 
 namespace zorbly {
@@ -122,7 +123,7 @@ bool BuildAWallWindow::move(int n) {
 }
 
 void BuildAWallWindow::finishGame() {
-    const QString text = tr("Game Over\r");
+    const QString text = gameOverText() + "\r";
     const int winner = rules_.Winner();
     if (winner != 0) {
         setMessage(text + seats().winnerText(winner));
@@ -140,5 +141,7 @@ void BuildAWallWindow::DrawBlock(int row, int column) {
     picBox->fillBox(corner + QPointF(kMortar, kMortar), far - QPointF(kMortar, kMortar),
                     paletteColor(rules_.BlockColour()));
 }
+
+GameWindow* newBuildAWallWindow() { return new BuildAWallWindow; }
 
 }  // namespace zorbly

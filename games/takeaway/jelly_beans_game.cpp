@@ -1,7 +1,6 @@
 #include "games/takeaway/jelly_beans_game.h"
 
 #include "games/takeaway/jelly_beans_options.h"
-#include "games/takeaway/jelly_beans_window.h"
 #include "shell/settings.h"
 
 namespace zorbly {
@@ -31,7 +30,7 @@ const GameDescriptor& jellyBeansGame() {
         .standardOptions =
             StandardOptions{"optBeans", QT_TRANSLATE_NOOP("zorbly::Games", "Jelly Beans Options"),
                             true, fields},
-        .createWindow = [] { return new JellyBeansWindow; },
+        .createWindow = newJellyBeansWindow,
         .settings = {twoSidedGameRecord(fields)},
     };
     return game;

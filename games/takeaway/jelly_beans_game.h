@@ -5,5 +5,8 @@
 namespace zorbly {
 
 const GameDescriptor& jellyBeansGame();
+// A new JellyBeansWindow, not yet loaded: made in the window's own file, so that
+// the descriptor is read without the window's header.
+GameWindow* newJellyBeansWindow();
 
 }  // namespace zorbly

@@ -4,6 +4,8 @@
 #include <cassert>
 #include <cstdlib>
 
+#include "platform/random.h"
+
 namespace zorbly {
 
 void JellyBeansRules::newGame(Random& random, int difficulty, int firstPlayer) {

@@ -8,6 +8,7 @@
 #include "platform/surface.h"
 #include "platform/twips.h"
 #include "shell/board_cursor.h"
+#include "shell/frame_texts.h"
 #include "shell/settings.h"
 
 namespace zorbly {
@@ -110,7 +111,7 @@ bool JellyBeansWindow::move(int n) {
 }
 
 void JellyBeansWindow::finishGame() {
-    const QString text = tr("\rGame Over\r");
+    const QString text = "\r" + gameOverText() + "\r";
     const int tookLast = rules_.tookLastBean();
     if (tookLast != 0) {
         // Whoever took the last bean has lost.
@@ -155,5 +156,7 @@ void JellyBeansWindow::MoveBlock(const JarGeometry::Block& to, JarGeometry::Bloc
     at = to;
     Delay(0.1);
 }
+
+GameWindow* newJellyBeansWindow() { return new JellyBeansWindow; }
 
 }  // namespace zorbly

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cassert>
 
+#include "platform/random.h"
+
 namespace zorbly {
 
 void TakeAwayRules::newGame(int count, int maxMove, double randomMoveChance, int firstPlayer) {

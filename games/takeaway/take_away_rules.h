@@ -11,9 +11,9 @@
 //   or 2; LastMover is 0 while items are left, then CurrentPlayer, until
 //   the end of the game has been shown (clearOutcome).
 
-#include "platform/random.h"
-
 namespace zorbly {
+
+class Random;
 
 class TakeAwayRules {
 public:

@@ -62,7 +62,7 @@ BoardCursor* TakeAwayWindow::createCount(QWidget* board, const QString& name,
     heap.rect = [rect = std::move(rect)](int) { return rect(); };
     heap.name = [this](int) { return countText(); };
     heap.activate = [](int) {};
-    heap.active = [this] { return GameRunning != 0; };
+    heap.active = [this] { return gameRunning(); };
     heap.role = QAccessible::StaticText;
     heap.keys = false;
     count_ = new BoardCursor(board, name, std::move(heap));
@@ -93,7 +93,7 @@ void TakeAwayWindow::startGame() {
 }
 
 void TakeAwayWindow::cmdPick_Click(int index) {
-    if (GameRunning == 0) return;
+    if (!gameRunning()) return;
     if (play(index + 1)) turns_.next();
 }
 
@@ -113,7 +113,7 @@ bool TakeAwayWindow::play(int n) {
 void TakeAwayWindow::gameKeyPress(const QString& text) {
     const int digit = digitOf(text);
     if (digit < 0) return;
-    if (GameRunning == 0) {
+    if (!gameRunning()) {
         announce(BoardCursor::idleText());
         return;
     }

@@ -153,8 +153,8 @@ public:
             window->show();
             shown_.push_back({game->design.caption,
                               window.get(),
-                              {window->cmdNew, window->cmdOptions},
-                              window->cmdExit});
+                              {testing::cmdNew(*window), testing::cmdOptions(*window)},
+                              testing::cmdExit(*window)});
             if (QWidget* options = window->loadOptionsDialog())
                 shown_.push_back({game->design.caption + " options", options, {}});
             games_.push_back(std::move(window));
@@ -291,7 +291,7 @@ private slots:
         options().of<CodebreakerOptions>().CodeColors = 8;
         options().of<CodebreakerOptions>().CodeRepeat = 1;
         window.setRandom(std::make_unique<ScriptedRandom>(std::vector<double>{0.1, 0.1, 0.1, 0.1}));
-        QTest::mouseClick(window.cmdNew, Qt::LeftButton);
+        QTest::mouseClick(testing::cmdNew(window), Qt::LeftButton);
         QCOMPARE(window.lblName(4)->text(), QString("Grün (N)"));
         for (char key : {'y', 'q', 'p', 'n', 'G', 't'})
             QTest::keyClicks(&window, QString(QChar(key)));
@@ -316,8 +316,8 @@ private slots:
                 const QStringList messages = testing::messagesOf(game->design.caption);
                 if (messages.isEmpty()) faults << game->design.caption + ": no messages known";
                 for (const QString& message : messages) {
-                    const QString fault =
-                        testing::messageFault(window->lblMessage, message, language == "en");
+                    const QString fault = testing::messageFault(testing::lblMessage(*window),
+                                                                message, language == "en");
                     if (!fault.isEmpty())
                         faults << QString("%1, %2: %3").arg(language, game->design.caption, fault);
                 }

@@ -8,6 +8,7 @@
 #include <QTextLayout>
 #include <algorithm>
 
+#include "shell/frame_texts.h"
 #include "shell/seats.h"
 
 namespace zorbly::testing {
@@ -34,43 +35,46 @@ void addEnds(QStringList& all, const QString& lead, const QStringList& others) {
     for (const QString& other : others) all << lead + other;
 }
 
+// The frame's ends: CR "Game Over" CR, the same above a result's two lines,
+// and Stop's.
+QString over() { return "\r" + gameOverText() + "\r"; }
+QString overAbove() { return gameOverText() + "\r"; }
+QString stopped() { return "\r" + gameStoppedText() + "\r"; }
+
 // The messages of the games with a board and a computer to play against.
 QStringList boardGameMessages(const QString& game) {
     QStringList all;
     if (game == "Awari") {
         const char* c = "zorbly::AwariWindow";
         addTurns(all, "\r", said(c, "\rClick Pit"));
-        all << said(c, "\rComputer's\rTurn");
-        addEnds(all, said(c, "\rGame Over\r"), {said(c, "It's A Draw!")});
-        all << said(c, "\rGame Stopped\r");
+        all << "\r" + computersTurnText();
+        addEnds(all, over(), {drawText()});
+        all << stopped();
     } else if (game == "Checkers") {
         const char* c = "zorbly::CheckersWindow";
         for (const char* text : {"\rYour Turn\rClick Checker", "\rYour Move\rClick Checker",
                                  "\rYour Move\rClick on Checker", "\rMove Where?", "\rJump Again?"})
             all << said(c, text);
-        for (const char* prefix : {"Computer's\rTurn", "Computer's\rMove"})
+        for (const QString& prefix : {computersTurnText(), said(c, "Computer's\rMove")})
             for (const char* step : {"", "\rFrom Here", "\rTo Here"})
-                all << said(c, prefix) + (*step != 0 ? said(c, step) : QString());
-        const QString over = said(c, "\rGame Over\r");
-        all << over << over + said(c, "Computer Gives Up!") << over + Seats(1).winnerText(1)
-            << over + Seats(1).winnerText(2);
+                all << prefix + (*step != 0 ? said(c, step) : QString());
+        all << over() << over() + said(c, "Computer Gives Up!") << over() + Seats(1).winnerText(1)
+            << over() + Seats(1).winnerText(2);
     } else if (game == "Reverse") {
         const char* c = "zorbly::ReverseWindow";
-        addTurns(all, "\r", said(c, "\rClick Grid"));
-        all << said(c, "\rComputer's\rTurn") << said(c, "\rComputer\rPasses");
-        for (const char* lead : {"\rGame Over\r", "\rGame Stopped\r"})
-            addEnds(all, said(c, lead), {said(c, "It's A Draw!")});
+        addTurns(all, "\r", "\r" + clickGridText());
+        all << "\r" + computersTurnText() << said(c, "\rComputer\rPasses");
+        for (const QString& lead : {over(), stopped()}) addEnds(all, lead, {drawText()});
     } else if (game == "Row of Five") {
         const char* c = "zorbly::RowOfFiveWindow";
-        addTurns(all, "\r", said(c, "\rClick Grid"));
-        all << said(c, "\rComputer's\rTurn");
-        addEnds(all, said(c, "\rGame Over\r"),
-                {said(c, "Computer Concedes!"), said(c, "Board Full-No Winner!")});
+        addTurns(all, "\r", "\r" + clickGridText());
+        all << "\r" + computersTurnText();
+        addEnds(all, over(), {said(c, "Computer Concedes!"), said(c, "Board Full-No Winner!")});
     } else if (game == "Drop Four") {
         const char* c = "zorbly::DropFourWindow";
         addTurns(all, "\r", said(c, "\rClick Column"));
-        all << said(c, "Computer's\rTurn") << said(c, "\rGame Over\r");
-        addEnds(all, said(c, "Game Over\r"), {said(c, "No Winner!")});
+        all << computersTurnText() << over();
+        addEnds(all, overAbove(), {said(c, "No Winner!")});
     }
     return all;
 }
@@ -82,13 +86,13 @@ QStringList otherGameMessages(const QString& game) {
         const char* c = "zorbly::JellyBeansWindow";
         addTurns(all, "\r", QString());
         for (int n : {1, 6}) all << said(c, "\rComputer's Turn\rRemoving %n", n);
-        addEnds(all, said(c, "\rGame Over\r"), {});
+        addEnds(all, over(), {});
     } else if (game == "Build a Wall") {
         const char* c = "zorbly::BuildAWallWindow";
         addTurns(all, "\r", QString());
         for (int n : {1, 7}) all << said(c, "Computer's Turn\rAdding %n", n);
-        addEnds(all, said(c, "Game Over\r"), {});
-        all << "\r" + said(c, "Game Over\r");
+        addEnds(all, overAbove(), {});
+        all << over();
     } else if (game == "Concentration") {
         const char* c = "zorbly::ConcentrationWindow";
         for (const char* pick : {"Pick a Card", "Pick Another Card", "Pick Again", "Pick A Card"})
@@ -96,15 +100,15 @@ QStringList otherGameMessages(const QString& game) {
                 all << "\r" + said(c, pick)
                     << said(c, "Player %1\r%2").arg(player).arg(said(c, pick));
         // Only two children have a winner; one child's game just ends.
-        const QString over = said(c, "Game Over\r");
-        all << over + said(c, "It's a Tie!") << over + Seats(2).winnerText(1)
-            << over + Seats(2).winnerText(2) << said(c, "\rGame Over\r");
+        all << overAbove() + said(c, "It's a Tie!") << overAbove() + Seats(2).winnerText(1)
+            << overAbove() + Seats(2).winnerText(2) << over();
     } else if (game == "Simon Says") {
         const char* c = "zorbly::SimonSaysWindow";
         for (const char* text :
              {"\rClick This Button", "\rYou are too good!", "Repeat Pattern\rBy Clicking\rOn Boxes",
-              "\rSorry ...\rWatch Again", "\rGood", "\rGame Over"})
+              "\rSorry ...\rWatch Again", "\rGood"})
             all << said(c, text);
+        all << "\r" + gameOverText();
     } else if (game == "Codebreaker") {
         const char* c = "zorbly::CodebreakerWindow";
         all << said(c, "Colors Cannot Repeat") << said(c, "Colors Can Repeat");
@@ -140,7 +144,7 @@ QString messageFault(const QLabel* label, const QString& message, bool english) 
     QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
                                                 -label->margin());
     const int margin = english ? 0 : kMargin;
-    // A control that stands over the label (Simon Says' See Pattern) ends
+    // A control that stands over() the label (Simon Says' See Pattern) ends
     // it there; one shown only at times (Checkers' Yes and No, only while
     // their question is, a short one) does not.
     for (const QWidget* other :

@@ -105,7 +105,7 @@ private slots:
         QVERIFY(game->isVisible());
         QVERIFY(!launcher.isVisible());
 
-        QTest::mouseClick(game->cmdExit, Qt::LeftButton);
+        QTest::mouseClick(testing::cmdExit(*game), Qt::LeftButton);
         QVERIFY(launcher.isVisible());
         QCOMPARE(launcher.pos(), where);
         QTRY_VERIFY(game.isNull());
@@ -203,10 +203,10 @@ private slots:
             QTest::mouseClick(dialog->optDiff[3], Qt::LeftButton);
             QTest::mouseClick(dialog->cmdOK, Qt::LeftButton);
         });
-        QTest::mouseClick(game->cmdOptions, Qt::LeftButton);
+        QTest::mouseClick(testing::cmdOptions(*game), Qt::LeftButton);
         QCOMPARE(options().of<ExtraOptions>().difficulty, 4);
 
-        QTest::mouseClick(game->cmdExit, Qt::LeftButton);
+        QTest::mouseClick(testing::cmdExit(*game), Qt::LeftButton);
         QVERIFY(launcher.isVisible());
         QTRY_VERIFY(game.isNull());
 
@@ -257,7 +257,7 @@ private slots:
         QPointer<GameWindow> game = launcher.gameWindow();
         QVERIFY(game);
         QCOMPARE(game->windowTitle(), launcher.cmdChoice[index]->text());
-        QTest::mouseClick(game->cmdExit, Qt::LeftButton);
+        QTest::mouseClick(testing::cmdExit(*game), Qt::LeftButton);
         QVERIFY(launcher.isVisible());
         QTRY_VERIFY(game.isNull());
         QCOMPARE(launcher.focusWidget(), launcher.cmdChoice[index]);
@@ -319,8 +319,8 @@ private slots:
 
         launcher.cmdChoice_Click(9);
         GameWindow* again = launcher.gameWindow();
-        QCOMPARE(again->GameRunning, 0);
-        QCOMPARE(again->cmdExit->text(), QString("E&xit"));
+        QCOMPARE(again->gameRunning(), false);
+        QCOMPARE(testing::cmdExit(*again)->text(), QString("E&xit"));
         QVERIFY(again->message().isEmpty());
         dialog = qobject_cast<OptionsDialog*>(again->optionsDialog());
         QVERIFY(dialog->optDiff[0]->isChecked());

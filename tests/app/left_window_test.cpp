@@ -21,6 +21,7 @@
 #include "games/takeaway/jelly_beans_options.h"
 #include "games/takeaway/jelly_beans_window.h"
 #include "platform/base_path.h"
+#include "platform/clock_random.h"
 #include "platform/pacing.h"
 #include "shell/settings.h"
 #include "tests/support/scripted_random.h"
@@ -110,7 +111,7 @@ private slots:
         });
         watch.start(10);
 
-        QTest::mouseClick(wall->cmdNew, Qt::LeftButton);
+        QTest::mouseClick(testing::cmdNew(*wall), Qt::LeftButton);
         QTest::mouseClick(wall->cmdPick[4], Qt::LeftButton);
         QTest::mouseClick(wall->cmdPick[4], Qt::LeftButton);
         // The next game, should one start in the left window, is heard at once:
@@ -122,7 +123,7 @@ private slots:
             options().of<BuildAWallOptions>().WallPlayers = 1;
             options().of<BuildAWallOptions>().WallFirst = 1;
             wall->setRandom(std::make_unique<ClockRandom>());
-            pressAfterThePause(wall->cmdExit, way);
+            pressAfterThePause(testing::cmdExit(*wall), way);
             pressAfterThePause(wall->findChild<QPushButton*>(then), way);
             start.env.audio().onPlay = nullptr;
         };
@@ -184,15 +185,15 @@ private slots:
         bool queuedInPause = false;
         QTimer::singleShot(10, beans, [&] {
             queuedInPause = inPause();
-            QCOMPARE(beans->cmdExit->text(), QString("&Stop"));
+            QCOMPARE(testing::cmdExit(*beans)->text(), QString("&Stop"));
             for (int i = 0; i < 2; ++i) {
                 if (press == "Esc")
                     queueEscape(beans);
                 else
-                    pressAfterThePause(beans->cmdExit, Way::WindowSystem);
+                    pressAfterThePause(testing::cmdExit(*beans), Way::WindowSystem);
             }
         });
-        QTest::mouseClick(beans->cmdNew, Qt::LeftButton);
+        QTest::mouseClick(testing::cmdNew(*beans), Qt::LeftButton);
         QTest::qWait(100);
         setPaceFactor(0);
         QVERIFY(queuedInPause);
@@ -200,15 +201,15 @@ private slots:
         QVERIFY(!game.isNull());
         QCOMPARE(launcher.gameWindow(), beans);
         QVERIFY(!launcher.isVisible());
-        QCOMPARE(beans->GameRunning, 0);
+        QCOMPARE(beans->gameRunning(), false);
         QCOMPARE(beans->message(), QString("\rGame Over\r"));
-        QCOMPARE(beans->cmdExit->text(), QString("E&xit"));
+        QCOMPARE(testing::cmdExit(*beans)->text(), QString("E&xit"));
 
         // A press made on Exit leaves, as ever.
         if (press == "Esc")
             queueEscape(beans);
         else
-            pressAfterThePause(beans->cmdExit, Way::WindowSystem);
+            pressAfterThePause(testing::cmdExit(*beans), Way::WindowSystem);
         QTRY_VERIFY(game.isNull());
         QVERIFY(launcher.isVisible());
     }
@@ -235,14 +236,14 @@ private slots:
         std::vector<double> draws = fifteenByFives();
         draws.insert(draws.end(), {0.9, 0.9});
         wall->setRandom(std::make_unique<ScriptedRandom>(draws));
-        QTest::mouseClick(wall->cmdNew, Qt::LeftButton);
+        QTest::mouseClick(testing::cmdNew(*wall), Qt::LeftButton);
         QTest::mouseClick(wall->cmdPick[4], Qt::LeftButton);
 
         setPaceFactor(0.05);
         bool queuedInPause = false;
         QTimer::singleShot(10, wall, [&] {
-            queuedInPause = inPause() && wall->GameRunning == 1;
-            pressAfterThePause(wall->cmdExit, Way::WindowSystem);
+            queuedInPause = inPause() && wall->gameRunning();
+            pressAfterThePause(testing::cmdExit(*wall), Way::WindowSystem);
             queueEscape(wall);
         });
         QTest::mouseClick(wall->cmdPick[0], Qt::LeftButton);
@@ -252,9 +253,9 @@ private slots:
 
         QVERIFY(!game.isNull());
         QVERIFY(!launcher.isVisible());
-        QCOMPARE(wall->GameRunning, 0);
+        QCOMPARE(wall->gameRunning(), false);
         QCOMPARE(wall->message(), QString("Game Over\rComputer Wins!"));
-        QCOMPARE(wall->cmdExit->text(), QString("E&xit"));
+        QCOMPARE(testing::cmdExit(*wall)->text(), QString("E&xit"));
         delete game.data();
     }
 };

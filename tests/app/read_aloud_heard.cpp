@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
     // Quiet before the message, so that the listener hears where it begins.
     QTest::qWait(300);
     const long long shown = now();
-    QTest::mouseClick(window.cmdNew, Qt::LeftButton);
+    QTest::mouseClick(testing::cmdNew(window), Qt::LeftButton);
     const long long handled = now();
     std::printf("shown %lld\n", shown);
     std::printf("handler %.1f ms\n", (handled - shown) / 1e6);

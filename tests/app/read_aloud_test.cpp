@@ -133,9 +133,9 @@ private slots:
         launcher.cmdChoice[7]->setFocus();
         QTest::mouseClick(launcher.cmdChoice[7], Qt::LeftButton);
         GameWindow& game = *launcher.gameWindow();
-        QTest::mouseClick(game.cmdNew, Qt::LeftButton);
+        QTest::mouseClick(testing::cmdNew(game), Qt::LeftButton);
         pressCell(game, 3);
-        QTest::mouseClick(game.cmdExit, Qt::LeftButton);
+        QTest::mouseClick(testing::cmdExit(game), Qt::LeftButton);
         QVERIFY(said().empty());
         QCOMPARE(voice(), ReadAloud::Voice::Unknown);
         QCOMPARE(RecordingSpeech::enginesMade(), made);
@@ -170,7 +170,7 @@ private slots:
         forgetWhatWasSaid();
 
         QStringList shown;
-        QTest::mouseClick(window->cmdNew, Qt::LeftButton);
+        QTest::mouseClick(testing::cmdNew(*window), Qt::LeftButton);
         shown << window->message();
         for (const auto& move : game.moves) {
             move(*window);
@@ -188,8 +188,8 @@ private slots:
         QCOMPARE(QString(expected.first()).remove(',').simplified(),
                  QString(shown.first()).replace('\r', ' ').simplified());
 
-        QTest::mouseClick(window->cmdExit, Qt::LeftButton);
-        QTest::mouseClick(window->cmdExit, Qt::LeftButton);
+        QTest::mouseClick(testing::cmdExit(*window), Qt::LeftButton);
+        QTest::mouseClick(testing::cmdExit(*window), Qt::LeftButton);
         QVERIFY(said().back().cut);
     }
 
@@ -213,7 +213,7 @@ private slots:
         GameWindow& window = *launcher.gameWindow();
         options().of<JellyBeansOptions>().BeansPlayers = 2;
         forgetWhatWasSaid();
-        QTest::mouseClick(window.cmdNew, Qt::LeftButton);
+        QTest::mouseClick(testing::cmdNew(window), Qt::LeftButton);
         RecordingSpeech::finish();
         QTest::keyClick(&window, '1');
         QTest::keyClick(&window, '1');
@@ -235,7 +235,7 @@ private slots:
             ConcentrationWindow window;
             window.load();
             window.show();
-            QTest::mouseClick(window.cmdNew, Qt::LeftButton);
+            QTest::mouseClick(testing::cmdNew(window), Qt::LeftButton);
             pressCell(window, 0);
             pressCell(window, 1);
             QStringList names;
@@ -250,7 +250,7 @@ private slots:
             CodebreakerWindow window;
             window.load();
             window.show();
-            QTest::mouseClick(window.cmdNew, Qt::LeftButton);
+            QTest::mouseClick(testing::cmdNew(window), Qt::LeftButton);
             QTest::keyClicks(&window, "rybg");
             QVERIFY(!said().empty());
             const QStringList colours{"red",   "yellow", "blue", "green",

@@ -121,13 +121,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(game));
         auto* four = qobject_cast<DropFourWindow*>(game.data());
         QVERIFY(four);
-        QTest::mouseClick(four->cmdNew, Qt::LeftButton);
-        QCOMPARE(four->GameRunning, 1);
+        QTest::mouseClick(testing::cmdNew(*four), Qt::LeftButton);
+        QCOMPARE(four->gameRunning(), true);
         QTest::mouseClick(four, Qt::LeftButton, {}, twipsPoint(120 + 720 * 2 + 360, 360));
         QCOMPARE(four->rules().Board(6, 3), 1);
         QCOMPARE(four->message(), QString("Player 2's Turn\rClick Column"));
-        QTest::mouseClick(four->cmdExit, Qt::LeftButton);  // Stop
-        QCOMPARE(four->GameRunning, 0);
+        QTest::mouseClick(testing::cmdExit(*four), Qt::LeftButton);  // Stop
+        QCOMPARE(four->gameRunning(), false);
 
         // The options dialog is modal, of fixed size, on screen, and OK
         // closes it.
@@ -135,19 +135,19 @@ private slots:
         whenOpen<OptionsDialogBase>(this, &optionsSeen, [](OptionsDialogBase* dialog) {
             QTest::mouseClick(dialog->cmdOK, Qt::LeftButton);
         });
-        QTest::mouseClick(four->cmdOptions, Qt::LeftButton);
+        QTest::mouseClick(testing::cmdOptions(*four), Qt::LeftButton);
         QVERIFY(optionsSeen.modal);
         QVERIFY(optionsSeen.exposed);
         QVERIFY(optionsSeen.fixedSize);
         QVERIFY(QApplication::activeModalWidget() == nullptr);
 
-        QTest::mouseClick(four->cmdHelp, Qt::LeftButton);
+        QTest::mouseClick(testing::cmdHelp(*four), Qt::LeftButton);
         QTextBrowser* help = helpViewerBrowser();
         QVERIFY(help);
         QVERIFY(QTest::qWaitForWindowExposed(help->window()));
         help->window()->close();
 
-        QTest::mouseClick(four->cmdExit, Qt::LeftButton);
+        QTest::mouseClick(testing::cmdExit(*four), Qt::LeftButton);
         QTRY_VERIFY(launcher.isVisible());
         QTRY_VERIFY(game.isNull());
         QVERIFY(QTest::qWaitForWindowExposed(&launcher));
@@ -177,7 +177,7 @@ private slots:
         QVERIFY(seen.fixedSize);
         QCOMPARE(options().of<SimonSaysOptions>().BestName[4], std::string("Ann"));
 
-        QTest::mouseClick(game->cmdExit, Qt::LeftButton);
+        QTest::mouseClick(testing::cmdExit(*game), Qt::LeftButton);
         QTRY_VERIFY(launcher.isVisible());
     }
 };

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/audio_output.h"
 #include "platform/base_path.h"
 #include "platform/pacing.h"
 #include "platform/sound.h"

@@ -8,8 +8,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "platform/clock_random.h"
 #include "platform/pacing.h"
-#include "platform/random.h"
 #include "tests/support/scripted_random.h"
 
 using namespace zorbly;

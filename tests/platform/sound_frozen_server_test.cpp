@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "platform/audio_backend.h"
+#include "platform/audio_output.h"
 #include "platform/base_path.h"
 #include "platform/pacing.h"
 #include "platform/sound.h"

@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "platform/audio_backend.h"
+#include "platform/audio_output.h"
 #include "platform/base_path.h"
 #include "platform/pacing.h"
 #include "platform/sound.h"

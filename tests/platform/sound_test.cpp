@@ -17,6 +17,7 @@
 #include <cstdlib>
 
 #include "platform/audio_backend.h"
+#include "platform/audio_output.h"
 #include "platform/base_path.h"
 #include "platform/pacing.h"
 #include "platform/pcm_render.h"

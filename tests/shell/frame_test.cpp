@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -81,12 +82,12 @@ private slots:
         QCOMPARE(window.windowTitle(), QString("Build a Wall"));
         QCOMPARE(window.size(), QSize(468, 317));
         QCOMPARE(window.prepared, 1);
-        QCOMPARE(window.GameRunning, 0);
-        QVERIFY(window.cmdNew->isEnabled() && window.cmdOptions->isEnabled());
-        QCOMPARE(window.cmdExit->text(), QString("E&xit"));
+        QCOMPARE(window.gameRunning(), false);
+        QVERIFY(testing::cmdNew(window)->isEnabled() && testing::cmdOptions(window)->isEnabled());
+        QCOMPARE(testing::cmdExit(window)->text(), QString("E&xit"));
         QVERIFY(window.optionsDialog() != nullptr);
         QVERIFY(!(window.windowFlags() & Qt::WindowCloseButtonHint));
-        QCOMPARE(window.lblMessage->geometry(), QRect(8, 224, 129, 89));
+        QCOMPARE(testing::lblMessage(window)->geometry(), QRect(8, 224, 129, 89));
     }
 
     void windowAndItsOptionsDialogAreCentredWithTheirFrames() {
@@ -118,21 +119,21 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QSignalSpy left(&window, &GameWindow::left);
 
-        QTest::mouseClick(window.cmdNew, Qt::LeftButton);
-        QCOMPARE(window.GameRunning, 1);
-        QVERIFY(!window.cmdNew->isEnabled());
-        QVERIFY(!window.cmdOptions->isEnabled());
-        QVERIFY(window.cmdHelp->isEnabled());
-        QCOMPARE(window.cmdExit->text(), QString("&Stop"));
+        QTest::mouseClick(testing::cmdNew(window), Qt::LeftButton);
+        QCOMPARE(window.gameRunning(), true);
+        QVERIFY(!testing::cmdNew(window)->isEnabled());
+        QVERIFY(!testing::cmdOptions(window)->isEnabled());
+        QVERIFY(testing::cmdHelp(window)->isEnabled());
+        QCOMPARE(testing::cmdExit(window)->text(), QString("&Stop"));
         QCOMPARE(env.audio().sounds(), std::vector<std::string>{"chimes.wav"});
 
         // Esc is Stop during a game, then Exit.
         QTest::keyClick(&window, Qt::Key_Escape);
-        QCOMPARE(window.GameRunning, 0);
+        QCOMPARE(window.gameRunning(), false);
         QCOMPARE(window.message(), QString("\rGame Over\r"));
-        QCOMPARE(window.lblMessage->text(), QString("\nGame Over\n"));
-        QVERIFY(window.cmdNew->isEnabled() && window.cmdOptions->isEnabled());
-        QCOMPARE(window.cmdExit->text(), QString("E&xit"));
+        QCOMPARE(testing::lblMessage(window)->text(), QString("\nGame Over\n"));
+        QVERIFY(testing::cmdNew(window)->isEnabled() && testing::cmdOptions(window)->isEnabled());
+        QCOMPARE(testing::cmdExit(window)->text(), QString("E&xit"));
         QCOMPARE(left.count(), 0);
 
         QTest::keyClick(&window, Qt::Key_Escape);
@@ -148,14 +149,14 @@ private slots:
             return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
         };
         QCOMPARE(name(&window), QString("Build a Wall"));
-        QCOMPARE(name(window.cmdNew), QString("New Game"));
-        QCOMPARE(name(window.cmdExit), QString("Exit"));
+        QCOMPARE(name(testing::cmdNew(window)), QString("New Game"));
+        QCOMPARE(name(testing::cmdExit(window)), QString("Exit"));
         window.cmdNew_Click();
-        QCOMPARE(name(window.cmdExit), QString("Stop"));
+        QCOMPARE(name(testing::cmdExit(window)), QString("Stop"));
         window.cmdExit_Click();
-        QCOMPARE(name(window.lblMessage).trimmed(), QString("Game Over"));
+        QCOMPARE(name(testing::lblMessage(window)).trimmed(), QString("Game Over"));
         // The frame of the buttons is a panel of the window, not a window.
-        QCOMPARE(QAccessible::queryAccessibleInterface(window.fraChoice)->role(),
+        QCOMPARE(QAccessible::queryAccessibleInterface(testing::fraChoice(window))->role(),
                  QAccessible::Grouping);
         // A score says whose it is, as it stands now; a box with no owner
         // is its number.
@@ -176,15 +177,15 @@ private slots:
         window.load();
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        window.cmdNew->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(window.cmdNew, Qt::Key_Return);
-        QCOMPARE(window.GameRunning, 1);
-        QTest::mouseClick(window.cmdExit, Qt::LeftButton);
-        QCOMPARE(window.GameRunning, 0);
-        QVERIFY(!window.cmdExit->hasFocus());
+        testing::cmdNew(window)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(testing::cmdNew(window), Qt::Key_Return);
+        QCOMPARE(window.gameRunning(), true);
+        QTest::mouseClick(testing::cmdExit(window), Qt::LeftButton);
+        QCOMPARE(window.gameRunning(), false);
+        QVERIFY(!testing::cmdExit(window)->hasFocus());
         QSignalSpy left(&window, &GameWindow::left);
-        window.cmdExit->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(window.cmdExit, Qt::Key_Enter, Qt::KeypadModifier);
+        testing::cmdExit(window)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(testing::cmdExit(window), Qt::Key_Enter, Qt::KeypadModifier);
         QCOMPARE(left.count(), 1);
     }
 
@@ -197,13 +198,13 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTimer::singleShot(10, &window, [&window] {
-            QVERIFY(window.GameRunning == 1);
-            QTest::mouseClick(window.cmdExit, Qt::LeftButton);
+            QVERIFY(window.gameRunning());
+            QTest::mouseClick(testing::cmdExit(window), Qt::LeftButton);
             QVERIFY(window.log.isEmpty());
         });
-        QTest::mouseClick(window.cmdNew, Qt::LeftButton);
+        QTest::mouseClick(testing::cmdNew(window), Qt::LeftButton);
         QCOMPARE(window.log, (QStringList{"move done", "game ended"}));
-        QCOMPARE(window.GameRunning, 0);
+        QCOMPARE(window.gameRunning(), false);
         QCOMPARE(window.message(), QString("\rGame Over\r"));
     }
 
@@ -221,7 +222,7 @@ private slots:
         QTest::keyClick(&window, Qt::Key_F1);
         QCOMPARE(topLine(), QString("Build a Wall"));
         helpViewerBrowser()->window()->close();
-        QTest::mouseClick(window.cmdHelp, Qt::LeftButton);
+        QTest::mouseClick(testing::cmdHelp(window), Qt::LeftButton);
         QCOMPARE(topLine(), QString("Build a Wall"));
     }
 
@@ -233,9 +234,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&window));
         // An access key presses its button the way a click does, a moment later.
         QTest::keyClick(&window, Qt::Key_N, Qt::AltModifier);
-        QTRY_COMPARE(window.GameRunning, 1);
+        QTRY_COMPARE(window.gameRunning(), true);
         QTest::keyClick(&window, Qt::Key_S, Qt::AltModifier);
-        QTRY_COMPARE(window.GameRunning, 0);
+        QTRY_COMPARE(window.gameRunning(), false);
     }
 
     void closeRequestIsRefusedDuringAGameAndIsExitWhenIdle() {
@@ -246,7 +247,7 @@ private slots:
         QSignalSpy left(&window, &GameWindow::left);
         window.cmdNew_Click();
         QVERIFY(!window.close());
-        QCOMPARE(window.GameRunning, 1);
+        QCOMPARE(window.gameRunning(), true);
         QCOMPARE(left.count(), 0);
         window.cmdExit_Click();
         window.close();
@@ -282,7 +283,7 @@ private slots:
         window.load();
         window.cmdNew_Click();
         QCOMPARE(env.audio().sounds(), std::vector<std::string>{"beep"});
-        QCOMPARE(window.GameRunning, 1);
+        QCOMPARE(window.gameRunning(), true);
         window.cmdExit_Click();
         QCOMPARE(window.message(), QString("\rGame Over\r"));
     }

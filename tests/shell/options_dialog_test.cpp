@@ -240,7 +240,7 @@ private slots:
             OptionsDialog dialog(*game);
             dialog.show();
             QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-            for (QGroupBox* frame : {dialog.Frame2, dialog.Frame1, dialog.Frame3}) {
+            for (QGroupBox* frame : {dialog.playersFrame, dialog.difficultyFrame, dialog.goesFirstFrame}) {
                 if (frame == nullptr) continue;
                 const FrameRows rows = frameRows(dialog, *frame);
                 const QString where = dialog.objectName() + " " + frame->title() +
@@ -273,7 +273,7 @@ private slots:
         options().of<CheckersOptions>().CheckersFirst = 1;
         OptionsDialog dialog(checkersGame());
         dialog.show();
-        QVERIFY(dialog.Frame2 == nullptr && dialog.optPlayer[0] == nullptr);
+        QVERIFY(dialog.playersFrame == nullptr && dialog.optPlayer[0] == nullptr);
         QVERIFY(dialog.optDiff[0]->isChecked() && dialog.optFirst[1]->isChecked());
         QTest::mouseClick(dialog.optDiff[2], Qt::LeftButton);
         QTest::mouseClick(dialog.optFirst[0], Qt::LeftButton);

@@ -28,7 +28,7 @@
 #include "games/random_move_chance.h"
 #include "games/takeaway/build_a_wall_rules.h"
 #include "games/takeaway/jelly_beans_rules.h"
-#include "platform/random.h"
+#include "platform/clock_random.h"
 #include "tests/games/board/checkers_random_play.h"
 
 namespace zorbly {

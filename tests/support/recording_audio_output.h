@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio_output.h"
 #include "platform/sound.h"
 
 namespace zorbly {

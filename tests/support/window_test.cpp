@@ -2,8 +2,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFrame>
 #include <QGroupBox>
 #include <QImage>
+#include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 
@@ -41,15 +43,38 @@ WindowTestEnvironment::~WindowTestEnvironment() {
     setPaceFactor(1);
 }
 
+namespace {
+
+template <class Widget>
+Widget* frameChild(const QWidget& window, const char* name) {
+    auto* child = window.findChild<Widget*>(QString::fromLatin1(name));
+    if (child == nullptr) qFatal("%s has no %s", qPrintable(window.objectName()), name);
+    return child;
+}
+
+}  // namespace
+
+QFrame* fraChoice(const QWidget& window) { return frameChild<QFrame>(window, "fraChoice"); }
+QPushButton* cmdNew(const QWidget& window) { return frameChild<QPushButton>(window, "cmdNew"); }
+QPushButton* cmdOptions(const QWidget& window) {
+    return frameChild<QPushButton>(window, "cmdOptions");
+}
+QPushButton* cmdHelp(const QWidget& window) { return frameChild<QPushButton>(window, "cmdHelp"); }
+QPushButton* cmdExit(const QWidget& window) { return frameChild<QPushButton>(window, "cmdExit"); }
+QLabel* lblMessage(const QWidget& window) { return frameChild<QLabel>(window, "lblMessage"); }
+std::array<QLabel*, 2> lblPlayer(const QWidget& window) {
+    return {frameChild<QLabel>(window, "lblPlayer0"), frameChild<QLabel>(window, "lblPlayer1")};
+}
+
 QString frameState(const GameWindow& window) {
-    const bool newGame = window.cmdNew->isEnabled();
-    const bool options = window.cmdOptions->isEnabled();
-    const QString exit = window.cmdExit->text();
-    if (newGame && options && exit == "E&xit" && window.GameRunning == 0) return "Idle";
-    if (!newGame && !options && exit == "&Stop" && window.GameRunning == 1) return "Playing";
+    const bool newGame = cmdNew(window)->isEnabled();
+    const bool options = cmdOptions(window)->isEnabled();
+    const QString exit = cmdExit(window)->text();
+    if (newGame && options && exit == "E&xit" && !window.gameRunning()) return "Idle";
+    if (!newGame && !options && exit == "&Stop" && window.gameRunning()) return "Playing";
     return QString("New Game %1, Options %2, \"%3\", GameRunning %4")
         .arg(newGame ? "enabled" : "disabled", options ? "enabled" : "disabled", exit)
-        .arg(window.GameRunning);
+        .arg(window.gameRunning() ? 1 : 0);
 }
 
 double captionContrast(QGroupBox* frame) {

@@ -9,16 +9,21 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/audio_output.h"
 #include "platform/random.h"
 #include "platform/sound.h"
 #include "tests/support/recording_audio_output.h"
 #include "tests/support/scripted_random.h"
 
+class QFrame;
 class QGroupBox;
+class QLabel;
+class QPushButton;
 
 namespace zorbly {
 class GameWindow;
@@ -73,6 +78,18 @@ struct FirstStart {
 // "&Stop", GameRunning 1), or what the buttons show when it is neither.
 QString frameState(const GameWindow& window);
 
+// The controls of a game window's frame, found by their object names as a
+// screen reader's review finds them; a test that asks for one the window
+// lacks fails at once.
+QFrame* fraChoice(const QWidget& window);
+QPushButton* cmdNew(const QWidget& window);
+QPushButton* cmdOptions(const QWidget& window);
+QPushButton* cmdHelp(const QWidget& window);
+QPushButton* cmdExit(const QWidget& window);
+QLabel* lblMessage(const QWidget& window);
+// The player labels of a two-sided board game.
+std::array<QLabel*, 2> lblPlayer(const QWidget& window);
+
 // The base of a Qt Test class over one game window: the test environment,
 // then the window loaded, shown and exposed (openWindow, from init()); the
 // window goes before the environment (closeWindow, from cleanup()).
@@ -109,7 +126,7 @@ protected:
     [[nodiscard]] bool tabTo(QWidget* target) {
         window_->activateWindow();
         if (!QTest::qWaitForWindowActive(window_.get())) return false;
-        window_->cmdNew->setFocus(Qt::TabFocusReason);
+        cmdNew(*window_)->setFocus(Qt::TabFocusReason);
         for (int tab = 0; tab < 20 && !target->hasFocus(); ++tab)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         return target->hasFocus();

@@ -1,9 +1,11 @@
 #include "games/board/awari_rules.h"
-#include "tests/support/scripted_random.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+
+#include "platform/clock_random.h"
+#include "tests/support/scripted_random.h"
 
 namespace zorbly {
 namespace {

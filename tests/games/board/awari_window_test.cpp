@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "games/board/awari_options.h"
+#include "platform/clock_random.h"
 #include "platform/palette.h"
 #include "platform/surface.h"
 #include "shell/board_cursor.h"
@@ -75,7 +76,7 @@ private:
     // then the position of the test.
     void newGameAt(const Pits& position, int captured1 = 0, int captured2 = 0) {
         script(startDraws(9, {1, 1, 1, 1, 1, 1}));
-        QTest::mouseClick(window_->cmdNew, Qt::LeftButton);
+        QTest::mouseClick(testing::cmdNew(*window_), Qt::LeftButton);
         for (int pit = 1; pit <= kAwariPits; ++pit) {
             window_->rules().setPit(pit, position[static_cast<std::size_t>(pit - 1)]);
         }
@@ -107,7 +108,7 @@ private slots:
         // Yellow seeds, pairs of 1, 2, 3, 4, 5 and 2.
         script(startDraws(14, {1, 2, 3, 4, 5, 2}));
         testing::AccessibleLog log;
-        QTest::mouseClick(window_->cmdNew, Qt::LeftButton);
+        QTest::mouseClick(testing::cmdNew(*window_), Qt::LeftButton);
         // Each pit is named once, with its seeds at the end: a name for
         // every seed dropped in would flood the reader.
         QStringList named = log.names(QAccessible::NameChanged).filter(QRegularExpression("^Pit "));
@@ -129,8 +130,8 @@ private slots:
         QCOMPARE(nameOf(1), QString("Pit 1: 1 seed"));
         QCOMPARE(window_->lblScore[1]->text(), QString("0"));
         QCOMPARE(window_->lblScore[2]->text(), QString("0"));
-        QCOMPARE(window_->lblPlayer[0]->text(), QString("You"));
-        QCOMPARE(window_->lblPlayer[1]->text(), QString("Computer"));
+        QCOMPARE(testing::lblPlayer(*window_)[0]->text(), QString("You"));
+        QCOMPARE(testing::lblPlayer(*window_)[1]->text(), QString("Computer"));
         QCOMPARE(window_->message(), QString("\rYour Turn\rClick Pit"));
         QCOMPARE(testing::frameState(*window_), QString("Playing"));
     }
@@ -278,7 +279,7 @@ private slots:
         // facing the empty 9.
         newGameAt({0, 0, 1, 0, 1, 0, 1, 0, 0, 2, 2, 2});
         script({0.5});
-        MessageLog messages(window_->lblMessage);
+        MessageLog messages(testing::lblMessage(*window_));
         PaintLog<QColor> bowl(window_->shpBowl[3], &AwariWindow::bowlColour);
         qsizetype flashesBeforeSowing = -1;
         env_->audio().onPlay = [&](const std::string&) {
@@ -305,9 +306,9 @@ private slots:
         std::vector<double> draws = startDraws(10, {1, 1, 1, 1, 1, 1});
         draws.insert(draws.end(), {0.0, 0.0});
         script(draws);
-        MessageLog messages(window_->lblMessage);
+        MessageLog messages(testing::lblMessage(*window_));
         PaintLog<QColor> bowl(window_->shpBowl[1], &AwariWindow::bowlColour);
-        QTest::mouseClick(window_->cmdNew, Qt::LeftButton);
+        QTest::mouseClick(testing::cmdNew(*window_), Qt::LeftButton);
 
         QCOMPARE(pits(), (Pits{0, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
         QCOMPARE(sounds(), std::vector<std::string>{kSeed});
@@ -351,7 +352,7 @@ private slots:
                      QString(" %1: %2, %3: %4").arg(names[0]).arg(captured1 + 1).arg(names[1]).arg(captured2));
         QCOMPARE(sounds(), (std::vector<std::string>{kSeed, kEnd}));
         expectAllSoundsWaited();
-        QCOMPARE(window_->GameRunning, 0);
+        QCOMPARE(window_->gameRunning(), false);
         QCOMPARE(testing::frameState(*window_), QString("Idle"));
         env_->audio().clear();
         clickPit(12);
@@ -374,11 +375,11 @@ private slots:
 
     void stopShowsGameStopped() {
         newGameAt({0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1}, 7, 0);
-        QTest::mouseClick(window_->cmdExit, Qt::LeftButton);
+        QTest::mouseClick(testing::cmdExit(*window_), Qt::LeftButton);
 
         QCOMPARE(window_->message(), QString("\rGame Stopped\r"));
         QVERIFY(sounds().empty());
-        QCOMPARE(window_->GameRunning, 0);
+        QCOMPARE(window_->gameRunning(), false);
         QCOMPARE(testing::frameState(*window_), QString("Idle"));
         clickPit(12);
         QVERIFY(sounds().empty());
@@ -388,9 +389,9 @@ private slots:
     void twoPlayersTakeTurns() {
         options().of<AwariOptions>().AwariPlayers = 2;
         script(startDraws(11, {2, 2, 2, 2, 2, 2}));
-        QTest::mouseClick(window_->cmdNew, Qt::LeftButton);
-        QCOMPARE(window_->lblPlayer[0]->text(), QString("Player 1"));
-        QCOMPARE(window_->lblPlayer[1]->text(), QString("Player 2"));
+        QTest::mouseClick(testing::cmdNew(*window_), Qt::LeftButton);
+        QCOMPARE(testing::lblPlayer(*window_)[0]->text(), QString("Player 1"));
+        QCOMPARE(testing::lblPlayer(*window_)[1]->text(), QString("Player 2"));
         QCOMPARE(window_->message(), QString("\rPlayer 1's Turn\rClick Pit"));
         clickPit(12);
         QCOMPARE(window_->message(), QString("\rPlayer 2's Turn\rClick Pit"));
@@ -424,13 +425,13 @@ private slots:
             const QByteArray trace = QByteArray::number(game);
             window_->setRandom(std::make_unique<ClockRandom>(game));
             ClockRandom child(1000 + game);
-            QTest::mouseClick(window_->cmdNew, Qt::LeftButton);
+            QTest::mouseClick(testing::cmdNew(*window_), Qt::LeftButton);
             QCOMPARE(window_->RandomMoveChance(), chance);
             int total = window_->rules().Captured(1) + window_->rules().Captured(2);
             for (int pit = 1; pit <= kAwariPits; ++pit) total += window_->rules().Pits(pit);
             env_->audio().clear();
 
-            for (int moves = 0; window_->GameRunning == 1; ++moves) {
+            for (int moves = 0; window_->gameRunning(); ++moves) {
                 QVERIFY2(moves < 2000, trace.constData());
                 const int player = window_->rules().CurrentPlayer();
                 QCOMPARE(window_->message(), players == 2

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/clock_random.h"
 #include "tests/games/board/checkers_picture.h"
 #include "tests/games/board/checkers_random_play.h"
 

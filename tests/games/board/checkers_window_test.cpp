@@ -38,7 +38,7 @@ const std::string kEnd = "tada.wav";
 class ShownLog : public QObject {
 public:
     ShownLog(CheckersWindow& window, RecordingAudioOutput& audio) : window_(window) {
-        watch(window.lblMessage);
+        watch(testing::lblMessage(window));
         for (int n = 11; n <= 88; ++n) {
             if (window.picBox(n) != nullptr) watch(window.picBox(n));
         }
@@ -66,7 +66,7 @@ private:
         widget->installEventFilter(this);
     }
     QString lookOf(QObject* widget) const {
-        if (widget == window_.lblMessage) return "msg " + window_.message();
+        if (widget == testing::lblMessage(window_)) return "msg " + window_.message();
         auto* square = static_cast<CheckersSquare*>(widget);
         const QString colour = square->background() == paletteColor(9)    ? "blue"
                                : square->background() == paletteColor(12) ? "red"
@@ -191,8 +191,8 @@ private:
                               "Row 5, column 5: your man"}));
     }
     void newGame() {
-        QTest::mouseClick(window().cmdNew, Qt::LeftButton);
-        QCOMPARE(window().GameRunning, 1);
+        QTest::mouseClick(testing::cmdNew(window()), Qt::LeftButton);
+        QCOMPARE(window().gameRunning(), true);
     }
     // A position for the child to move in.
     void setPosition(const CheckersPicture& rows) {
@@ -238,8 +238,8 @@ private slots:
 
     void aManIsPickedAndMovedAndTheComputerReplies() {
         QCOMPARE(window().objectName(), QString("frmCheck"));
-        QCOMPARE(window().lblPlayer[0]->text(), QString("You"));
-        QCOMPARE(window().lblPlayer[1]->text(), QString("Computer"));
+        QCOMPARE(testing::lblPlayer(window())[0]->text(), QString("You"));
+        QCOMPARE(testing::lblPlayer(window())[1]->text(), QString("Computer"));
         newGame();
         QCOMPARE(window().message(), QString("\rYour Turn\rClick Checker"));
         QCOMPARE(shownBoard(), picture(window().rules()));
@@ -461,12 +461,12 @@ private slots:
         script(draws);
         QStringList shownAtEnd;
         audio().onPlay = [&](const std::string&) { shownAtEnd << window().message(); };
-        QTest::mouseClick(window().cmdNew, Qt::LeftButton);
+        QTest::mouseClick(testing::cmdNew(window()), Qt::LeftButton);
         QCOMPARE(sounds(), Sounds{kEnd});
         QCOMPARE(shownAtEnd, QStringList{"Computer's\rTurn"});
         QCOMPARE(window().message(), QString("\rGame Over\rComputer Gives Up!"));
-        QCOMPARE(window().GameRunning, 0);
-        QVERIFY(window().cmdNew->isEnabled());
+        QCOMPARE(window().gameRunning(), false);
+        QVERIFY(testing::cmdNew(window())->isEnabled());
         QVERIFY(answersDisabled());
     }
 
@@ -514,7 +514,7 @@ private slots:
         QCOMPARE(shownAtEnd.size(), 1);
         QVERIFY(!shownAtEnd.first().contains("Game Over"));
         QCOMPARE(window().message(), result);
-        QCOMPARE(window().GameRunning, 0);
+        QCOMPARE(window().gameRunning(), false);
         QVERIFY(answersDisabled());
         QCOMPARE(testing::frameState(window()), QString("Idle"));
     }
@@ -532,11 +532,11 @@ private slots:
         setPosition(kJump);
         for (int n : presses) pressSquareOrYes(n);
         audio().clear();
-        QTest::mouseClick(window().cmdExit, Qt::LeftButton);
+        QTest::mouseClick(testing::cmdExit(window()), Qt::LeftButton);
         QCOMPARE(window().message(), QString("\rGame Over\r"));
         QVERIFY(sounds().empty());
         QVERIFY(answersDisabled());
-        QCOMPARE(window().GameRunning, 0);
+        QCOMPARE(window().gameRunning(), false);
         QCOMPARE(testing::frameState(window()), QString("Idle"));
         press(window().picBox(33));
         QTest::keyClick(&window(), Qt::Key_Return);
@@ -561,8 +561,8 @@ private slots:
         bool stopped = false;
         audio().onPlay = [&](const std::string& name) {
             if (name != kComputer) return;
-            QTest::mouseClick(window().cmdExit, Qt::LeftButton);
-            stopped = window().GameRunning == 0;
+            QTest::mouseClick(testing::cmdExit(window()), Qt::LeftButton);
+            stopped = !window().gameRunning();
         };
         press(window().picBox(44));
         QVERIFY(!stopped);
@@ -570,7 +570,7 @@ private slots:
         QCOMPARE(shownBoard(), picture(window().rules()));
         QCOMPARE(log.entries.mid(log.entries.size() - 2),
                  (QStringList{"msg \rYour Move\rClick Checker", "msg \rGame Over\r"}));
-        QCOMPARE(window().GameRunning, 0);
+        QCOMPARE(window().gameRunning(), false);
     }
 
     void theFourPiecesAreToldApartOnRedAndOnBlue() {

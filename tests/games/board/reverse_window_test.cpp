@@ -51,7 +51,7 @@ private:
     }
     // Starts a game and forgets the sounds of the starting discs.
     void newGame() {
-        QTest::mouseClick(window_->cmdNew, Qt::LeftButton);
+        QTest::mouseClick(testing::cmdNew(*window_), Qt::LeftButton);
         env_->audio().clear();
     }
     void setPosition(const BoardPicture& rows) {
@@ -76,7 +76,7 @@ private slots:
     void aFreshGameShowsTheStartingDiscsAndTheChildsTurn() {
         QCOMPARE(window_->objectName(), QString("frmRev"));
         QVERIFY(window_->cmdPass->isHidden());
-        QTest::mouseClick(window_->cmdNew, Qt::LeftButton);
+        QTest::mouseClick(testing::cmdNew(*window_), Qt::LeftButton);
 
         QCOMPARE(sounds(), std::vector<std::string>(4, kPlace));
         QCOMPARE(discAt(4, 4), kBlue);
@@ -89,8 +89,8 @@ private slots:
         QVERIFY(window_->findChild<Surface*>()->pixelAt(centre.x() + 15, centre.y()).value() < 40);
         QCOMPARE(window_->lblScore[1]->text(), QString("2"));
         QCOMPARE(window_->lblScore[2]->text(), QString("2"));
-        QCOMPARE(window_->lblPlayer[0]->text(), QString("You"));
-        QCOMPARE(window_->lblPlayer[1]->text(), QString("Computer"));
+        QCOMPARE(testing::lblPlayer(*window_)[0]->text(), QString("You"));
+        QCOMPARE(testing::lblPlayer(*window_)[1]->text(), QString("Computer"));
         QCOMPARE(window_->message(), QString("\rYour Turn\rClick Grid"));
         QVERIFY(window_->cmdPass->isVisible());
         QCOMPARE(testing::frameState(*window_), QString("Playing"));
@@ -121,7 +121,7 @@ private slots:
     void theComputerRepliesAfterTheChildsMove() {
         options().of<ReverseOptions>().ReverseDifficulty = 1;
         newGame();
-        MessageLog log(window_->lblMessage);
+        MessageLog log(testing::lblMessage(*window_));
         // After red takes row 3 column 4 the computer's random pick lands on
         // row 3 column 3, which turns red's disc at row 4 column 4 back.
         const ReverseRules afterChild = position({
@@ -175,7 +175,7 @@ private slots:
         ReverseRules afterChild = window_->rules();
         afterChild.setSquare(3, 2, kReverseRed);
         script(scoreDraws(afterChild));
-        MessageLog log(window_->lblMessage);
+        MessageLog log(testing::lblMessage(*window_));
         clickSquare(3, 2);
 
         QCOMPARE(picture(window_->rules()), picture(afterChild));
@@ -190,7 +190,7 @@ private slots:
         ReverseRules opening;
         opening.newGame();
         script(scoreDraws(opening));
-        QTest::mouseClick(window_->cmdNew, Qt::LeftButton);
+        QTest::mouseClick(testing::cmdNew(*window_), Qt::LeftButton);
 
         QCOMPARE(sounds(), std::vector<std::string>(5, kPlace));
         QCOMPARE(window_->rules().Board(6, 4), kReverseBlue);
@@ -225,7 +225,7 @@ private slots:
             setPosition({"BBBBBBBB", "BBBBBBBB", "BBBB....", "RRRRRRRR", "RRRRRRR.", "........",
                          "........", "........"});
         }
-        QTest::mouseClick(window_->cmdExit, Qt::LeftButton);
+        QTest::mouseClick(testing::cmdExit(*window_), Qt::LeftButton);
 
         QCOMPARE(window_->message(), message);
         QVERIFY(sounds().empty());
@@ -260,16 +260,16 @@ private slots:
 
         QCOMPARE(window_->message(), message);
         QCOMPARE(sounds(), std::vector<std::string>{kEnd});
-        QCOMPARE(window_->GameRunning, 0);
+        QCOMPARE(window_->gameRunning(), false);
         QVERIFY(window_->cmdPass->isHidden());
-        QVERIFY(window_->cmdNew->isEnabled());
+        QVERIFY(testing::cmdNew(*window_)->isEnabled());
     }
 
     void twoPlayersBothKeepThePassButton() {
         options().of<ReverseOptions>().ReversePlayers = 2;
-        QTest::mouseClick(window_->cmdNew, Qt::LeftButton);
-        QCOMPARE(window_->lblPlayer[0]->text(), QString("Player 1"));
-        QCOMPARE(window_->lblPlayer[1]->text(), QString("Player 2"));
+        QTest::mouseClick(testing::cmdNew(*window_), Qt::LeftButton);
+        QCOMPARE(testing::lblPlayer(*window_)[0]->text(), QString("Player 1"));
+        QCOMPARE(testing::lblPlayer(*window_)[1]->text(), QString("Player 2"));
         QCOMPARE(window_->message(), QString("\rPlayer 1's Turn\rClick Grid"));
         QVERIFY(window_->cmdPass->isVisible());
 
@@ -340,7 +340,7 @@ private slots:
         setPosition({"........", "........", "........", "...BR...", "........", "........",
                      "........", "........"});
         script(scoreDraws(window_->rules()));
-        MessageLog log(window_->lblMessage);
+        MessageLog log(testing::lblMessage(*window_));
         QTest::mouseClick(window_->cmdPass, Qt::LeftButton);
 
         QCOMPARE(window_->rules().Board(4, 6), kReverseBlue);
@@ -349,7 +349,7 @@ private slots:
         QCOMPARE(log.shown, (QStringList{"\rComputer's\rTurn", "\rGame Over\rComputer Wins!"}));
         QCOMPARE(window_->lblScore[1]->text(), QString("0"));
         QCOMPARE(window_->lblScore[2]->text(), QString("3"));
-        QCOMPARE(window_->GameRunning, 0);
+        QCOMPARE(window_->gameRunning(), false);
         QVERIFY(window_->cmdPass->isHidden());
     }
 
@@ -363,8 +363,8 @@ private slots:
         std::vector<double> draws{0.0};
         draws.insert(draws.end(), kRandomPickLimit + 1, pickOf(opening, {1, 1}));
         script(draws);
-        MessageLog log(window_->lblMessage);
-        QTest::mouseClick(window_->cmdNew, Qt::LeftButton);
+        MessageLog log(testing::lblMessage(*window_));
+        QTest::mouseClick(testing::cmdNew(*window_), Qt::LeftButton);
 
         QCOMPARE(picture(window_->rules()), picture(opening));
         QCOMPARE(sounds(), std::vector<std::string>(4, kPlace));
@@ -417,7 +417,7 @@ private slots:
                  (QStringList{"Row 6, column 7: red", "Row 6, column 8: blue",
                               "Row 7, column 7: blue", "Row 7, column 8: blue",
                               "Row 8, column 7: blue", "Row 8, column 8: blue"}));
-        QCOMPARE(window_->GameRunning, 0);
+        QCOMPARE(window_->gameRunning(), false);
         QCOMPARE(sounds(), (std::vector<std::string>{kError, kPlace, kEnd}));
         QVERIFY(log.names(QAccessible::Focus).contains("Row 8, column 7: empty"));
         const QStringList told = log.announcements();
@@ -491,7 +491,7 @@ private slots:
         QTest::keyClick(board, Qt::Key_Right);
         QVERIFY(window_->grab(ring).toImage() != before.copy(ring));
         QTest::keyClick(board, Qt::Key_Escape);
-        QCOMPARE(window_->GameRunning, 0);
+        QCOMPARE(window_->gameRunning(), false);
         QCOMPARE(window_->grab(ring).toImage(), before.copy(ring));
     }
 };

@@ -56,8 +56,8 @@ private:
 
 
     void newGame() {
-        QTest::mouseClick(window().cmdNew, Qt::LeftButton);
-        QCOMPARE(window().GameRunning, 1);
+        QTest::mouseClick(testing::cmdNew(window()), Qt::LeftButton);
+        QCOMPARE(window().gameRunning(), true);
     }
     void press(int column) {
         QTest::mouseClick(&window(), Qt::LeftButton, {}, aboveColumn(column));
@@ -70,7 +70,7 @@ private:
     BoardCursor* tabToBoard() {
         window().activateWindow();
         if (!QTest::qWaitForWindowActive(&window())) return nullptr;
-        window().cmdNew->setFocus(Qt::TabFocusReason);
+        testing::cmdNew(window())->setFocus(Qt::TabFocusReason);
         BoardCursor* board = window().cursor();
         for (int tab = 0; tab < 8 && !board->hasFocus(); ++tab)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -93,8 +93,8 @@ private slots:
 
     void ballsFallOneStepPerRowAndAFullColumnIsRefused() {
         newGame();
-        QCOMPARE(window().lblPlayer[0]->text(), QString("Player 1"));
-        QCOMPARE(window().lblPlayer[1]->text(), QString("Player 2"));
+        QCOMPARE(testing::lblPlayer(window())[0]->text(), QString("Player 1"));
+        QCOMPARE(testing::lblPlayer(window())[1]->text(), QString("Player 2"));
         QCOMPARE(window().message(), QString("Player 1's Turn\rClick Column"));
         const char* turns[] = {"Player 2's Turn\rClick Column", "Player 1's Turn\rClick Column"};
         for (int placed = 0; placed < 6; ++placed) {
@@ -164,7 +164,7 @@ private slots:
         QCOMPARE(shown.pixelColor(twipsPoint(1200, 4680)), QColor(0, 255, 255));
         QCOMPARE(shown.pixelColor(twipsPoint(1200, 4000)) == QColor(0, 255, 255), false);
 
-        QCOMPARE(window().GameRunning, 0);
+        QCOMPARE(window().gameRunning(), false);
         QCOMPARE(testing::frameState(window()), QString("Idle"));
         // The game is over: presses do nothing, and the balls and the line
         // stay until New Game.
@@ -209,23 +209,23 @@ private slots:
         // in column 7.
         play({3, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 4, 4, 4,
               4, 4, 4, 7, 5, 5, 5, 5, 5, 5, 6, 6, 6, 6, 6, 6, 7, 7, 7, 7});
-        QCOMPARE(window().GameRunning, 1);
+        QCOMPARE(window().gameRunning(), true);
         audio().clear();
         press(7);
         QCOMPARE(window().message(), QString("Game Over\rNo Winner!"));
         QCOMPARE(audio().sounds(), (Sounds{"pboing1.wav", "tada.wav"}));
         QVERIFY(!window().winLineVisible());
-        QCOMPARE(window().GameRunning, 0);
+        QCOMPARE(window().gameRunning(), false);
     }
 
     void stopShowsOnlyGameOverAndKeepsTheBalls() {
         newGame();
         play({2, 5});
         audio().clear();
-        QTest::mouseClick(window().cmdExit, Qt::LeftButton);
+        QTest::mouseClick(testing::cmdExit(window()), Qt::LeftButton);
         QCOMPARE(window().message(), QString("\rGame Over\r"));
         QVERIFY(audio().sounds().empty());
-        QCOMPARE(window().GameRunning, 0);
+        QCOMPARE(window().gameRunning(), false);
         QCOMPARE(testing::frameState(window()), QString("Idle"));
         QCOMPARE(window().BallCount(), 2);
         QVERIFY(window().imgBoard(2)->isVisible());
@@ -237,8 +237,8 @@ private slots:
         // picks the first of its candidate cells, above, and keeps it.
         window().setRandom(std::make_unique<ScriptedRandom>(ScriptedRandom{0.5, 0.0, 0.99}));
         newGame();
-        QCOMPARE(window().lblPlayer[0]->text(), QString("You"));
-        QCOMPARE(window().lblPlayer[1]->text(), QString("Computer"));
+        QCOMPARE(testing::lblPlayer(window())[0]->text(), QString("You"));
+        QCOMPARE(testing::lblPlayer(window())[1]->text(), QString("Computer"));
         QCOMPARE(window().rules().Board(6, 4), 2);
         QCOMPARE(window().BallCount(), 1);
         QCOMPARE(audio().sounds(), repeated("pboing1.wav", 6));
@@ -265,9 +265,9 @@ private slots:
         QCOMPARE(window().rules().BallCount(), 0);
         QVERIFY(!board->ringShown());
 
-        window().cmdNew->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(window().cmdNew, Qt::Key_Space);
-        QCOMPARE(window().GameRunning, 1);
+        testing::cmdNew(window())->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(testing::cmdNew(window()), Qt::Key_Space);
+        QCOMPARE(window().gameRunning(), true);
         board = tabToBoard();
         QVERIFY(board != nullptr);
         QCOMPARE(testing::childNames(board), emptyColumns());
@@ -294,7 +294,7 @@ private slots:
         QCOMPARE(testing::childNames(board), names);
         QCOMPARE(window().message(), QString("Game Over\rYou Win!"));
         QVERIFY(window().winLineVisible());
-        QCOMPARE(window().GameRunning, 0);
+        QCOMPARE(window().gameRunning(), false);
         // The game is over: Enter drops nothing more.
         QTest::keyClick(board, Qt::Key_Return);
         QCOMPARE(window().rules().BallCount(), 7);

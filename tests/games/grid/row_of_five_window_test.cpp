@@ -101,7 +101,7 @@ private:
         options().of<RowOfFiveOptions>().FiveDifficulty = difficulty;
         options().of<RowOfFiveOptions>().FiveFirst = first;
     }
-    void newGame() { QTest::mouseClick(window().cmdNew, Qt::LeftButton); }
+    void newGame() { QTest::mouseClick(testing::cmdNew(window()), Qt::LeftButton); }
     void press(QPoint cell) {
         QTest::mouseClick(&window(), Qt::LeftButton, {}, window().cellCentre(cell.x(), cell.y()));
     }
@@ -113,7 +113,7 @@ private:
     BoardCursor* tabToBoard() {
         window().activateWindow();
         if (!QTest::qWaitForWindowActive(&window())) return nullptr;
-        window().cmdNew->setFocus(Qt::TabFocusReason);
+        testing::cmdNew(window())->setFocus(Qt::TabFocusReason);
         BoardCursor* board = window().cursor();
         for (int tab = 0; tab < 8 && !board->hasFocus(); ++tab)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -236,8 +236,8 @@ private slots:
         options().of<RowOfFiveOptions>().FiveFirst = 1;
         newGame();
         QCOMPARE(window().rules().MarkCount(), 0);
-        QCOMPARE(window().lblPlayer[0]->text(), QString("Player 1"));
-        QCOMPARE(window().lblPlayer[1]->text(), QString("Player 2"));
+        QCOMPARE(testing::lblPlayer(window())[0]->text(), QString("Player 1"));
+        QCOMPARE(testing::lblPlayer(window())[1]->text(), QString("Player 2"));
         QCOMPARE(window().message(), QString("\rPlayer 1's Turn\rClick Grid"));
         press({3, 5});
         QCOMPARE(window().message(), QString("\rPlayer 2's Turn\rClick Grid"));
@@ -360,7 +360,7 @@ private slots:
         QCOMPARE(messageAtEnd_, message);
         QCOMPARE(sounds().size(), static_cast<std::size_t>(cells.size()) + 1);
         expectAllSoundsWaited();
-        QCOMPARE(window().GameRunning, 0);
+        QCOMPARE(window().gameRunning(), false);
 
         // Cyan near both ends, inside the first and the fifth cell; none half
         // a cell beyond either end.
@@ -386,14 +386,14 @@ private slots:
         newGame();
         const Cells cells = fullGridWithoutFive();
         play(cells.mid(0, 63));
-        QCOMPARE(window().GameRunning, 1);
+        QCOMPARE(window().gameRunning(), true);
         env_->audio().clear();
         press(cells.back());
         QCOMPARE(window().message(), QString("\rGame Over\rBoard Full-No Winner!"));
         QCOMPARE(messageAtEnd_, window().message());
         QCOMPARE(sounds(), (Sounds{kPlace, kEnd}));
         QVERIFY(!window().winLineVisible());
-        QCOMPARE(window().GameRunning, 0);
+        QCOMPARE(window().gameRunning(), false);
     }
 
     void onePlayerEndings_data() {
@@ -428,10 +428,10 @@ private slots:
         }
         script(draws);
         newGame();
-        QCOMPARE(window().lblPlayer[0]->text(), QString("You"));
-        QCOMPARE(window().lblPlayer[1]->text(), QString("Computer"));
+        QCOMPARE(testing::lblPlayer(window())[0]->text(), QString("You"));
+        QCOMPARE(testing::lblPlayer(window())[1]->text(), QString("Computer"));
         QCOMPARE(window().message(), QString("\rYour Turn\rClick Grid"));
-        MessageLog log(window().lblMessage);
+        MessageLog log(testing::lblMessage(window()));
         play(child);
 
         QCOMPARE(window().message(), message);
@@ -486,7 +486,7 @@ private slots:
         // child's mark draws once for the difficulty and, with no line of two
         // anywhere, once for the fallback: index 45, column 4, row 5.
         script({drawFor(5, 12), 0.0, drawFor(45 - 12, 77)});
-        MessageLog log(window().lblMessage);
+        MessageLog log(testing::lblMessage(window()));
         newGame();
         QCOMPARE(log.shown.mid(log.shown.indexOf("\rComputer's\rTurn")),
                  (QStringList{"\rComputer's\rTurn", "\rYour Turn\rClick Grid"}));
@@ -508,10 +508,10 @@ private slots:
         newGame();
         play({{2, 2}, {7, 7}});
         env_->audio().clear();
-        QTest::mouseClick(window().cmdExit, Qt::LeftButton);
+        QTest::mouseClick(testing::cmdExit(window()), Qt::LeftButton);
         QCOMPARE(window().message(), QString("\rGame Over\r"));
         QVERIFY(sounds().empty());
-        QCOMPARE(window().GameRunning, 0);
+        QCOMPARE(window().gameRunning(), false);
         QCOMPARE(testing::frameState(window()), QString("Idle"));
         QVERIFY(!window().winLineVisible());
         const QImage image = shown();

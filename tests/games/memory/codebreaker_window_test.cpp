@@ -44,8 +44,8 @@ private:
         auto random = std::make_unique<ScriptedRandom>();
         for (int c : code) random->push((c - 0.5) / colors);
         window().setRandom(std::move(random));
-        QTest::mouseClick(window().cmdNew, Qt::LeftButton);
-        QCOMPARE(window().GameRunning, 1);
+        QTest::mouseClick(testing::cmdNew(window()), Qt::LeftButton);
+        QCOMPARE(window().gameRunning(), true);
     }
     void click(int colour) { QTest::mouseClick(window().lblColor(colour), Qt::LeftButton); }
     void type(char key) { QTest::keyClicks(&window(), QString(QChar(key))); }
@@ -207,7 +207,7 @@ private slots:
         bool coveredAtTada = false;
         audio().onPlay = [&](const std::string& name) {
             if (name == "tada.wav")
-                coveredAtTada = window().GameRunning == 1 && window().shpBack()->isVisible();
+                coveredAtTada = window().gameRunning() && window().shpBack()->isVisible();
         };
         for (int c : {3, 1, 2}) click(c);
         audio().onPlay = nullptr;
@@ -215,7 +215,7 @@ private slots:
         QCOMPARE(audio().sounds(),
                  (Sounds{"corkpop.wav", "corkpop.wav", "corkpop.wav", "tada.wav"}));
         QCOMPARE(audio().events().back().flags, kSoundWait);
-        QCOMPARE(window().GameRunning, 0);
+        QCOMPARE(window().gameRunning(), false);
         QVERIFY(!window().shpBack()->isVisible());
         QCOMPARE(pegShown(21, 1), kBlue);
         QCOMPARE(pegShown(21, 2), kRed);
@@ -237,7 +237,7 @@ private slots:
             click(3);
             click(3);
         }
-        QCOMPARE(window().GameRunning, 0);
+        QCOMPARE(window().gameRunning(), false);
         QCOMPARE(log.announcements().back(), QString("The code was not broken. Solution: red, yellow"));
         QCOMPARE(audio().sounds().back(), std::string("uhoh.wav"));
         QVERIFY(!window().shpBack()->isVisible());
@@ -251,8 +251,8 @@ private slots:
         click(2);                                // one peg in row 2
         const int width = window().shpGuess(1)->width();
         audio().clear();
-        QTest::mouseClick(window().cmdExit, Qt::LeftButton);
-        QCOMPARE(window().GameRunning, 0);
+        QTest::mouseClick(testing::cmdExit(window()), Qt::LeftButton);
+        QCOMPARE(window().gameRunning(), false);
         QCOMPARE(audio().sounds(), Sounds{});
         QVERIFY(!window().shpBack()->isVisible());
         QCOMPARE(pegShown(21, 5), paletteColor(15));
@@ -270,7 +270,7 @@ private slots:
     void optionsShowAtTheNextNewGame() {
         options().of<CodebreakerOptions>().CodeRepeat = 0;
         options().of<CodebreakerOptions>().CodeColors = 8;
-        window().cmdExit->click();  // leaves; load again as the launcher would
+        testing::cmdExit(window())->click();  // leaves; load again as the launcher would
         window_ = std::make_unique<CodebreakerWindow>();
         window().load();
         QCOMPARE(window().message(), QString("Colors Cannot Repeat"));

@@ -73,8 +73,8 @@ private:
         options().of<ConcentrationOptions>().ConcCards = cards;
         options().of<ConcentrationOptions>().ConcPlayers = players;
         window().setRandom(unshuffled(cards, colour, hatch));
-        QTest::mouseClick(window().cmdNew, Qt::LeftButton);
-        QCOMPARE(window().GameRunning, 1);
+        QTest::mouseClick(testing::cmdNew(window()), Qt::LeftButton);
+        QCOMPARE(window().gameRunning(), true);
     }
     QPoint centreOf(int position) {
         const ConcTable& t = window().table();
@@ -267,7 +267,7 @@ private slots:
         audio().clear();
         press(3);
         press(4);
-        QCOMPARE(window().GameRunning, 0);
+        QCOMPARE(window().gameRunning(), false);
         QCOMPARE(window().message(), QString("\rGame Over\r"));
         QCOMPARE(log.announcements().back(), QString("Game Over 2 matches, 6 guesses"));
         QCOMPARE(audio().sounds(), (Sounds{"conwin.wav", "tada.wav"}));
@@ -295,7 +295,7 @@ private slots:
         // The game has ended, its result shown, when the fanfare starts.
         QString messageAtTada;
         audio().onPlay = [&](const std::string& name) {
-            if (name == "tada.wav" && window().GameRunning == 0) messageAtTada = window().message();
+            if (name == "tada.wav" && !window().gameRunning()) messageAtTada = window().message();
         };
         for (int p : picks) press(p);
         audio().onPlay = nullptr;
@@ -335,7 +335,7 @@ private slots:
         press(2);
         press(3);
         audio().clear();
-        QTest::mouseClick(window().cmdExit, Qt::LeftButton);
+        QTest::mouseClick(testing::cmdExit(window()), Qt::LeftButton);
         QCOMPARE(window().message(), QString("\rGame Over\r"));
         QCOMPARE(audio().sounds(), Sounds{});
         QVERIFY(window().shpCard(1)->isVisible());  // the card turned stays up
@@ -350,9 +350,9 @@ private slots:
         window().setRandom(unshuffled(6));
         window().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window()));
-        window().cmdNew->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(window().cmdNew, Qt::Key_Space);
-        QCOMPARE(window().GameRunning, 1);
+        testing::cmdNew(window())->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(testing::cmdNew(window()), Qt::Key_Space);
+        QCOMPARE(window().gameRunning(), true);
         BoardCursor* cards = window().cursor();
         for (int tab = 0; tab < 8 && !cards->hasFocus(); ++tab)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -333,11 +333,11 @@ private slots:
         QTimer::singleShot(0, first, [first, id] {
             if (auto* simon = qobject_cast<SimonOptionsDialog*>(first.data())) {
                 QTest::mouseClick(simon->optType[2], Qt::LeftButton);
-                QTest::mouseClick(simon->SpinButton1->upArrow(), Qt::LeftButton);
+                QTest::mouseClick(simon->itemCountSpin->upArrow(), Qt::LeftButton);
             }
             if (auto* conc = qobject_cast<ConcOptionsDialog*>(first.data())) {
                 QTest::mouseClick(conc->optPlayer[1], Qt::LeftButton);
-                QTest::mouseClick(conc->SpinButton1->downArrow(), Qt::LeftButton);
+                QTest::mouseClick(conc->cardCountSpin->downArrow(), Qt::LeftButton);
             }
             if (auto* code = qobject_cast<CodeOptionsDialog*>(first.data()))
                 QTest::mouseClick(code->optPositions[3], Qt::LeftButton);

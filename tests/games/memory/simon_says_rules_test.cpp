@@ -1,9 +1,11 @@
 #include "games/memory/simon_says_rules.h"
-#include "tests/support/scripted_random.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "platform/clock_random.h"
+#include "tests/support/scripted_random.h"
 
 namespace zorbly {
 namespace {

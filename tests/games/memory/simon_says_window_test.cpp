@@ -85,8 +85,8 @@ private:
         auto random = std::make_unique<ScriptedRandom>(std::move(draws));
         random_ = random.get();
         window().setRandom(std::move(random));
-        QTest::mouseClick(window().cmdNew, Qt::LeftButton);
-        QCOMPARE(window().GameRunning, 1);
+        QTest::mouseClick(testing::cmdNew(window()), Qt::LeftButton);
+        QCOMPARE(window().gameRunning(), true);
         QCOMPARE(random_->remaining(), 0u);
     }
     // See Pattern, with the new entry of the pattern drawn for box.
@@ -113,7 +113,7 @@ private:
         auto random = std::make_unique<ScriptedRandom>(newGameDraws());
         ScriptedRandom* draws = random.get();
         game->setRandom(std::move(random));
-        QTest::mouseClick(game->cmdNew, Qt::LeftButton);
+        QTest::mouseClick(testing::cmdNew(*game), Qt::LeftButton);
         draws->push(0.1);
         QTest::mouseClick(game->cmdSee, Qt::LeftButton);
         return game;
@@ -130,7 +130,7 @@ private:
             answerPending_ = false;
             seen->opened = true;
             seen->text = dialog->text();
-            seen->shownText = dialog->Label1->text();
+            seen->shownText = dialog->congratulationsLabel->text();
             seen->title = dialog->windowTitle();
             seen->position = dialog->pos();
             seen->size = dialog->size();
@@ -313,7 +313,7 @@ private slots:
 
         DialogSeen seen;
         answerBestScore("", &seen);
-        QTest::mouseClick(window().cmdExit, Qt::LeftButton);
+        QTest::mouseClick(testing::cmdExit(window()), Qt::LeftButton);
         QVERIFY(seen.opened);
         audio().clear();
         click(2);  // no game runs
@@ -404,7 +404,7 @@ private slots:
         QCOMPARE(audio().sounds(), (Sounds{kBoxSound[2], "uhoh.wav", kBoxSound[1]}));
         QCOMPARE(messages.at(1), QString("\rSorry ...\rWatch Again"));
         QCOMPARE(window().message(), QString("\rGame Over"));
-        QCOMPARE(window().GameRunning, 0);
+        QCOMPARE(window().gameRunning(), false);
         QVERIFY(!window().cmdSee->isEnabled());
         QCOMPARE(testing::frameState(window()), QString("Idle"));
         // A score of 0 asks for no name.
@@ -432,7 +432,7 @@ private slots:
         audio().clear();
         DialogSeen seen;
         answerBestScore("  Ann  ", &seen);
-        QTest::mouseClick(window().cmdExit, Qt::LeftButton);
+        QTest::mouseClick(testing::cmdExit(window()), Qt::LeftButton);
         QVERIFY(seen.opened);
         QCOMPARE(audio().sounds(), Sounds{"space.wav"});
         QCOMPARE(seen.title, QString("Simon Says Best Score"));
@@ -458,14 +458,14 @@ private slots:
         newGame();
         playTurns({3});
         audio().clear();
-        QTest::mouseClick(window().cmdExit, Qt::LeftButton);
+        QTest::mouseClick(testing::cmdExit(window()), Qt::LeftButton);
         QVERIFY(audio().sounds().empty());
         QCOMPARE(window().lblName[1]->text(), QString("Ann"));
         newGame();
         playTurns({3, 3});
         DialogSeen again;
         answerBestScore("", &again);
-        QTest::mouseClick(window().cmdExit, Qt::LeftButton);
+        QTest::mouseClick(testing::cmdExit(window()), Qt::LeftButton);
         QVERIFY(again.opened && again.nameEmpty);
         QCOMPARE(window().lblName[1]->text(), QString());
         QCOMPARE(window().lblScore[1]->text(), QString("2"));
@@ -510,7 +510,7 @@ private slots:
         playTurns({1});
         DialogSeen seen;
         answerBestScore(typed, &seen);
-        QTest::mouseClick(window().cmdExit, Qt::LeftButton);
+        QTest::mouseClick(testing::cmdExit(window()), Qt::LeftButton);
         QVERIFY(seen.opened);
         for (std::size_t line : {1u, 2u}) {
             QLabel* name = window().lblName[line];
@@ -646,9 +646,9 @@ private slots:
                 QTest::keyClicks(dialog->txtName, "Mo, the \"best\"");
                 QTest::mouseClick(dialog->cmdOK, Qt::LeftButton);
             });
-            QTest::mouseClick(game->cmdExit, Qt::LeftButton);
+            QTest::mouseClick(testing::cmdExit(*game), Qt::LeftButton);
             QCOMPARE(game->lblName[2]->text(), QString("Mo, the \"best\""));
-            QTest::mouseClick(game->cmdExit, Qt::LeftButton);
+            QTest::mouseClick(testing::cmdExit(*game), Qt::LeftButton);
             QTRY_VERIFY(launcher.gameWindow() == nullptr);
             launcher.cmdExit_Click();
         }
@@ -681,7 +681,7 @@ private slots:
             QTRY_COMPARE(finished.count(), 1);
             dialog->cmdOK_Click();
         });
-        QTest::mouseClick(game->cmdExit, Qt::LeftButton);
+        QTest::mouseClick(testing::cmdExit(*game), Qt::LeftButton);
         QCOMPARE(finished.count(), 1);
         Settings stored;
         QVERIFY(ReadSettings(programSettings(), BasePath + "zorbly.ini", stored).ok());
@@ -697,9 +697,9 @@ private slots:
         window().setRandom(std::move(random));
         window().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window()));
-        window().cmdNew->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(window().cmdNew, Qt::Key_Space);
-        QCOMPARE(window().GameRunning, 1);
+        testing::cmdNew(window())->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(testing::cmdNew(window()), Qt::Key_Space);
+        QCOMPARE(window().gameRunning(), true);
         BoardCursor* boxes = window().cursor();
         for (int tab = 0; tab < 8 && !boxes->hasFocus(); ++tab)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -39,7 +39,7 @@ struct Game {
         window.show();
         window.setRandom(std::make_unique<ScriptedRandom>(std::move(draws)));
     }
-    void newGame() { QTest::mouseClick(window.cmdNew, Qt::LeftButton); }
+    void newGame() { QTest::mouseClick(testing::cmdNew(window), Qt::LeftButton); }
     void pick(int number) {
         QTest::mouseClick(window.cmdPick[static_cast<std::size_t>(number - 1)], Qt::LeftButton);
     }
@@ -262,7 +262,7 @@ class BuildAWallWindowTest : public QObject {
         QCOMPARE(game.window.message(), result);
         QCOMPARE(game.sounds().back(), std::string("tada.wav"));
         QCOMPARE(game.window.rules().blocksLacking(), 0);
-        QCOMPARE(game.window.GameRunning, 0);
+        QCOMPARE(game.window.gameRunning(), false);
         QCOMPARE(testing::frameState(game.window), QString("Idle"));
         QVERIFY(game.window.fraBlocks->isEnabled());
         game.env.audio().clear();
@@ -280,7 +280,7 @@ class BuildAWallWindowTest : public QObject {
         QCOMPARE(game.window.message(), QString("\rYour Turn"));
         game.env.audio().clear();
         const int added = game.window.rules().BlocksAdded();
-        QTest::mouseClick(game.window.cmdExit, Qt::LeftButton);
+        QTest::mouseClick(testing::cmdExit(game.window), Qt::LeftButton);
         QCOMPARE(game.window.message(), QString("\rGame Over\r"));
         QVERIFY(game.sounds().empty());
         QCOMPARE(game.window.rules().BlocksAdded(), added);
@@ -298,7 +298,7 @@ class BuildAWallWindowTest : public QObject {
         Game game(draws);
         game.newGame();
         game.pick(7);
-        QTest::mouseClick(game.window.cmdExit, Qt::LeftButton);
+        QTest::mouseClick(testing::cmdExit(game.window), Qt::LeftButton);
         game.newGame();
 
         QCOMPARE(game.window.message(), QString("\rPlayer 1's Turn"));

@@ -38,7 +38,7 @@ struct Game {
         window.show();
         window.setRandom(std::make_unique<ScriptedRandom>(std::move(draws)));
     }
-    void newGame() { QTest::mouseClick(window.cmdNew, Qt::LeftButton); }
+    void newGame() { QTest::mouseClick(testing::cmdNew(window), Qt::LeftButton); }
     void pick(int number) {
         QTest::mouseClick(window.cmdPick[static_cast<std::size_t>(number - 1)], Qt::LeftButton);
     }
@@ -96,7 +96,7 @@ class JellyBeansWindowTest : public QObject {
         QCOMPARE(game.window.rules().BeanCount(), 2);
         QCOMPARE(game.window.rules().CurrentPlayer(), player);
         QCOMPARE(game.window.message(), before);
-        QCOMPARE(game.window.GameRunning, 1);
+        QCOMPARE(game.window.gameRunning(), true);
     }
 
     void buttonsAndKeysFollowMaxTake_data() {
@@ -233,7 +233,7 @@ class JellyBeansWindowTest : public QObject {
         QCOMPARE(game.window.message(), result);
         QCOMPARE(game.sounds().back(), std::string("tada.wav"));
         QCOMPARE(game.window.rules().BeanCount(), 0);
-        QCOMPARE(game.window.GameRunning, 0);
+        QCOMPARE(game.window.gameRunning(), false);
         QCOMPARE(testing::frameState(game.window), QString("Idle"));
         QVERIFY(game.window.fraBeans->isEnabled());
         // A game over takes no more numbers.
@@ -246,7 +246,7 @@ class JellyBeansWindowTest : public QObject {
         setOptions(1, 4, 0);
         Game game(newGameDraws(20, 4));
         game.newGame();
-        QTest::mouseClick(game.window.cmdExit, Qt::LeftButton);
+        QTest::mouseClick(testing::cmdExit(game.window), Qt::LeftButton);
         QCOMPARE(game.window.message(), QString("\rGame Over\r"));
         QVERIFY(game.sounds().empty());
         QCOMPARE(game.window.rules().BeanCount(), 20);
@@ -265,7 +265,7 @@ class JellyBeansWindowTest : public QObject {
         Game game(draws);
         game.newGame();
         game.pick(2);
-        QTest::mouseClick(game.window.cmdExit, Qt::LeftButton);
+        QTest::mouseClick(testing::cmdExit(game.window), Qt::LeftButton);
         game.newGame();
 
         QCOMPARE(game.window.message(), QString("\rPlayer 1's Turn"));
