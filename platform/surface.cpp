@@ -50,9 +50,8 @@ void Surface::drawPicture(const QRectF& rect, const QString& file, Keep keep) {
         QSvgRenderer* picture = sharedSvgPicture(file);
         // Drawn on a plain background, as a window's pictures are when it
         // opens, the rendering can be kept for the next window.
-        const QRect beneath = painter.deviceTransform().mapRect(target).toAlignedRect();
         const std::optional<QRgb> backdrop =
-            keep == Keep::Rendering ? uniformColour(image_, beneath) : std::nullopt;
+            keep == Keep::Rendering ? uniformColourBeneath(painter, target) : std::nullopt;
         if (backdrop) {
             paintSvgPictureOver(painter, picture, target, *backdrop);
         } else if (picture != nullptr) {
