@@ -21,34 +21,23 @@ void Surface::setBackground(QColor colour) {
 
 void Surface::ensureImage() {
     const qreal dpr = devicePixelRatioF();
-    const QSize wanted = (size() * dpr).expandedTo(QSize(1, 1));
-    const bool fits = !image_.isNull() && image_.size() == wanted && image_.devicePixelRatio() == dpr;
-    if (blank_) {
-        if (!fits) {
-            image_ = QImage(wanted, QImage::Format_RGB32);
-            image_.setDevicePixelRatio(dpr);
-        }
-        image_.fill(background_);
-        blank_ = false;
-        return;
-    }
-    if (fits) return;
-    QImage next(wanted, QImage::Format_RGB32);
+    const QSize wanted = size() * dpr;
+    if (!image_.isNull() && image_.size() == wanted && image_.devicePixelRatio() == dpr) return;
+    QImage next(wanted.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     next.setDevicePixelRatio(dpr);
     next.fill(background_);
-    {
+    if (!image_.isNull()) {
         QPainter painter(&next);
         painter.drawImage(QPointF(0, 0), image_);
     }
     image_ = std::move(next);
 }
 
-void Surface::resizeEvent(QResizeEvent*) {
-    if (!blank_) ensureImage();
-}
+void Surface::resizeEvent(QResizeEvent*) { ensureImage(); }
 
 void Surface::clear() {
-    blank_ = true;
+    ensureImage();
+    image_.fill(background_);
     update();
 }
 
@@ -203,14 +192,8 @@ void Surface::paintOverlay(QPainter& painter) const {
 }
 
 void Surface::paintEvent(QPaintEvent* event) {
-    QPainter painter(this);
-    // An opaque background alone is the same pixels filled as copied.
-    if (blank_ && background_.alpha() == 255) {
-        painter.fillRect(event->rect(), background_);
-        paintOverlay(painter);
-        return;
-    }
     ensureImage();
+    QPainter painter(this);
     painter.drawImage(event->rect(), image_,
                       QRectF(QPointF(event->rect().topLeft()) * image_.devicePixelRatio(),
                              QSizeF(event->rect().size()) * image_.devicePixelRatio()));
@@ -219,11 +202,11 @@ void Surface::paintEvent(QPaintEvent* event) {
 
 QImage Surface::snapshot() const {
     QImage out(size(), QImage::Format_RGB32);
-    // A blank surface shows its background alone.
+    // A surface not drawn on yet has no image: it shows its background.
     out.fill(background_);
     QPainter painter(&out);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    if (!blank_) painter.drawImage(QRectF(QPointF(0, 0), QSizeF(size())), image_);
+    painter.drawImage(QRectF(QPointF(0, 0), QSizeF(size())), image_);
     paintOverlay(painter);
     return out;
 }

@@ -105,10 +105,6 @@ private:
     QColor background_;
     Unit unit_;
     QImage image_;
-    // Nothing drawn since the surface was made or cleared: it shows its
-    // background, and its image is filled only when something is drawn, so
-    // that a window's many empty surfaces cost no pixels to open.
-    bool blank_ = true;
     std::vector<OverlayShape> overlay_;
 };
 

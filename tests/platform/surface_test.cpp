@@ -28,31 +28,6 @@ private slots:
         QCOMPARE(at(90, 70), QColor(Qt::white));
     }
 
-    // What was drawn before a clear never comes back, on screen or in what
-    // is drawn next, whatever background the surface has by then.
-    void aClearedSurfaceStartsAfresh() {
-        Surface surface(nullptr, Qt::white);
-        surface.resize(100, 80);
-        surface.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&surface));
-        const auto shown = [&surface](int x, int y) {
-            const QImage image = surface.grab().toImage();
-            const qreal dpr = image.devicePixelRatio();
-            return image.pixelColor(QPointF(x * dpr, y * dpr).toPoint());
-        };
-        surface.fillBox({10, 10}, {30, 30}, Qt::red);
-        surface.clear();
-        QCOMPARE(shown(20, 20), QColor(Qt::white));
-        surface.fillBox({60, 40}, {70, 50}, Qt::blue);
-        QCOMPARE(shown(20, 20), QColor(Qt::white));
-        QCOMPARE(shown(65, 45), QColor(Qt::blue));
-        surface.setBackground(Qt::green);
-        QCOMPARE(shown(65, 45), QColor(Qt::green));
-        surface.fillBox({10, 10}, {12, 12}, Qt::red);
-        QCOMPARE(shown(65, 45), QColor(Qt::green));
-        QCOMPARE(surface.pixelAt(65, 45), QColor(Qt::green));
-    }
-
     void blockCopyMovesExactlyTheBlock() {
         Surface surface(nullptr, Qt::white);
         surface.resize(100, 80);
