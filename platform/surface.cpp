@@ -26,11 +26,19 @@ void Surface::ensureImage() {
     QImage next(wanted.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     next.setDevicePixelRatio(dpr);
     next.fill(background_);
-    if (!image_.isNull()) {
+    if (image_.isNull()) {
+        plain_ = true;
+    } else {
         QPainter painter(&next);
         painter.drawImage(QPointF(0, 0), image_);
     }
     image_ = std::move(next);
+}
+
+QImage& Surface::drawing() {
+    ensureImage();
+    plain_ = false;
+    return image_;
 }
 
 void Surface::resizeEvent(QResizeEvent*) { ensureImage(); }
@@ -38,20 +46,25 @@ void Surface::resizeEvent(QResizeEvent*) { ensureImage(); }
 void Surface::clear() {
     ensureImage();
     image_.fill(background_);
+    plain_ = true;
     update();
 }
 
 void Surface::drawPicture(const QRectF& rect, const QString& file, Keep keep) {
     ensureImage();
-    QPainter painter(&image_);
+    // A surface with nothing drawn on it yet, as a board is when its window
+    // opens, has its background everywhere, which needs no looking at.
+    const std::optional<QRgb> plain =
+        plain_ ? std::optional<QRgb>(image_.pixel(0, 0)) : std::nullopt;
+    QPainter painter(&drawing());
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF target = toPx(rect);
     if (file.endsWith(".svg", Qt::CaseInsensitive)) {
         QSvgRenderer* picture = sharedSvgPicture(file);
         // Drawn on a plain background, as a window's pictures are when it
         // opens, the rendering can be kept for the next window.
-        const std::optional<QRgb> backdrop =
-            keep == Keep::Rendering ? uniformColourBeneath(painter, target) : std::nullopt;
+        std::optional<QRgb> backdrop;
+        if (keep == Keep::Rendering) backdrop = plain ? plain : uniformColourBeneath(painter, target);
         if (backdrop) {
             paintSvgPictureOver(painter, picture, target, *backdrop);
         } else if (picture != nullptr) {
@@ -64,24 +77,21 @@ void Surface::drawPicture(const QRectF& rect, const QString& file, Keep keep) {
 }
 
 void Surface::drawImage(const QRectF& rect, const QImage& picture) {
-    ensureImage();
-    QPainter painter(&image_);
+    QPainter painter(&drawing());
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(toPx(rect), picture);
     update();
 }
 
 void Surface::fillBox(QPointF corner1, QPointF corner2, QColor fill) {
-    ensureImage();
-    QPainter painter(&image_);
+    QPainter painter(&drawing());
     const QRectF box = QRectF(toPx(corner1), toPx(corner2)).normalized();
     painter.fillRect(box, fill);
     updateAround(box, 0);
 }
 
 void Surface::line(QPointF from, QPointF to, QColor colour, double width) {
-    ensureImage();
-    QPainter painter(&image_);
+    QPainter painter(&drawing());
     painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::FlatCap));
     painter.drawLine(toPx(from), toPx(to));
     updateAround(QRectF(toPx(from), toPx(to)).normalized(), width);
@@ -89,8 +99,7 @@ void Surface::line(QPointF from, QPointF to, QColor colour, double width) {
 
 void Surface::rectangle(QPointF corner1, QPointF corner2, QColor fill, QColor outline,
                         double outlineWidth) {
-    ensureImage();
-    QPainter painter(&image_);
+    QPainter painter(&drawing());
     // Upright edges on whole pixels stay crisp without antialiasing.
     const QRectF box = QRectF(toPx(corner1), toPx(corner2)).normalized();
     const QRectF pixels(QPointF(qRound(box.left()), qRound(box.top())),
@@ -108,8 +117,7 @@ void Surface::circle(QPointF centre, double radius, QColor fill, QColor outline,
 
 void Surface::ellipse(QPointF centre, double radiusX, double radiusY, QColor fill, QColor outline,
                       double outlineWidth) {
-    ensureImage();
-    QPainter painter(&image_);
+    QPainter painter(&drawing());
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(outline, outlineWidth));
     painter.setBrush(fill);
@@ -120,11 +128,11 @@ void Surface::ellipse(QPointF centre, double radiusX, double radiusY, QColor fil
 }
 
 void Surface::polygon(const QPolygonF& points, QColor fill, QColor outline, double outlineWidth) {
-    ensureImage();
+    QImage& image = drawing();
     QPolygonF mapped;
     mapped.reserve(points.size());
     for (const QPointF& p : points) mapped << toPx(p);
-    QPainter painter(&image_);
+    QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(outline, outlineWidth));
     painter.setBrush(fill);
@@ -133,8 +141,7 @@ void Surface::polygon(const QPolygonF& points, QColor fill, QColor outline, doub
 }
 
 void Surface::text(QPointF topLeft, const QString& string, const QFont& font, QColor colour) {
-    ensureImage();
-    QPainter painter(&image_);
+    QPainter painter(&drawing());
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setFont(font);
     painter.setPen(colour);
@@ -145,7 +152,7 @@ void Surface::text(QPointF topLeft, const QString& string, const QFont& font, QC
 }
 
 void Surface::blockCopy(const QRect& source, QPoint destination) {
-    ensureImage();
+    drawing();
     const qreal dpr = image_.devicePixelRatio();
     const QRect from(QPointF(source.topLeft()).toPoint() * dpr, source.size() * dpr);
     const QImage block = image_.copy(from);
