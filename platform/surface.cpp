@@ -4,10 +4,96 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QWindow>
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
+#include <map>
+#include <mutex>
 
 #include "platform/pictures.h"
 
 namespace zorbly {
+namespace {
+
+// The memory of the images of surfaces that are gone, for the next ones:
+// memory the program hands back to the system after a window comes back to
+// it cleared, page by page, on first touch, which at scale 2 is most of what
+// opening a board costs. About one window's boards are kept, at the
+// ordinary density and as much per device pixel at a higher one; a buffer
+// is taken for any image it holds, so the next game's boards fit in the
+// last one's.
+constexpr std::size_t kKeptBytesAtOne = 1536 * 1024;
+
+struct KeptBuffers {
+    std::mutex lock;
+    std::multimap<std::size_t, void*> free;  // by size
+    std::size_t bytes = 0;
+    std::size_t bound = kKeptBytesAtOne;
+};
+
+KeptBuffers& keptBuffers() {
+    // Never destroyed: the last images may go after any static object.
+    static auto* kept = new KeptBuffers;
+    return *kept;
+}
+
+struct Buffer {
+    void* memory;
+    std::size_t size;
+};
+
+void giveBack(void* info) {
+    auto* buffer = static_cast<Buffer*>(info);
+    KeptBuffers& kept = keptBuffers();
+    {
+        const std::lock_guard<std::mutex> hold(kept.lock);
+        if (buffer->size <= kept.bound) {
+            kept.free.emplace(buffer->size, buffer->memory);
+            kept.bytes += buffer->size;
+            // The largest go first: they are the fewest to fit anything else.
+            while (kept.bytes > kept.bound) {
+                const auto largest = std::prev(kept.free.end());
+                kept.bytes -= largest->first;
+                std::free(largest->second);
+                kept.free.erase(largest);
+            }
+            buffer->memory = nullptr;
+        }
+    }
+    std::free(buffer->memory);
+    delete buffer;
+}
+
+// A surface's image of size, on kept memory where some is large enough.
+QImage surfaceImage(QSize size, qreal dpr) {
+    const auto stride = static_cast<qsizetype>(size.width()) * 4;
+    const std::size_t needed = static_cast<std::size_t>(stride) * static_cast<std::size_t>(size.height());
+    auto* buffer = new Buffer{nullptr, needed};
+    KeptBuffers& kept = keptBuffers();
+    {
+        const std::lock_guard<std::mutex> hold(kept.lock);
+        kept.bound = std::max(kept.bound, static_cast<std::size_t>(kKeptBytesAtOne * dpr * dpr));
+        if (const auto fit = kept.free.lower_bound(needed); fit != kept.free.end()) {
+            buffer->memory = fit->second;
+            buffer->size = fit->first;
+            kept.bytes -= fit->first;
+            kept.free.erase(fit);
+        }
+    }
+    if (buffer->memory == nullptr) buffer->memory = std::malloc(needed);
+    if (buffer->memory == nullptr) {
+        delete buffer;
+        QImage image(size, QImage::Format_RGB32);
+        image.setDevicePixelRatio(dpr);
+        return image;
+    }
+    QImage image(static_cast<uchar*>(buffer->memory), size.width(), size.height(), stride,
+                 QImage::Format_RGB32, giveBack, buffer);
+    image.setDevicePixelRatio(dpr);
+    return image;
+}
+
+}  // namespace
 
 Surface::Surface(QWidget* parent, QColor background, Unit unit)
     : QWidget(parent), background_(background), unit_(unit) {
@@ -23,8 +109,7 @@ void Surface::ensureImage() {
     const qreal dpr = devicePixelRatioF();
     const QSize wanted = size() * dpr;
     if (!image_.isNull() && image_.size() == wanted && image_.devicePixelRatio() == dpr) return;
-    QImage next(wanted.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-    next.setDevicePixelRatio(dpr);
+    QImage next = surfaceImage(wanted.expandedTo(QSize(1, 1)), dpr);
     next.fill(background_);
     if (image_.isNull()) {
         plain_ = true;

@@ -66,6 +66,26 @@ private slots:
         QCOMPARE(shown, expected);
     }
 
+    // Surfaces drawn on the memory of surfaces gone before them show only
+    // what is drawn on them, each its own.
+    void aSurfaceShowsNothingOfTheSurfacesBeforeIt() {
+        {
+            Surface gone(nullptr, Qt::white);
+            gone.resize(100, 80);
+            gone.fillBox({0, 0}, {100, 80}, Qt::red);
+        }
+        Surface first(nullptr, Qt::white);
+        Surface second(nullptr, Qt::yellow);
+        for (Surface* surface : {&first, &second}) surface->resize(60, 50);
+        first.fillBox({10, 10}, {20, 20}, Qt::blue);
+        second.fillBox({30, 30}, {40, 40}, Qt::green);
+        QCOMPARE(first.pixelAt(15, 15), QColor(Qt::blue));
+        QCOMPARE(first.pixelAt(35, 35), QColor(Qt::white));
+        QCOMPARE(first.pixelAt(59, 49), QColor(Qt::white));
+        QCOMPARE(second.pixelAt(15, 15), QColor(Qt::yellow));
+        QCOMPARE(second.pixelAt(35, 35), QColor(Qt::green));
+    }
+
     void blockCopyMovesExactlyTheBlock() {
         Surface surface(nullptr, Qt::white);
         surface.resize(100, 80);
