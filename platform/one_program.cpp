@@ -6,8 +6,9 @@
 #include <unistd.h>
 
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QObject>
 #include <cerrno>
 #include <utility>
@@ -20,6 +21,10 @@ constexpr const char* kInterface = "org.zorbly.Zorbly";
 // An answer takes a moment at most; a program that hangs must not hold up
 // the start that asked it.
 constexpr int kAnswerMilliseconds = 2000;
+// RequestName's flag for a name that is not to wait in a queue for its
+// owner to leave, and its answer when the name is now ours.
+constexpr uint kNameNotQueued = 4;
+constexpr uint kPrimaryOwner = 1;
 
 // The bus name of the program in folder: the program's own name with the
 // folder's identity (its device and inode, so every spelling of its path is
@@ -78,10 +83,26 @@ void answerRequestsToComeForward(QObject* context, const std::string& folder,
     const QString name = busName(folder);
     if (!bus.isConnected() || name.isEmpty()) return;
     auto* forward = new Forward(context, std::move(comeForward));
-    if (!bus.registerObject(kObjectPath, forward, QDBusConnection::ExportScriptableSlots) ||
-        !bus.registerService(name)) {
+    if (!bus.registerObject(kObjectPath, forward, QDBusConnection::ExportScriptableSlots)) {
         delete forward;
+        return;
     }
+    // The name is asked for without waiting for the bus's answer, which
+    // would hold up the first window; a second start meanwhile finds the
+    // folder taken already and says so.
+    QDBusMessage request = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("RequestName"));
+    request << name << kNameNotQueued;
+    auto* answer = new QDBusPendingCallWatcher(bus.asyncCall(request), forward);
+    QObject::connect(answer, &QDBusPendingCallWatcher::finished, forward,
+                     [forward](QDBusPendingCallWatcher* call) {
+                         const QDBusPendingReply<uint> reply = *call;
+                         call->deleteLater();
+                         // Another program's name, or none: nobody is answered.
+                         if (reply.isError() || reply.value() != kPrimaryOwner)
+                             forward->deleteLater();
+                     });
 }
 
 }  // namespace zorbly

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QResource>
 #include <QSet>
@@ -163,7 +164,10 @@ void paintSvgPictureOver(QPainter& painter, QSvgRenderer* picture, const QRectF&
 
 std::optional<QRgb> uniformColour(const QImage& image, const QRect& rect) {
     const QRect area = rect & image.rect();
-    if (area.isEmpty() || image.depth() != 32) return std::nullopt;
+    const QImage::Format format = image.format();
+    if (area.isEmpty() || (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
+                           format != QImage::Format_ARGB32_Premultiplied))
+        return std::nullopt;
     const auto* first =
         reinterpret_cast<const QRgb*>(image.constScanLine(area.top())) + area.left();
     const QRgb colour = *first;
@@ -174,6 +178,14 @@ std::optional<QRgb> uniformColour(const QImage& image, const QRect& rect) {
         }
     }
     return colour;
+}
+
+std::optional<QRgb> uniformColourBeneath(QPainter& painter, const QRectF& target) {
+    const QPaintEngine* engine = painter.paintEngine();
+    QPaintDevice* device = engine != nullptr ? engine->paintDevice() : nullptr;
+    if (device == nullptr || device->devType() != QInternal::Image) return std::nullopt;
+    const QRect beneath = painter.deviceTransform().mapRect(target).toAlignedRect();
+    return uniformColour(*static_cast<const QImage*>(device), beneath);
 }
 
 QIcon sharedIcon(const QString& file) {

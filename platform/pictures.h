@@ -39,8 +39,15 @@ void paintSvgPictureOver(QPainter& painter, QSvgRenderer* picture, const QRectF&
                          QRgb backdrop);
 
 // The one colour of every pixel of image within rect (in the image's pixels),
-// or none when they are not all the same.
+// or none when they are not all the same, or not of a format that keeps its
+// pixels as QRgb values.
 std::optional<QRgb> uniformColour(const QImage& image, const QRect& rect);
+
+// The one colour beneath target (in the painter's coordinates) on the image
+// the painter paints on, or none. A widget's painter paints on its window's
+// backing store, where the parents beneath a widget that is not opaque are
+// painted before it, so this is what the widget is drawn over.
+std::optional<QRgb> uniformColourBeneath(QPainter& painter, const QRectF& target);
 
 // A window icon made from an SVG picture, one for the whole run, so the
 // images drawn from it are drawn once too.

@@ -99,12 +99,17 @@ private:
         QColor fill;
     };
     void ensureImage();
+    // The image, to draw on.
+    QImage& drawing();
     void updateAround(const QRectF& area, double margin);
     void paintOverlay(QPainter& painter) const;
 
     QColor background_;
     Unit unit_;
     QImage image_;
+    // The image holds its background alone: made or cleared, and nothing
+    // drawn on it since.
+    bool plain_ = true;
     std::vector<OverlayShape> overlay_;
 };
 

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include "platform/pictures.h"
+
 namespace zorbly {
 
 void paintSvgPicture(QPainter& painter, QSvgRenderer* picture, const QRectF& target) {
@@ -24,7 +26,14 @@ void SvgPictureWidget::setPicture(QSvgRenderer* picture) {
 void SvgPictureWidget::paintEvent(QPaintEvent*) {
     if (picture_ == nullptr) return;
     QPainter painter(this);
-    paintSvgPicture(painter, picture_, QRectF(rect()));
+    const QRectF target(rect());
+    // Over a plain background, as a ball or a suit mostly is, the rendering
+    // is kept for the next paint and the next window.
+    if (const std::optional<QRgb> backdrop = uniformColourBeneath(painter, target)) {
+        paintSvgPictureOver(painter, picture_, target, *backdrop);
+    } else {
+        paintSvgPicture(painter, picture_, target);
+    }
 }
 
 }  // namespace zorbly

@@ -3,7 +3,8 @@
 // SVG pictures drawn to fill a rectangle: the function for widgets that paint
 // more around a picture, and a widget that is nothing but its picture (a ball,
 // a suit). The pictures themselves are shared (sharedSvgPicture); a widget
-// only points at one.
+// only points at one, and where it lies over a plain background its
+// rendering is kept as paintSvgPictureOver keeps one.
 
 #include <QRectF>
 #include <QWidget>

@@ -9,6 +9,10 @@
 #include <QResource>
 #include <QSvgRenderer>
 #include <QtTest>
+#include <functional>
+#include <utility>
+
+#include "platform/svg_picture.h"
 
 using namespace zorbly;
 
@@ -23,6 +27,22 @@ QImage renderSvg(const QString& name, QSize pixels) {
     renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
     return image;
 }
+
+// A parent widget that paints what it is given.
+class Backdrop : public QWidget {
+public:
+    explicit Backdrop(std::function<void(QPainter&, const QRect&)> paint)
+        : paint_(std::move(paint)) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        paint_(painter, rect());
+    }
+
+private:
+    std::function<void(QPainter&, const QRect&)> paint_;
+};
 
 }  // namespace
 
@@ -65,23 +85,33 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<qreal>("ratio");
         QTest::addColumn<QRectF>("target");
+        QTest::addColumn<QImage::Format>("format");
         const QRectF whole(3, 5, 37, 29);
         const QRectF part(2.4, 6.6, 40.2, 31.8);
         for (const char* name : {"awari_board", "checkers_computer_king", "drop_four_patched"}) {
             for (const qreal ratio : {1.0, 1.5, 2.0}) {
                 const QString file = QString(":/pictures/%1.svg").arg(name);
-                QTest::addRow("%s at %g, whole pixels", name, ratio) << file << ratio << whole;
-                QTest::addRow("%s at %g, part pixels", name, ratio) << file << ratio << part;
+                QTest::addRow("%s at %g, whole pixels", name, ratio)
+                    << file << ratio << whole << QImage::Format_RGB32;
+                QTest::addRow("%s at %g, part pixels", name, ratio)
+                    << file << ratio << part << QImage::Format_RGB32;
             }
+        }
+        // A window's backing store may keep an alpha channel.
+        for (const qreal ratio : {1.0, 2.0}) {
+            QTest::addRow("suit_heart at %g, on an image with alpha", ratio)
+                << QString(":/pictures/suit_heart.svg") << ratio << part
+                << QImage::Format_ARGB32_Premultiplied;
         }
     }
     void aKeptRenderingIsTheSamePixelsAsRenderingThere() {
         QFETCH(QString, file);
         QFETCH(qreal, ratio);
         QFETCH(QRectF, target);
+        QFETCH(QImage::Format, format);
         const QRgb backdrop = qRgb(0, 0, 255);
         const auto canvas = [&] {
-            QImage image(QSize(48, 40) * ratio, QImage::Format_RGB32);
+            QImage image(QSize(48, 40) * ratio, format);
             image.setDevicePixelRatio(ratio);
             image.fill(backdrop);
             return image;
@@ -97,6 +127,47 @@ private slots:
             QPainter painter(&shown);
             paintSvgPictureOver(painter, sharedSvgPicture(file), target, backdrop);
             painter.end();
+            QVERIFY2(shown == expected, qPrintable(QString("drawn the %1. time").arg(time)));
+        }
+    }
+
+    // A picture widget over its parent, drawn as a window draws it: over a
+    // plain parent from the kept rendering, over a patterned one afresh, and
+    // either way the pixels of rendering the picture right there.
+    void aPictureWidgetShowsWhatRenderingItThereWould_data() {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<bool>("plain");
+        for (const qreal ratio : {1.0, 2.0}) {
+            QTest::addRow("plain parent at %g", ratio) << ratio << true;
+            QTest::addRow("striped parent at %g", ratio) << ratio << false;
+        }
+    }
+    void aPictureWidgetShowsWhatRenderingItThereWould() {
+        QFETCH(qreal, ratio);
+        QFETCH(bool, plain);
+        const QString file(":/pictures/drop_four_orange.svg");
+        const QRect place(7, 5, 33, 33);
+        const auto paintParent = [plain](QPainter& painter, const QRect& area) {
+            painter.fillRect(area, QColor(0, 128, 128));
+            if (!plain) painter.fillRect(QRect(0, 20, area.width(), 1), Qt::black);
+        };
+        QImage expected(QSize(48, 44) * ratio, QImage::Format_ARGB32_Premultiplied);
+        expected.setDevicePixelRatio(ratio);
+        {
+            QPainter painter(&expected);
+            paintParent(painter, QRect(0, 0, 48, 44));
+            painter.setRenderHint(QPainter::Antialiasing);
+            QSvgRenderer(file).render(&painter, QRectF(place));
+        }
+
+        Backdrop parent(paintParent);
+        parent.resize(48, 44);
+        SvgPictureWidget picture(&parent, sharedSvgPicture(file));
+        picture.setGeometry(place);
+        for (int time = 1; time <= 2; ++time) {
+            QImage shown(expected.size(), expected.format());
+            shown.setDevicePixelRatio(ratio);
+            parent.render(&shown);
             QVERIFY2(shown == expected, qPrintable(QString("drawn the %1. time").arg(time)));
         }
     }
