@@ -41,7 +41,7 @@ if [ "${1:-}" != --inside-bus ]; then
     { echo "with-orca: missing pyatspi or orca"; exit 77; }
 
   session=$(mktemp -d /tmp/zorbly-orca.XXXXXX)
-  openbox_pid= bus_group= sink_module=
+  openbox_pid='' bus_group='' sink_module=''
   # shellcheck source=scripts/private-xvfb.sh
   source "$here/private-xvfb.sh"
   # Everything on the private bus (the bus daemons, speech-dispatcher and
@@ -99,7 +99,7 @@ fi
 shift
 exec 1>&3 2>&4 3>&- 4>&-
 session=$ZORBLY_ORCA_SESSION
-speechd_pid= orca_pid=
+speechd_pid='' orca_pid=''
 stop_inside() {
   stop_pid "$orca_pid"
   stop_pid "$speechd_pid"

@@ -15,7 +15,7 @@ bash "$check" "$source_root" || { echo "FAIL: the tree itself breaks an arrow"; 
 failures=0
 # Writes one file of the fixture tree with the given include on its third line.
 plant() {
-  rm -rf "$fixture"/*
+  rm -rf "${fixture:?}"/*
   mkdir -p "$fixture/$(dirname "$1")"
   printf '#pragma once\n\n#include "%s"\n' "$2" > "$fixture/$1"
 }
