@@ -1,9 +1,10 @@
 #pragma once
 
-// What the two take-away windows share below their pictures: the frame of
+// What the take-away windows share below their pictures: the frame of
 // number buttons, the digit keys, the counted move with its refusal, the
 // computer's reply and the turn cycle between the seats. Each game gives
-// its heap (the wall, the jar), how a move is drawn and the words it says.
+// its heap (the wall, the jar), how a move is drawn and the words it says;
+// the first of its design's sounds is the one a refused move plays.
 
 #include <QRect>
 #include <functional>
