@@ -47,6 +47,10 @@ protected:
 
     // The game's own steps.
     virtual const TakeAwayRules& takeAway() const = 0;
+    // The end as the game shows it: "Game Over" with the winner
+    // (takeAway().winner()) and the end sound; then the outcome is spent.
+    // The frame's own end names no winner, so every take-away game gives it.
+    void finishGame() override = 0;
     // The players setting and who goes first.
     virtual std::pair<int, int> playersAndFirst() const = 0;
     // Deals a new game with firstSide to move; then drawHeap shows it.
