@@ -1,6 +1,6 @@
 #pragma once
 
-// The counting both take-away games share: a heap of Left items, each turn
+// The counting the take-away games share: a heap of Left items, each turn
 // moves 1 to MaxMove of them for CurrentPlayer, and the last one moved
 // decides the game: in Build a Wall whoever adds the last block wins, in
 // Jelly Beans whoever takes the last bean loses. The games keep their own

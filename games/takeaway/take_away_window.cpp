@@ -13,7 +13,8 @@
 namespace zorbly {
 namespace {
 
-// The wave file both games play for a refused move.
+// The wave file every take-away game plays for a refused move: the first of
+// its design's sounds.
 constexpr std::size_t kSoundError = 0;
 
 }  // namespace

@@ -1,9 +1,10 @@
 #pragma once
 
-// What the two take-away windows share below their pictures: the frame of
+// What the take-away windows share below their pictures: the frame of
 // number buttons, the digit keys, the counted move with its refusal, the
 // computer's reply and the turn cycle between the seats. Each game gives
-// its heap (the wall, the jar), how a move is drawn and the words it says.
+// its heap (the wall, the jar), how a move is drawn and the words it says;
+// the first of its design's sounds is the one a refused move plays.
 
 #include <QRect>
 #include <functional>
@@ -46,6 +47,10 @@ protected:
 
     // The game's own steps.
     virtual const TakeAwayRules& takeAway() const = 0;
+    // The end as the game shows it: "Game Over" with the winner
+    // (takeAway().winner()) and the end sound; then the outcome is spent.
+    // The frame's own end names no winner, so every take-away game gives it.
+    void finishGame() override = 0;
     // The players setting and who goes first.
     virtual std::pair<int, int> playersAndFirst() const = 0;
     // Deals a new game with firstSide to move; then drawHeap shows it.
